@@ -1,0 +1,110 @@
+#pragma once
+// A component: a piece of behaviour on a GameObject.
+//
+// Hook order (the engine keeps to it; tests pin it):
+// - awake, then onEnable (when enabled): when the component is added to an active object, or
+//   after the scene builder or template that created it has finished, or on the object's first
+//   activation.
+// - start: once, before the component's first update, in the first frame that began after it
+//   was created and found it active and enabled.
+// - per frame: fixedUpdate (0.02 s steps) -> update -> routines -> lateUpdate -> end-of-frame
+//   routines -> deferred destroys.
+// - onDisable: when the component or its object stops being active and enabled; its routines end.
+// - onDestroy: once, when it is destroyed, if awake ran.
+
+#include "engine/core/Handle.h"
+#include "engine/core/Message.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+#include <any>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const override;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void fixedUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationFocus(bool /*focused*/) {}
+    virtual void onApplicationQuit() {}
+
+    // Message handling; returns true when this component handles the name.
+    bool receiveMessage(std::string_view message, const std::any& arg);
+    bool handlesMessage(std::string_view message) const;
+
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopAllRoutines();
+
+    template <class T> T* getComponent() const;
+    template <class T> std::vector<T*> getComponents() const;
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* getComponentInParent() const;
+
+protected:
+    // Declares a message handler, e.g. handle("panelWillMoveIn", &QuestPanel::panelWillMoveIn).
+    template <class C> void handle(std::string message, void (C::*method)()) {
+        handlers_.push_back({std::move(message), [this, method](const std::any&) { (static_cast<C*>(this)->*method)(); }});
+    }
+    template <class C> void handle(std::string message, void (C::*method)(const std::any&)) {
+        handlers_.push_back(
+            {std::move(message), [this, method](const std::any& a) { (static_cast<C*>(this)->*method)(a); }});
+    }
+    template <class C, class A> void handle(std::string message, void (C::*method)(A)) {
+        using V = std::decay_t<A>;
+        handlers_.push_back({std::move(message), [this, method](const std::any& a) {
+                                 if (const V* v = std::any_cast<V>(&a)) (static_cast<C*>(this)->*method)(*v);
+                                 else (static_cast<C*>(this)->*method)(V{});
+                             }});
+    }
+    void handle(std::string message, std::function<void(const std::any&)> handler) {
+        handlers_.push_back({std::move(message), std::move(handler)});
+    }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    struct Handler {
+        std::string name;
+        std::function<void(const std::any&)> call;
+    };
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableSent_ = false; // onEnable delivered and onDisable not yet
+    bool destroyPending_ = false;
+    uint64_t createdFrame_ = 0;
+    std::vector<Handler> handlers_;
+};
+
+} // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/desktop/DesktopRunner.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/headless/StopSignals.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace engine::desktop {
+namespace {
+
+KeyCode mapKey(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_UP: return KeyCode::Up;
+    case SDLK_DOWN: return KeyCode::Down;
+    case SDLK_LEFT: return KeyCode::Left;
+    case SDLK_RIGHT: return KeyCode::Right;
+    case SDLK_F1: return KeyCode::F1;
+    case SDLK_F2: return KeyCode::F2;
+    case SDLK_F3: return KeyCode::F3;
+    case SDLK_F4: return KeyCode::F4;
+    default: return KeyCode::None;
+    }
+}
+
+} // namespace
+
+bool displayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    if ((x == nullptr || *x == 0) && (wl == nullptr || *wl == 0)) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+int run(Engine& engine, const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::error(std::string("[DesktopRunner] SDL could not start: ") + SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, SDL_WINDOW_RESIZABLE);
+    if (window == nullptr) {
+        Log::error(std::string("[DesktopRunner] Could not open a window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return 1;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+
+    StopSignals::install();
+    using Clock = std::chrono::steady_clock;
+    const auto startTime = Clock::now();
+    engine.setRealClock([startTime] { return std::chrono::duration<double>(Clock::now() - startTime).count(); });
+    engine.setPresentHook([renderer] {
+        if (renderer == nullptr) return;
+        SDL_SetRenderDrawColor(renderer, 24, 20, 37, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    });
+
+    bool running = true;
+    bool paused = false;
+    bool mouseDown = false;
+    auto last = Clock::now();
+    while (running) {
+        const auto frameStart = Clock::now();
+        int w = options.width, h = options.height;
+        SDL_GetWindowSize(window, &w, &h);
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) {
+            switch (ev.type) {
+            case SDL_QUIT: running = false; break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (!ev.key.repeat) Input::queueKey(mapKey(ev.key.keysym.sym), ev.type == SDL_KEYDOWN);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (ev.button.which == SDL_TOUCH_MOUSEID) break; // the touch events carry it
+                bool down = ev.type == SDL_MOUSEBUTTONDOWN;
+                Vector2 p{static_cast<float>(ev.button.x), static_cast<float>(h - ev.button.y)};
+                int button = ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+                Input::queueMouse(p, button, down);
+                if (button == 0) {
+                    Input::queueTouch(0, down ? TouchPhase::Began : TouchPhase::Ended, p);
+                    mouseDown = down;
+                }
+                break;
+            }
+            case SDL_MOUSEMOTION: {
+                if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+                Vector2 p{static_cast<float>(ev.motion.x), static_cast<float>(h - ev.motion.y)};
+                Input::queueMouseMove(p);
+                if (mouseDown) Input::queueTouch(0, TouchPhase::Moved, p);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                Vector2 p{ev.tfinger.x * w, (1.0f - ev.tfinger.y) * h};
+                TouchPhase phase = ev.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                   : ev.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                             : TouchPhase::Moved;
+                Input::queueTouch(static_cast<int>(ev.tfinger.fingerId) + 1, phase, p);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                switch (ev.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // Leaving the window is the game going to the background, as on a phone.
+                    engine.sendApplicationFocus(false);
+                    if (!paused) engine.sendApplicationPause(paused = true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    engine.sendApplicationFocus(true);
+                    if (paused) engine.sendApplicationPause(paused = false);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (!paused) engine.sendApplicationPause(paused = true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    if (paused) engine.sendApplicationPause(paused = false);
+                    break;
+                default: break;
+                }
+                break;
+            default: break;
+            }
+        }
+        if (StopSignals::stopRequested() || Application::quitRequested()) running = false;
+        if (!running) break;
+
+        const auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        // A frame after a long stall (a debugger, a dragged window) counts as one slow frame.
+        if (dt > 0.25f) dt = 0.25f;
+        engine.step(paused ? 0.0f : dt);
+
+        const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+        const auto budget = std::chrono::duration<double>(1.0 / fps);
+        const auto spent = Clock::now() - frameStart;
+        if (spent < budget)
+            SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(budget - spent).count()));
+    }
+    engine.sendApplicationQuit();
+    engine.setPresentHook(nullptr);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return 0;
+}
+
+} // namespace engine::desktop

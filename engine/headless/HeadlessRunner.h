@@ -1,0 +1,24 @@
+#pragma once
+// Runs the engine without a display: fixed 1/60 s frames as fast as the CPU allows, for a given
+// number of frames or until SIGINT/SIGTERM.
+
+#include "engine/core/Engine.h"
+
+#include <functional>
+#include <string>
+
+namespace engine::headless {
+
+struct RunOptions {
+    long frames = -1; // -1: until interrupted or Application::quit()
+    float frameSeconds = 1.0f / 60.0f;
+    int width = 540;
+    int height = 960;
+    std::string captureDir; // empty: no frame capture
+    int captureEvery = 1;
+};
+
+// Returns the process exit code.
+int run(Engine& engine, const RunOptions& options);
+
+} // namespace engine::headless

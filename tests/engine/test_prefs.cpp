@@ -1,0 +1,235 @@
+#include "engine/core/PlayerPrefs.h"
+
+#include "LogRecorder.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <unistd.h>
+
+using engine::JsonFilePrefsStore;
+using engine::LogType;
+using engine::MemoryPrefsStore;
+using engine::PlayerPrefs;
+using engine::PrefsStore;
+using enginetest::LogRecorder;
+using enginetest::TempDir;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// The store contract, run against the memory store and the file store alike.
+class PrefsContract : public ::testing::TestWithParam<const char*> {
+protected:
+    std::unique_ptr<PrefsStore> make() {
+        if (std::string(GetParam()) == "memory") return std::make_unique<MemoryPrefsStore>();
+        return std::make_unique<JsonFilePrefsStore>(dir.file("prefs.json"));
+    }
+    TempDir dir;
+};
+
+} // namespace
+
+TEST_P(PrefsContract, TypedValuesAndMismatchedReads) {
+    auto store = make();
+    EXPECT_FALSE(store->hasKey("coins"));
+    EXPECT_EQ(store->getInt("coins", 7), 7);
+
+    store->setInt("coins", 250);
+    store->setFloat("volume", 0.75f);
+    store->setString("name", "Snorvy");
+    EXPECT_EQ(store->getInt("coins", 0), 250);
+    EXPECT_FLOAT_EQ(store->getFloat("volume", 0.0f), 0.75f);
+    EXPECT_EQ(store->getString("name", ""), "Snorvy");
+
+    // Another type's reader sees the default, not a conversion.
+    EXPECT_EQ(store->getFloat("coins", -1.0f), -1.0f);
+    EXPECT_EQ(store->getString("coins", "none"), "none");
+    EXPECT_EQ(store->getInt("volume", -1), -1);
+    EXPECT_EQ(store->getInt("name", -1), -1);
+    EXPECT_TRUE(store->hasKey("coins"));
+
+    // Writing with another type replaces value and type.
+    store->setString("coins", "lots");
+    EXPECT_EQ(store->getInt("coins", -1), -1);
+    EXPECT_EQ(store->getString("coins", ""), "lots");
+
+    store->deleteKey("coins");
+    store->deleteKey("never-there");
+    EXPECT_FALSE(store->hasKey("coins"));
+    EXPECT_TRUE(store->hasKey("name"));
+    store->deleteAll();
+    EXPECT_FALSE(store->hasKey("name"));
+    EXPECT_FALSE(store->hasKey("volume"));
+    EXPECT_TRUE(store->save());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, PrefsContract, ::testing::Values("memory", "file"));
+
+TEST(JsonFilePrefsStore, RoundTripsEveryValueThroughTheFile) {
+    TempDir dir;
+    const std::string path = dir.file("nested/folder/prefs.json");
+    const std::string unicode = "Sn\xc3\xb6rvy \xe2\x9a\x94 \"quoted\"\n\ttabbed\\";
+    {
+        JsonFilePrefsStore store(path);
+        store.setInt("max", INT_MAX);
+        store.setInt("min", INT_MIN);
+        store.setInt("zero", 0);
+        store.setFloat("tenth", 0.1f);
+        store.setFloat("tiny", 1e-38f);
+        store.setFloat("big", -3.4e38f);
+        store.setFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        store.setFloat("inf", std::numeric_limits<float>::infinity());
+        store.setFloat("ninf", -std::numeric_limits<float>::infinity());
+        store.setString("unicode", unicode);
+        store.setString("empty", "");
+        store.setString("key with spaces/and.dots", "ok");
+        ASSERT_TRUE(store.save()) << "the parent folders are created";
+    }
+    JsonFilePrefsStore loaded(path);
+    EXPECT_EQ(loaded.getInt("max", 0), INT_MAX);
+    EXPECT_EQ(loaded.getInt("min", 0), INT_MIN);
+    EXPECT_EQ(loaded.getInt("zero", 5), 0);
+    EXPECT_EQ(loaded.getFloat("tenth", 0.0f), 0.1f) << "floats come back bit for bit";
+    EXPECT_EQ(loaded.getFloat("tiny", 0.0f), 1e-38f);
+    EXPECT_EQ(loaded.getFloat("big", 0.0f), -3.4e38f);
+    EXPECT_TRUE(std::isnan(loaded.getFloat("nan", 0.0f)));
+    EXPECT_EQ(loaded.getFloat("inf", 0.0f), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(loaded.getFloat("ninf", 0.0f), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(loaded.getString("unicode", ""), unicode);
+    EXPECT_TRUE(loaded.hasKey("empty"));
+    EXPECT_EQ(loaded.getString("empty", "x"), "");
+    EXPECT_EQ(loaded.getString("key with spaces/and.dots", ""), "ok");
+    EXPECT_EQ(loaded.values().size(), 12u);
+}
+
+TEST(JsonFilePrefsStore, SaveReplacesTheFileInOneStep) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.json");
+    JsonFilePrefsStore store(path);
+    store.setInt("level", 1);
+    ASSERT_TRUE(store.save());
+    const std::string before = readFile(path);
+
+    // A hard link keeps the old file's contents visible: a rename leaves them whole, writing in place
+    // would not.
+    const std::string witness = dir.file("witness.json");
+    std::filesystem::create_hard_link(path, witness);
+    // A temporary file left behind by an interrupted earlier save must not get in the way.
+    writeFile(path + ".tmp", "half a fi");
+
+    store.setInt("level", 2);
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(readFile(witness), before);
+    EXPECT_NE(readFile(path), before);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_EQ(JsonFilePrefsStore(path).getInt("level", 0), 2);
+}
+
+TEST(JsonFilePrefsStore, FailedSaveReportsAndKeepsTheOldFile) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.json");
+    JsonFilePrefsStore store(path);
+    store.setInt("level", 1);
+    ASSERT_TRUE(store.save());
+    const std::string before = readFile(path);
+
+    // A folder where the temporary file should go makes the write fail, even for root.
+    std::filesystem::create_directory(path + ".tmp");
+    store.setInt("level", 2);
+    LogRecorder log;
+    EXPECT_FALSE(store.save());
+    EXPECT_TRUE(log.contains(LogType::Error, "[PlayerPrefs] could not write"));
+    EXPECT_EQ(readFile(path), before);
+}
+
+TEST(JsonFilePrefsStore, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
+    const char* corruptTexts[] = {"{\"level\": {\"t\": \"i\", \"v\": 3", "[1, 2, 3]", "", "\x89PNG\r\n"};
+    for (const char* text : corruptTexts) {
+        TempDir dir;
+        const std::string path = dir.file("prefs.json");
+        writeFile(path, text);
+        LogRecorder log;
+        JsonFilePrefsStore store(path);
+        EXPECT_EQ(log.count(LogType::Warning), 1) << text;
+        EXPECT_TRUE(store.values().empty()) << text;
+        EXPECT_EQ(readFile(path + ".corrupt"), text);
+
+        store.setInt("level", 4);
+        ASSERT_TRUE(store.save());
+        EXPECT_EQ(JsonFilePrefsStore(path).getInt("level", 0), 4);
+    }
+}
+
+TEST(JsonFilePrefsStore, UnreadableEntriesAreSkippedAndTheRestKept) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.json");
+    writeFile(path, R"({
+        "good": {"t": "i", "v": 12},
+        "words": {"t": "s", "v": "hello"},
+        "wrongValue": {"t": "i", "v": "twelve"},
+        "tooBig": {"t": "i", "v": 99999999999},
+        "floatAsInt": {"t": "i", "v": 1.5},
+        "unknownType": {"t": "q", "v": 1},
+        "bare": 5,
+        "noValue": {"t": "f"},
+        "hugeFloat": {"t": "f", "v": 1e300}
+    })");
+    LogRecorder log;
+    JsonFilePrefsStore store(path);
+    EXPECT_EQ(store.getInt("good", 0), 12);
+    EXPECT_EQ(store.getString("words", ""), "hello");
+    EXPECT_EQ(store.values().size(), 2u);
+    EXPECT_EQ(log.count(LogType::Warning), 7);
+    EXPECT_TRUE(log.contains(LogType::Warning, "'tooBig'"));
+    EXPECT_TRUE(std::filesystem::exists(path + ".corrupt")) << "skipped entries stay recoverable";
+}
+
+TEST(JsonFilePrefsStore, MissingFileStartsEmptyQuietly) {
+    TempDir dir;
+    LogRecorder log;
+    JsonFilePrefsStore store(dir.file("prefs.json"));
+    EXPECT_TRUE(store.values().empty());
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("prefs.json"))) << "nothing is written before save";
+}
+
+TEST(PlayerPrefs, FacadeUsesTheInstalledStore) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.json");
+    PlayerPrefs::setStore(std::make_unique<JsonFilePrefsStore>(path));
+    PlayerPrefs::setInt("level", 9);
+    PlayerPrefs::setFloat("volume", 0.5f);
+    PlayerPrefs::setString("name", "Snorvy");
+    EXPECT_EQ(PlayerPrefs::getInt("missing"), 0);
+    EXPECT_EQ(PlayerPrefs::getFloat("missing"), 0.0f);
+    EXPECT_EQ(PlayerPrefs::getString("missing"), "");
+    EXPECT_EQ(PlayerPrefs::getFloat("level", 2.0f), 2.0f);
+    ASSERT_TRUE(PlayerPrefs::save());
+    EXPECT_EQ(JsonFilePrefsStore(path).getString("name", ""), "Snorvy");
+
+    PlayerPrefs::setStore(nullptr);
+    EXPECT_FALSE(PlayerPrefs::hasKey("level")) << "null installs a fresh memory store";
+    PlayerPrefs::setInt("level", 3);
+    EXPECT_NE(dynamic_cast<MemoryPrefsStore*>(&PlayerPrefs::store()), nullptr);
+    PlayerPrefs::deleteAll();
+    EXPECT_FALSE(PlayerPrefs::hasKey("level"));
+}
