@@ -58,7 +58,8 @@ void Engine::step(float dt) {
 }
 
 void Engine::collectComponents() {
-    if (collectedVersion_ == structureVersion_) return;
+    // The list is rebuilt only between passes; a pass in progress keeps walking the old one.
+    if (collectedVersion_ == structureVersion_ || walking_ > 0) return;
     frameComponents_.clear();
     for (GameObject* root : allRootObjects()) {
         // Depth-first, children in order; transforms have no per-frame hooks.
@@ -74,48 +75,37 @@ void Engine::collectComponents() {
     collectedVersion_ = structureVersion_;
 }
 
-namespace {
-// The frame list holds raw pointers checked against the registry, so a component destroyed
-// by an earlier call in the same pass is skipped, never touched.
-inline Component* live(const std::pair<Component*, ObjectId>& p) {
-    return ObjectRegistry::find(p.second) == p.first ? p.first : nullptr;
-}
-} // namespace
 
 void Engine::runFixedUpdates() {
     const double step = Time::fixedDeltaTime();
     int guard = 0;
     while (clock_.fixedTime + step <= clock_.time + 1e-9 && guard++ < 8) {
         clock_.fixedTime += step;
-        collectComponents();
-        auto list = frameComponents_;
-        for (auto& p : list)
-            if (Component* c = live(p); c && c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
+        forEachLive([](Component* c) {
+            if (c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
+        });
     }
     // A long stall does not replay minutes of fixed steps.
     if (clock_.fixedTime + step <= clock_.time) clock_.fixedTime = clock_.time;
 }
 
 void Engine::runUpdates() {
-    collectComponents();
-    auto list = frameComponents_;
-    for (auto& p : list) {
-        Component* c = live(p);
-        if (c && !c->started_ && c->createdFrame_ < clock_.frameCount && c->isActiveAndEnabled() && c->awoken_ &&
-            !c->destroyPending_) {
+    const uint64_t frame = clock_.frameCount;
+    forEachLive([frame](Component* c) {
+        if (!c->started_ && c->createdFrame_ < frame && c->awoken_ && !c->destroyPending_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->start();
         }
-    }
-    for (auto& p : list)
-        if (Component* c = live(p); c && c->started_ && c->isActiveAndEnabled()) c->update();
+    });
+    forEachLive([](Component* c) {
+        if (c->started_ && c->isActiveAndEnabled()) c->update();
+    });
 }
 
 void Engine::runLateUpdates() {
-    collectComponents();
-    auto list = frameComponents_;
-    for (auto& p : list)
-        if (Component* c = live(p); c && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
+    forEachLive([](Component* c) {
+        if (c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
+    });
 }
 
 void Engine::queueAwake(Component* component) { pendingAwake_.emplace_back(component); }
@@ -242,26 +232,23 @@ void Engine::destroyNow(Object* object) {
 }
 
 void Engine::sendApplicationPause(bool paused) {
-    collectComponents();
-    auto list = frameComponents_;
-    for (auto& p : list)
-        if (Component* c = live(p); c && c->isActiveAndEnabled()) c->onApplicationPause(paused);
+    forEachLive([&](Component* c) {
+        if (c->isActiveAndEnabled()) c->onApplicationPause(paused);
+    });
     Application::pauseEvent().emit(paused);
 }
 
 void Engine::sendApplicationFocus(bool focused) {
-    collectComponents();
-    auto list = frameComponents_;
-    for (auto& p : list)
-        if (Component* c = live(p); c && c->isActiveAndEnabled()) c->onApplicationFocus(focused);
+    forEachLive([&](Component* c) {
+        if (c->isActiveAndEnabled()) c->onApplicationFocus(focused);
+    });
     Application::focusEvent().emit(focused);
 }
 
 void Engine::sendApplicationQuit() {
-    collectComponents();
-    auto list = frameComponents_;
-    for (auto& p : list)
-        if (Component* c = live(p); c && c->isActiveAndEnabled()) c->onApplicationQuit();
+    forEachLive([&](Component* c) {
+        if (c->isActiveAndEnabled()) c->onApplicationQuit();
+    });
     Application::quitEvent().emit();
 }
 

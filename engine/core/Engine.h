@@ -82,6 +82,21 @@ private:
     void runLateUpdates();
     void runFixedUpdates();
     void flushDestroys();
+    // Calls fn on every live component of the frame list, in order. Components added during
+    // the pass wait for the next one; removed ones are skipped.
+    template <class Fn> void forEachLive(Fn&& fn) {
+        collectComponents();
+        ++walking_;
+        const size_t n = frameComponents_.size();
+        for (size_t i = 0; i < n; ++i) {
+            // Raw pointers checked against the registry: a component destroyed earlier in the
+            // same pass is skipped, never touched.
+            auto& p = frameComponents_[i];
+            if (ObjectRegistry::find(p.second) == p.first) fn(p.first);
+        }
+        --walking_;
+    }
+    int walking_ = 0;
 
     SceneManager scenes_;
     RoutineScheduler routines_;
