@@ -4,6 +4,7 @@
 
 namespace engine {
 
+Scene::Scene(std::string name, int loadIndex) : name_(std::move(name)), loadIndex_(loadIndex) {}
 Scene::~Scene() = default;
 
 std::vector<GameObject*> Scene::rootObjects() const {

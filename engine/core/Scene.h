@@ -11,7 +11,7 @@ class GameObject;
 
 class Scene {
 public:
-    explicit Scene(std::string name, int loadIndex) : name_(std::move(name)), loadIndex_(loadIndex) {}
+    Scene(std::string name, int loadIndex);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

@@ -1,0 +1,28 @@
+#pragma once
+// The runner's options. Items with two dashes are ours; items with one dash are build-time
+// flags ("-verboselogging yes") and pass through to the flag loader with their values.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    long frames = -1;
+    std::string documentsDir;
+    std::string dataDir;
+    std::string captureDir;
+    int captureEvery = 1;
+    std::string logLevel; // empty: the scene's own level
+    std::vector<std::string> buildFlags;
+};
+
+struct ParseResult {
+    std::optional<CommandLine> options; // none: bad usage
+    std::string error;
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+std::string usageText(std::string_view program);

@@ -1,0 +1,76 @@
+#include "game/boot/GameBoot.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/desktop/DesktopRunner.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "game/scenes/GameScenes.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+TDebug::LogLevel levelFromName(const std::string& name, TDebug::LogLevel fallback) {
+    if (name == "all") return TDebug::LogLevel::All;
+    if (name == "warnings") return TDebug::LogLevel::WarningAndAbove;
+    if (name == "errors") return TDebug::LogLevel::ErrorOnly;
+    if (name == "none") return TDebug::LogLevel::None;
+    return fallback;
+}
+
+bool prepareFolders(const CommandLine& cl) {
+    if (!cl.dataDir.empty()) engine::Paths::setDataDir(cl.dataDir);
+    const std::string data = engine::Paths::dataDir();
+    std::error_code ec;
+    if (data.empty() || !std::filesystem::is_directory(data, ec)) {
+        std::fprintf(stderr, "snorvy: the game's data folder is missing: %s\n",
+                     data.empty() ? "(no data/ beside the program or in the source tree)" : data.c_str());
+        return false;
+    }
+    if (!cl.documentsDir.empty()) engine::Paths::setDocumentsDir(cl.documentsDir);
+    const std::string docs = engine::Paths::documentsDir();
+    if (!engine::Paths::ensureDir(docs)) {
+        std::fprintf(stderr, "snorvy: cannot create the documents folder: %s\n", docs.c_str());
+        return false;
+    }
+    // With a documents folder of its own, a run keeps its preferences there too, so two runs
+    // with different folders never share state.
+    std::string prefsDir = cl.documentsDir.empty() ? engine::Paths::configDir() : docs;
+    engine::Paths::ensureDir(prefsDir);
+    engine::PlayerPrefs::setStore(std::make_unique<engine::JsonFilePrefsStore>(prefsDir + "/prefs.json"));
+    return true;
+}
+
+} // namespace
+
+int runGame(const CommandLine& cl) {
+    if (!prepareFolders(cl)) return 1;
+
+    engine::Engine engine;
+    GameSceneOptions sceneOptions;
+    sceneOptions.logLevel = levelFromName(cl.logLevel, sceneOptions.logLevel);
+    registerGameScenes(engine.scenes(), sceneOptions);
+
+    const bool headless = cl.headless || cl.frames >= 0 || !cl.captureDir.empty() || !engine::desktop::displayAvailable();
+    if (!cl.headless && headless && cl.frames < 0 && cl.captureDir.empty())
+        engine::Log::info("[snorvy] No display found: running headless (Ctrl+C to stop)");
+
+    engine.scenes().loadScene(kFirstScene);
+
+    int code;
+    if (headless) {
+        engine::headless::RunOptions run;
+        run.frames = cl.frames;
+        run.captureDir = cl.captureDir;
+        run.captureEvery = cl.captureEvery;
+        code = engine::headless::run(engine, run);
+    } else {
+        code = engine::desktop::run(engine, {});
+    }
+    engine::PlayerPrefs::save();
+    return code;
+}

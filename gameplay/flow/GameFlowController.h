@@ -1,0 +1,15 @@
+#pragma once
+// The game flow's start-up: what runs right before the boot chain (preBoot), when the chain has
+// finished (gameStartAfterLoad) and one frame later (finalBootStep).
+
+#include "engine/core/Component.h"
+
+class GameFlowController : public engine::Component {
+public:
+    void preBoot();
+    void gameStartAfterLoad();
+    void finalBootStep();
+
+private:
+    void finalBootContinuation();
+};
