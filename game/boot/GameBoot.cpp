@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Audio.h"
 #include "engine/desktop/DesktopRunner.h"
+#include "engine/desktop/OpenALAudioDevice.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "game/scenes/GameScenes.h"
 
@@ -49,28 +51,33 @@ bool prepareFolders(const CommandLine& cl) {
 
 int runGame(const CommandLine& cl) {
     if (!prepareFolders(cl)) return 1;
-
-    engine::Engine engine;
-    GameSceneOptions sceneOptions;
-    sceneOptions.logLevel = levelFromName(cl.logLevel, sceneOptions.logLevel);
-    registerGameScenes(engine.scenes(), sceneOptions);
-
-    const bool headless = cl.headless || cl.frames >= 0 || !cl.captureDir.empty() || !engine::desktop::displayAvailable();
+    const bool headless =
+        cl.headless || cl.frames >= 0 || !cl.captureDir.empty() || !engine::desktop::displayAvailable();
     if (!cl.headless && headless && cl.frames < 0 && cl.captureDir.empty())
         engine::Log::info("[snorvy] No display found: running headless (Ctrl+C to stop)");
-
-    engine.scenes().loadScene(kFirstScene);
+    // Headless runs play sound on the null device, so timings stay the same without a sound card.
+    engine::desktop::installDesktopAudio(!headless);
 
     int code;
-    if (headless) {
-        engine::headless::RunOptions run;
-        run.frames = cl.frames;
-        run.captureDir = cl.captureDir;
-        run.captureEvery = cl.captureEvery;
-        code = engine::headless::run(engine, run);
-    } else {
-        code = engine::desktop::run(engine, {});
+    {
+        engine::Engine engine;
+        GameSceneOptions sceneOptions;
+        sceneOptions.logLevel = levelFromName(cl.logLevel, sceneOptions.logLevel);
+        registerGameScenes(engine.scenes(), sceneOptions);
+        engine.scenes().loadScene(kFirstScene);
+
+        if (headless) {
+            engine::headless::RunOptions run;
+            run.frames = cl.frames;
+            run.captureDir = cl.captureDir;
+            run.captureEvery = cl.captureEvery;
+            code = engine::headless::run(engine, run);
+        } else {
+            code = engine::desktop::run(engine, {});
+        }
+        engine::PlayerPrefs::save();
     }
-    engine::PlayerPrefs::save();
+    // After the engine: its sources let go of the device first.
+    engine::Audio::shutdown();
     return code;
 }

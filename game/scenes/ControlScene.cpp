@@ -5,6 +5,7 @@
 #include "foundation/config/BuildTimeConfig.h"
 #include "foundation/config/BuildTimeFlagLoader.h"
 #include "foundation/log/SetTDebug.h"
+#include "fx/boot/LoadingOverlay.h"
 
 void buildControlScene(engine::Scene& /*scene*/, const GameSceneOptions& options) {
     auto* boot = engine::GameObject::create("Boot");
@@ -18,5 +19,8 @@ void buildControlScene(engine::Scene& /*scene*/, const GameSceneOptions& options
 
     auto* loader = boot->addComponent<BootSceneLoader>();
     loader->buildTimeFlagLoader = flags;
+
+    // Covers the screen until the game flow starts the game.
+    buildLoadingOverlay();
     loader->scenesToBoot = {"MainScene", "UIScene"};
 }

@@ -1,8 +1,10 @@
 #include "gameplay/flow/GameFlowController.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/timing/AnimationHelper.h"
+#include "fx/boot/BootLoadingPanel.h"
 
 void GameFlowController::preBoot() {
     TDebug::LogGreen("[GameFlowController] Pre boot");
@@ -11,6 +13,7 @@ void GameFlowController::preBoot() {
 
 void GameFlowController::gameStartAfterLoad() {
     TDebug::LogGreen("[GameFlowController] gameStartAfterLoad");
+    if (auto* overlay = engine::findObjectOfType<BootLoadingPanel>()) overlay->startAnimation();
     AnimationHelper::playOnNextFrame(this, [this] { finalBootStep(); });
 }
 

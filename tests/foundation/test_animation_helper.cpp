@@ -1,6 +1,7 @@
 #include "../engine/LogRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/timing/AnimationHelper.h"
 
@@ -44,7 +45,7 @@ TEST_F(AnimationHelperTest, OneSecondLerpRunsEveryFrameAndCompletesTheFrameAfter
     EXPECT_EQ(values.front(), 0.0f);
     step(70);
     EXPECT_TRUE(values.size() == 61 || values.size() == 62) << values.size();
-    EXPECT_GT(values.back(), 1.0f); // the first t beyond 1, unclamped
+    EXPECT_FLOAT_EQ(values.back(), 1.0f); // past its last key the curve holds its end value
     EXPECT_EQ(doneFrame, lastCallFrame + 1);
 }
 
