@@ -3,12 +3,16 @@
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/render/RenderPipeline.h"
+#include "engine/desktop/render/SdlImageCodec.h"
+#include "engine/desktop/render/SdlRenderer.h"
 #include "engine/headless/StopSignals.h"
 
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 
 namespace engine::desktop {
 namespace {
@@ -63,11 +67,15 @@ int run(Engine& engine, const WindowOptions& options) {
     using Clock = std::chrono::steady_clock;
     const auto startTime = Clock::now();
     engine.setRealClock([startTime] { return std::chrono::duration<double>(Clock::now() - startTime).count(); });
+    // Drawing: every frame through the window's renderer, shown on present.
+    std::unique_ptr<SdlRenderer> drawing;
+    if (renderer != nullptr) {
+        SdlImageCodec::installIfMissing();
+        drawing = std::make_unique<SdlRenderer>(renderer);
+        RenderSystem::install(engine, *drawing);
+    }
     engine.setPresentHook([renderer] {
-        if (renderer == nullptr) return;
-        SDL_SetRenderDrawColor(renderer, 24, 20, 37, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
+        if (renderer != nullptr) SDL_RenderPresent(renderer);
     });
 
     bool running = true;
@@ -158,6 +166,8 @@ int run(Engine& engine, const WindowOptions& options) {
     }
     engine.sendApplicationQuit();
     engine.setPresentHook(nullptr);
+    RenderSystem::uninstall(engine);
+    drawing.reset(); // its textures go before the SDL renderer
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

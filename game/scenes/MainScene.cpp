@@ -2,21 +2,70 @@
 
 #include "engine/core/GameObject.h"
 #include "foundation/boot/BootController.h"
+#include "foundation/config/ConfigurationController.h"
+#include "foundation/config/ConfigurationControllerBooter.h"
 #include "foundation/timing/AnimationHelper.h"
 #include "game/scenes/Curves.h"
 #include "gameplay/flow/GameFlowController.h"
+#include "progression/achievements/AchievementController.h"
+#include "progression/boot/AchievementControllerBooter.h"
+#include "progression/boot/EconomyBooter.h"
+#include "progression/boot/QuestControllerBooter.h"
+#include "progression/economy/EconomyController.h"
+#include "progression/quests/QuestController.h"
+#include "services/analytics/SnorvyQuestAnalyticsController.h"
+#include "state/clock/TimeController.h"
+#include "state/device/InternetReachability.h"
+#include "state/pause/ApplicationPauseController.h"
+#include "state/store/GameStateController.h"
+#include "state/time/CloudTime.h"
+#include "ui/localisation/LocalizationBooter.h"
+#include "ui/localisation/LocalizationController.h"
+#include "ui/localisation/ShippedLanguages.h"
+
+using engine::GameObject;
+
+namespace {
+
+// A controller object with its boot step beside it.
+template <class Controller, class Booter> Booter* controllerWithBooter(const char* name) {
+    auto* object = GameObject::create(name);
+    object->addComponent<Controller>();
+    return object->addComponent<Booter>();
+}
+
+template <class Step> Step* service(const char* name) { return GameObject::create(name)->addComponent<Step>(); }
+
+} // namespace
 
 void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/) {
-    auto* helpers = engine::GameObject::create("AnimationHelper");
-    setAnimationCurves(*helpers->addComponent<AnimationHelper>());
+    setAnimationCurves(*GameObject::create("AnimationHelper")->addComponent<AnimationHelper>());
+    GameObject::create("ApplicationPauseController")->addComponent<ApplicationPauseController>();
+    GameObject::create("Analytics")->addComponent<SnorvyQuestAnalyticsController>();
 
-    auto* flow = engine::GameObject::create("GameFlowController")->addComponent<GameFlowController>();
+    auto* gameState = service<GameStateController>("GameStateController");
+    auto* clock = service<TimeController>("TimeController");
+    auto* cloudTime = service<CloudTime>("CloudTime");
+    auto* economy = controllerWithBooter<EconomyController, EconomyBooter>("EconomyController");
+    auto* achievements =
+        controllerWithBooter<AchievementController, AchievementControllerBooter>("AchievementController");
+    auto* quests = controllerWithBooter<QuestController, QuestControllerBooter>("QuestController");
+    quests->needsCompletion = true;
+    auto* configuration =
+        controllerWithBooter<ConfigurationController, ConfigurationControllerBooter>("ConfigurationController");
 
-    auto* bootObject = engine::GameObject::create("BootController");
-    auto* boot = bootObject->addComponent<BootController>();
+    auto* localisationObject = GameObject::create("LocalizationController");
+    ShippedLanguages::applyTo(*localisationObject->addComponent<LocalizationController>());
+    auto* localisation = localisationObject->addComponent<LocalizationBooter>();
+    auto* reachability = service<InternetReachability>("InternetReachability");
+
+    auto* flow = GameObject::create("GameFlowController")->addComponent<GameFlowController>();
+
+    auto* boot = GameObject::create("BootController")->addComponent<BootController>();
     boot->preBootEvent.addListener(flow, &GameFlowController::preBoot);
     boot->gameStartEvent.addListener(flow, &GameFlowController::gameStartAfterLoad);
-    // The boot steps, in boot order. Steps that register content commands come before the
-    // configuration step.
-    boot->bootChain = {};
+    // Boot order. The player state comes first; the steps that register content commands come
+    // before the configuration step, and everything that reads tuning values after it.
+    boot->bootChain = {gameState, clock,         cloudTime,    economy, achievements,
+                       quests,    configuration, localisation, reachability};
 }

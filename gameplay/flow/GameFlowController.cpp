@@ -2,6 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/core/QualitySettings.h"
+#include "state/device/DeviceInfo.h"
+#include "state/pause/ApplicationPauseController.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/timing/AnimationHelper.h"
 #include "fx/boot/BootLoadingPanel.h"
@@ -19,7 +22,11 @@ void GameFlowController::gameStartAfterLoad() {
 
 void GameFlowController::finalBootStep() {
     TDebug::LogGreen("[GameFlowController] finalBootStep");
+    if (DeviceInfo::deviceQuality() == DeviceInfo::QualityLevel::Low) engine::QualitySettings::setAntiAliasing(0);
     AnimationHelper::playOnNextFrame(this, [this] { finalBootContinuation(); });
 }
 
-void GameFlowController::finalBootContinuation() {}
+void GameFlowController::finalBootContinuation() {
+    // Every pause item of the boot steps has registered by now.
+    if (auto* pause = ApplicationPauseController::instance()) pause->appDidCompleteBooting();
+}

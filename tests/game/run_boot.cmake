@@ -2,7 +2,9 @@
 # the boot lines come out in order, and that usage errors exit 2.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${SNORVY} --headless --frames 120 --log-level all --documents-dir ${WORK}/docs
+# The reachability probe goes to a closed port on this machine, never to the public site.
+set(offline "-internet probe url" "http://127.0.0.1:9/generate_204")
+execute_process(COMMAND ${SNORVY} --headless --frames 120 --log-level all --documents-dir ${WORK}/docs ${offline}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "snorvy exited ${code}:\n${err}")

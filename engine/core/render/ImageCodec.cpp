@@ -24,8 +24,12 @@ ImageCodec* require(const char* what) {
 
 } // namespace
 
-ImageCodec* ImageCodec::installed() { return slot().get(); }
-void ImageCodec::install(std::unique_ptr<ImageCodec> codec) { slot() = std::move(codec); }
+ImageCodec* ImageCodec::installed() {
+    return slot().get();
+}
+void ImageCodec::install(std::unique_ptr<ImageCodec> codec) {
+    slot() = std::move(codec);
+}
 
 std::vector<uint8_t> ImageCodec::toPng(const PixelBuffer& image) {
     ImageCodec* c = require("PNG encoding");
@@ -69,7 +73,9 @@ bool ImageCodec::writeFile(std::string_view path, std::span<const uint8_t> bytes
     return true;
 }
 
-bool ImageCodec::savePng(const PixelBuffer& image, std::string_view path) { return writeFile(path, toPng(image)); }
+bool ImageCodec::savePng(const PixelBuffer& image, std::string_view path) {
+    return writeFile(path, toPng(image));
+}
 
 bool ImageCodec::saveJpg(const PixelBuffer& image, std::string_view path, int quality) {
     return writeFile(path, toJpg(image, quality));

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <mutex>
 
 namespace engine {
 namespace {
@@ -29,10 +28,12 @@ std::string attribute(std::string_view tag, std::string_view name) {
         bool boundary = pos == 0 || tag[pos - 1] == ' ' || tag[pos - 1] == '\n' || tag[pos - 1] == '\t' ||
                         tag[pos - 1] == '\r';
         size_t p = pos + name.size();
-        while (p < tag.size() && (tag[p] == ' ' || tag[p] == '\t')) ++p;
+        while (p < tag.size() && (tag[p] == ' ' || tag[p] == '\t'))
+            ++p;
         if (boundary && p < tag.size() && tag[p] == '=') {
             ++p;
-            while (p < tag.size() && (tag[p] == ' ' || tag[p] == '\t')) ++p;
+            while (p < tag.size() && (tag[p] == ' ' || tag[p] == '\t'))
+                ++p;
             if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
                 char q = tag[p];
                 size_t end = tag.find(q, p + 1);
@@ -124,6 +125,8 @@ std::shared_ptr<Picture> Picture::load(std::string_view path) {
     return p;
 }
 
-void Picture::clearCache() { cache().clear(); }
+void Picture::clearCache() {
+    cache().clear();
+}
 
 } // namespace engine

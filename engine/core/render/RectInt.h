@@ -19,7 +19,9 @@ struct RectInt {
     int height = 0;
 
     constexpr bool empty() const { return width <= 0 || height <= 0; }
-    constexpr bool contains(int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
+    constexpr bool contains(int px, int py) const {
+        return px >= x && py >= y && px < x + width && py < y + height;
+    }
     static constexpr RectInt intersect(const RectInt& a, const RectInt& b) {
         int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
         int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);

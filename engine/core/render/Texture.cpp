@@ -8,15 +8,20 @@
 namespace engine {
 namespace {
 constexpr int kMaxTextureSide = 8192;
-int clampSide(int v) { return std::clamp(v, 1, kMaxTextureSide); }
+int clampSide(int v) {
+    return std::clamp(v, 1, kMaxTextureSide);
+}
 } // namespace
 
-Texture2D::Texture2D(int width, int height, Color32 fill) : pixels_(clampSide(width), clampSide(height), fill) {
+Texture2D::Texture2D(int width, int height, Color32 fill)
+    : pixels_(clampSide(width), clampSide(height), fill) {
     width_ = pixels_.width;
     height_ = pixels_.height;
 }
 
-Texture2D::Texture2D(PixelBuffer pixels) : Texture2D(1, 1) { setPixels(std::move(pixels)); }
+Texture2D::Texture2D(PixelBuffer pixels) : Texture2D(1, 1) {
+    setPixels(std::move(pixels));
+}
 
 void Texture2D::setPixels(PixelBuffer pixels) {
     if (pixels.empty() || pixels.width > kMaxTextureSide || pixels.height > kMaxTextureSide ||
@@ -37,8 +42,12 @@ bool Texture2D::loadImage(std::span<const uint8_t> bytes) {
     return true;
 }
 
-std::vector<uint8_t> Texture2D::encodeToPNG() const { return ImageCodec::toPng(pixels_); }
-std::vector<uint8_t> Texture2D::encodeToJPG(int quality) const { return ImageCodec::toJpg(pixels_, quality); }
+std::vector<uint8_t> Texture2D::encodeToPNG() const {
+    return ImageCodec::toPng(pixels_);
+}
+std::vector<uint8_t> Texture2D::encodeToJPG(int quality) const {
+    return ImageCodec::toJpg(pixels_, quality);
+}
 
 RenderTexture::RenderTexture(int width, int height) {
     width_ = clampSide(width);

@@ -1,0 +1,28 @@
+#pragma once
+// One frame's drawing: canvases are sized and laid out, then every enabled camera (by depth)
+// clears its viewport and draws the world renderers it sees and the canvases it owns; overlay
+// canvases come last, on the screen. RenderSystem makes this the engine's render hook.
+
+namespace engine {
+
+class Camera;
+class Engine;
+class Renderer;
+
+class RenderPipeline {
+public:
+    static void renderFrame(Renderer& renderer);
+    // Draws one camera now (also a disabled one, as for a render-texture snapshot).
+    static void renderCamera(Renderer& renderer, Camera& camera);
+};
+
+class RenderSystem {
+public:
+    // Draws every frame of the engine with the renderer and measures all text with its fonts.
+    // The renderer must outlive the installation (uninstall, or the engine's end).
+    static void install(Engine& engine, Renderer& renderer);
+    static void uninstall(Engine& engine);
+    static Renderer* renderer();
+};
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/core/ui/LayoutRebuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ui/LayoutElementSource.h"
+#include "engine/core/ui/RectTransform.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+void collect(GameObject* o, std::vector<GameObject*>& preOrder) {
+    if (!o->activeSelf()) return;
+    preOrder.push_back(o);
+    for (size_t i = 0; i < o->childCount(); ++i)
+        collect(o->child(i), preOrder);
+}
+
+} // namespace
+
+void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform* root) {
+    if (root == nullptr || root->gameObject() == nullptr || !root->gameObject()->activeInHierarchy()) return;
+    std::vector<GameObject*> objects;
+    collect(root->gameObject(), objects);
+    for (int axis = 0; axis < 2; ++axis) {
+        // Reverse pre-order visits every child before its parent.
+        for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+            for (auto& c : (*it)->components())
+                if (auto* src = dynamic_cast<LayoutElementSource*>(c.get()); src && c->isActiveAndEnabled())
+                    src->calculateLayoutInput(axis);
+        for (GameObject* o : objects) {
+            for (int pass = 0; pass < 2; ++pass)
+                for (auto& c : o->components())
+                    if (auto* ctl = dynamic_cast<LayoutController*>(c.get());
+                        ctl && c->isActiveAndEnabled() && ctl->controlsSelf() == (pass == 0))
+                        ctl->setLayout(axis);
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// Clips every graphic below it to its rectangle (its screen-aligned bounds when turned), for
+// drawing and for touches alike: a scroll view's viewport.
+
+#include "engine/core/Component.h"
+#include "engine/core/Rect.h"
+
+namespace engine {
+
+class RectMask2D : public Component {
+public:
+    // The clipping rectangle in canvas world units.
+    Rect worldRect() const;
+};
+
+} // namespace engine

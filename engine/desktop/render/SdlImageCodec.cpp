@@ -1,0 +1,110 @@
+#include "engine/desktop/render/SdlImageCodec.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine::desktop {
+namespace {
+
+// An SDL_RWops that appends what is written to a vector.
+SDL_RWops* vectorWriter(std::vector<uint8_t>& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (rw == nullptr) return nullptr;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* c) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(c->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* c, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(c->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t num) -> size_t {
+        auto* v = static_cast<std::vector<uint8_t>*>(c->hidden.unknown.data1);
+        const auto* b = static_cast<const uint8_t*>(p);
+        v->insert(v->end(), b, b + size * num);
+        return num;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    return rw;
+}
+
+SDL_Surface* surfaceOf(const PixelBuffer& image) {
+    if (image.empty() || image.pixels.size() != static_cast<size_t>(image.width) * image.height)
+        return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr) return nullptr;
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                    image.pixels.data() + static_cast<size_t>(y) * image.width,
+                    static_cast<size_t>(image.width) * 4);
+    return s;
+}
+
+} // namespace
+
+std::vector<uint8_t> SdlImageCodec::encodePng(const PixelBuffer& image) {
+    std::vector<uint8_t> out;
+    SDL_Surface* s = surfaceOf(image);
+    if (s == nullptr) {
+        Log::error("SdlImageCodec: nothing to encode");
+        return out;
+    }
+    SDL_RWops* rw = vectorWriter(out);
+    if (rw == nullptr || IMG_SavePNG_RW(s, rw, 1) != 0) {
+        Log::error(std::string("SdlImageCodec: PNG encoding failed: ") + IMG_GetError());
+        out.clear();
+    }
+    SDL_FreeSurface(s);
+    return out;
+}
+
+std::vector<uint8_t> SdlImageCodec::encodeJpg(const PixelBuffer& image, int quality) {
+    std::vector<uint8_t> out;
+    SDL_Surface* s = surfaceOf(image);
+    if (s == nullptr) {
+        Log::error("SdlImageCodec: nothing to encode");
+        return out;
+    }
+    SDL_RWops* rw = vectorWriter(out);
+    if (rw == nullptr || IMG_SaveJPG_RW(s, rw, 1, std::clamp(quality, 1, 100)) != 0) {
+        Log::error(std::string("SdlImageCodec: JPEG encoding failed: ") + IMG_GetError());
+        out.clear();
+    }
+    SDL_FreeSurface(s);
+    return out;
+}
+
+std::optional<PixelBuffer> SdlImageCodec::decode(std::span<const uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > 512u * 1024 * 1024) return std::nullopt;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (rw == nullptr) return std::nullopt;
+    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    if (s == nullptr) {
+        Log::warning(std::string("SdlImageCodec: cannot decode an image: ") + IMG_GetError());
+        return std::nullopt;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (rgba == nullptr) return std::nullopt;
+    PixelBuffer out(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.pixels.data() + static_cast<size_t>(y) * out.width,
+                    static_cast<uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(out.width) * 4);
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
+void SdlImageCodec::installIfMissing() {
+    if (ImageCodec::installed() == nullptr) ImageCodec::install(std::make_unique<SdlImageCodec>());
+}
+
+} // namespace engine::desktop

@@ -1,0 +1,527 @@
+#include "engine/desktop/render/SdlRenderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/render/Picture.h"
+#include "engine/core/render/Texture.h"
+#include "engine/desktop/render/SvgRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace engine::desktop {
+namespace {
+
+// What the SDL back end keeps on a texture. It frees its SDL textures only while the renderer
+// that made them exists; SDL frees them with the renderer otherwise.
+struct SdlNative : NativeTexture {
+    std::weak_ptr<int> owner;
+    const void* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_Texture* grey = nullptr;
+    uint64_t version = 0;
+    int width = 0;
+    int height = 0;
+    ~SdlNative() override {
+        if (owner.expired()) return;
+        if (texture) SDL_DestroyTexture(texture);
+        if (grey) SDL_DestroyTexture(grey);
+    }
+};
+
+// SDL's software blitters have their fast blending paths for ARGB8888 onto ARGB8888, so every
+// texture (and the software screen) uses it.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
+SDL_Texture* textureFromSurface(SDL_Renderer* r, SDL_Surface* s) {
+    if (s->format->format == kFormat) return SDL_CreateTextureFromSurface(r, s);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, kFormat, 0);
+    if (converted == nullptr) return SDL_CreateTextureFromSurface(r, s);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, converted);
+    SDL_FreeSurface(converted);
+    return t;
+}
+
+Uint8 byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+SDL_Color sdlColor(Color c) {
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+SDL_BlendMode sdlBlend(BlendMode b) {
+    return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+Color greyOf(Color c) {
+    float g = c.grayscale();
+    return {g, g, g, c.a};
+}
+
+void recolour(SDL_Surface* s, bool greyed) {
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            Uint8* p = row + x * 4; // RGBA32: r, g, b, a in memory
+            if (greyed) {
+                Uint8 g = static_cast<Uint8>(std::lround(0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]));
+                p[0] = p[1] = p[2] = g;
+            } else {
+                p[0] = p[1] = p[2] = 255;
+            }
+        }
+    }
+    SDL_UnlockSurface(s);
+}
+
+// Picture rasters above this size come in steps, so a slowly growing picture is not
+// rasterised anew every frame.
+int quantise(int v) {
+    v = std::clamp(v, 1, 4096);
+    return v <= 256 ? v : (v + 7) / 8 * 8;
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), alive_(std::make_shared<int>(0)) {}
+
+SdlRenderer::~SdlRenderer() {
+    releaseCaches();
+}
+
+void SdlRenderer::releaseCaches() {
+    evict(true);
+    alive_.reset(); // textures still holding natives no longer touch SDL
+}
+
+PixelSize SdlRenderer::screenSize() const {
+    int w = 0, h = 0;
+    SDL_Texture* saved = SDL_GetRenderTarget(renderer_);
+    if (saved == nullptr) {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    } else {
+        // The output size reads the current target; ask for the screen's.
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SDL_SetRenderTarget(renderer_, saved);
+    }
+    return {w, h};
+}
+
+void SdlRenderer::beginFrame() {
+    ++frame_;
+}
+
+void SdlRenderer::endFrame() {
+    evict(false);
+}
+
+void SdlRenderer::setTarget(RenderTexture* target) {
+    SDL_Texture* t = target ? textureOf(*target, Variant::Normal) : nullptr;
+    if (target && t == nullptr) return;
+    target_ = target;
+    SDL_SetRenderTarget(renderer_, t);
+}
+
+PixelSize SdlRenderer::targetSize() const {
+    if (target_) return {target_->width(), target_->height()};
+    return screenSize();
+}
+
+void SdlRenderer::clear(Color color, const RectInt* area) {
+    SDL_Color c = sdlColor(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (area == nullptr) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_Rect clip;
+    bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Rect r{area->x, area->y, area->width, area->height};
+    SDL_RenderFillRect(renderer_, &r);
+    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderer::setClip(const RectInt* clip) {
+    if (clip == nullptr) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r{clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
+    if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1}; // nothing may show; SDL reads an empty rect as "no clip"
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+const SdlRenderer::Cached* SdlRenderer::picture(const Picture& p, int w, int h, Variant v) {
+    w = quantise(w);
+    h = quantise(h);
+    const uint64_t key = (p.serial() << 28) | (static_cast<uint64_t>(w) << 15) |
+                         (static_cast<uint64_t>(h) << 2) | static_cast<uint64_t>(v);
+    auto it = pictures_.find(key);
+    if (it != pictures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    Cached entry;
+    entry.lastUsed = frame_;
+    SDL_Surface* s = rasteriseSvg(p.svg(), p.nativeSize().x, p.nativeSize().y, w, h);
+    ++rasterisations_;
+    if (s != nullptr) {
+        if (v != Variant::Normal) recolour(s, v == Variant::Greyed);
+        entry.texture = textureFromSurface(renderer_, s);
+        entry.width = s->w;
+        entry.height = s->h;
+        entry.bytes = static_cast<size_t>(s->w) * s->h * 4;
+        SDL_FreeSurface(s);
+        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    }
+    auto& stored = pictures_[key] = entry;
+    return stored.texture ? &stored : nullptr;
+}
+
+SDL_Texture* SdlRenderer::textureOf(const Texture& t, Variant v) {
+    auto* native = dynamic_cast<SdlNative*>(t.native());
+    bool mine = native && native->renderer == this && !native->owner.expired() &&
+                native->width == t.width() && native->height == t.height();
+    const auto* rt = dynamic_cast<const RenderTexture*>(&t);
+    if (!mine) {
+        auto fresh = std::make_unique<SdlNative>();
+        fresh->owner = alive_;
+        fresh->renderer = this;
+        fresh->width = t.width();
+        fresh->height = t.height();
+        fresh->texture =
+            SDL_CreateTexture(renderer_, kFormat, rt ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+                              t.width(), t.height());
+        if (fresh->texture == nullptr) {
+            Log::error(std::string("SdlRenderer: cannot create a texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
+        if (rt) {
+            // A new target starts transparent.
+            SDL_Texture* saved = SDL_GetRenderTarget(renderer_);
+            SDL_SetRenderTarget(renderer_, fresh->texture);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+            SDL_SetRenderTarget(renderer_, saved);
+            fresh->version = t.contentVersion();
+        }
+        native = fresh.get();
+        t.setNative(std::move(fresh));
+    }
+    SDL_ScaleMode scale = t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_SetTextureScaleMode(native->texture, scale);
+    if (const auto* t2 = dynamic_cast<const Texture2D*>(&t); t2 && native->version != t.contentVersion()) {
+        const PixelBuffer& px = t2->pixels();
+        std::vector<uint32_t> converted(px.pixels.size());
+        SDL_ConvertPixels(px.width, px.height, SDL_PIXELFORMAT_RGBA32, px.pixels.data(), px.width * 4,
+                          kFormat, converted.data(), px.width * 4);
+        SDL_UpdateTexture(native->texture, nullptr, converted.data(), px.width * 4);
+        native->version = t.contentVersion();
+        if (native->grey) {
+            SDL_DestroyTexture(native->grey);
+            native->grey = nullptr;
+        }
+    }
+    if (v == Variant::Greyed && !rt) {
+        if (native->grey == nullptr) {
+            const PixelBuffer& px = static_cast<const Texture2D&>(t).pixels();
+            SDL_Surface* s =
+                SDL_CreateRGBSurfaceWithFormat(0, px.width, px.height, 32, SDL_PIXELFORMAT_RGBA32);
+            if (s) {
+                for (int y = 0; y < px.height; ++y)
+                    std::memcpy(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                                px.pixels.data() + static_cast<size_t>(y) * px.width,
+                                static_cast<size_t>(px.width) * 4);
+                recolour(s, true);
+                native->grey = textureFromSurface(renderer_, s);
+                SDL_FreeSurface(s);
+                if (native->grey) SDL_SetTextureBlendMode(native->grey, SDL_BLENDMODE_BLEND);
+            }
+        }
+        if (native->grey) return native->grey;
+    }
+    return native->texture;
+}
+
+void SdlRenderer::drawTextured(SDL_Texture* tex, int, int, std::span<const Vertex> vertices,
+                               std::span<const int> indices, Color tint, BlendMode blend) {
+    scratch_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        scratch_[i].position = {v.position.x, v.position.y};
+        scratch_[i].color = sdlColor(v.color * tint);
+        scratch_[i].tex_coord = {v.uv.x, v.uv.y};
+    }
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, sdlBlend(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+    }
+    SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::drawGeometry(const DrawSource& source, std::span<const Vertex> vertices,
+                               std::span<const int> indices, const DrawStyle& style) {
+    if (vertices.empty() || indices.empty()) return;
+    Color tint = style.color;
+    const float k = std::clamp(style.overlay.a, 0.0f, 1.0f);
+    if (source.empty()) {
+        // Plain colour: greys and the overlay mix apply to the colour itself.
+        std::vector<Vertex> vs(vertices.begin(), vertices.end());
+        for (Vertex& v : vs) {
+            Color c = v.color * tint;
+            if (style.greyed) c = greyOf(c);
+            if (k > 0)
+                c = Color{c.r + (style.overlay.r - c.r) * k, c.g + (style.overlay.g - c.g) * k,
+                          c.b + (style.overlay.b - c.b) * k, c.a};
+            v.color = c;
+        }
+        drawTextured(nullptr, 0, 0, vs, indices, Color::white, style.blend);
+        return;
+    }
+    SDL_Texture* tex = nullptr;
+    SDL_Texture* silhouette = nullptr;
+    int tw = 0, th = 0;
+    if (source.picture) {
+        const Cached* c = picture(*source.picture, source.rasterWidth, source.rasterHeight,
+                                  style.greyed ? Variant::Greyed : Variant::Normal);
+        if (c == nullptr) return;
+        tex = c->texture;
+        tw = c->width;
+        th = c->height;
+        if (k > 0)
+            if (const Cached* s =
+                    picture(*source.picture, source.rasterWidth, source.rasterHeight, Variant::Silhouette))
+                silhouette = s->texture;
+    } else {
+        tex = textureOf(*source.texture, style.greyed ? Variant::Greyed : Variant::Normal);
+        if (tex == nullptr) return;
+        tw = source.texture->width();
+        th = source.texture->height();
+    }
+    if (k > 0 && silhouette == nullptr) {
+        // No silhouette to add: lean the tint towards the overlay instead.
+        tint = Color{tint.r + (style.overlay.r - tint.r) * k, tint.g + (style.overlay.g - tint.g) * k,
+                     tint.b + (style.overlay.b - tint.b) * k, tint.a};
+        drawTextured(tex, tw, th, vertices, indices, tint, style.blend);
+        return;
+    }
+    if (k > 0) {
+        // lerp(picture * tint, overlay, k): the picture at (1 - k), plus the overlay colour through
+        // the picture's alpha at k.
+        drawTextured(tex, tw, th, vertices, indices,
+                     Color{tint.r * (1 - k), tint.g * (1 - k), tint.b * (1 - k), tint.a}, style.blend);
+        drawTextured(silhouette, tw, th, vertices, indices,
+                     Color{style.overlay.r, style.overlay.g, style.overlay.b, tint.a * k},
+                     BlendMode::Additive);
+        return;
+    }
+    drawTextured(tex, tw, th, vertices, indices, tint, style.blend);
+}
+
+void SdlRenderer::drawQuad(const DrawSource& source, const Quad& q, const DrawStyle& style) {
+    const auto& c = q.corners;
+    constexpr float eps = 0.01f;
+    bool upright = std::fabs(c[0].y - c[1].y) < eps && std::fabs(c[3].y - c[2].y) < eps &&
+                   std::fabs(c[0].x - c[3].x) < eps && std::fabs(c[1].x - c[2].x) < eps;
+    if (!upright) {
+        Renderer::drawQuad(source, q, style);
+        return;
+    }
+    float x0 = c[0].x, x1 = c[1].x, y0 = c[0].y, y1 = c[3].y;
+    bool flipH = (x1 < x0) != (q.uvMin.x > q.uvMax.x);
+    bool flipV = (y1 < y0) != (q.uvMin.y > q.uvMax.y);
+    SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    const float k = std::clamp(style.overlay.a, 0.0f, 1.0f);
+
+    if (source.empty()) {
+        Color col = style.color;
+        if (style.greyed) col = greyOf(col);
+        if (k > 0)
+            col = Color{col.r + (style.overlay.r - col.r) * k, col.g + (style.overlay.g - col.g) * k,
+                        col.b + (style.overlay.b - col.b) * k, col.a};
+        SDL_Color sc = sdlColor(col);
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(style.blend));
+        SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    SDL_Texture* tex = nullptr;
+    SDL_Texture* silhouette = nullptr;
+    int tw = 0, th = 0;
+    if (source.picture) {
+        const Cached* e = picture(*source.picture, source.rasterWidth, source.rasterHeight,
+                                  style.greyed ? Variant::Greyed : Variant::Normal);
+        if (e == nullptr) return;
+        tex = e->texture;
+        tw = e->width;
+        th = e->height;
+        if (k > 0)
+            if (const Cached* s =
+                    picture(*source.picture, source.rasterWidth, source.rasterHeight, Variant::Silhouette))
+                silhouette = s->texture;
+    } else {
+        tex = textureOf(*source.texture, style.greyed ? Variant::Greyed : Variant::Normal);
+        if (tex == nullptr) return;
+        tw = source.texture->width();
+        th = source.texture->height();
+    }
+    float u0 = std::min(q.uvMin.x, q.uvMax.x), u1 = std::max(q.uvMin.x, q.uvMax.x);
+    float v0 = std::min(q.uvMin.y, q.uvMax.y), v1 = std::max(q.uvMin.y, q.uvMax.y);
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                 static_cast<int>(std::lround((u1 - u0) * tw)),
+                 static_cast<int>(std::lround((v1 - v0) * th))};
+    bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
+    if (src.w <= 0 || src.h <= 0) return;
+    auto flip =
+        static_cast<SDL_RendererFlip>((flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0));
+    // Whole pixels, and the source's own size when within a pixel of it: an unscaled copy is
+    // several times faster than a scaled one and keeps pictures crisp.
+    int px0 = static_cast<int>(std::lround(dst.x)), py0 = static_cast<int>(std::lround(dst.y));
+    SDL_Rect idst{px0, py0, static_cast<int>(std::lround(dst.x + dst.w)) - px0,
+                  static_cast<int>(std::lround(dst.y + dst.h)) - py0};
+    if (std::abs(idst.w - src.w) <= 1) idst.w = src.w;
+    if (std::abs(idst.h - src.h) <= 1) idst.h = src.h;
+    if (idst.w <= 0 || idst.h <= 0) return;
+    auto blit = [&](SDL_Texture* t, Color col, BlendMode blend) {
+        SDL_Color sc = sdlColor(col);
+        SDL_SetTextureColorMod(t, sc.r, sc.g, sc.b);
+        SDL_SetTextureAlphaMod(t, sc.a);
+        SDL_SetTextureBlendMode(t, sdlBlend(blend));
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopy(renderer_, t, whole ? nullptr : &src, &idst);
+        else
+            SDL_RenderCopyEx(renderer_, t, whole ? nullptr : &src, &idst, 0, nullptr, flip);
+    };
+    Color tint = style.color;
+    if (k > 0 && silhouette) {
+        blit(tex, Color{tint.r * (1 - k), tint.g * (1 - k), tint.b * (1 - k), tint.a}, style.blend);
+        blit(silhouette, Color{style.overlay.r, style.overlay.g, style.overlay.b, tint.a * k},
+             BlendMode::Additive);
+        return;
+    }
+    if (k > 0)
+        tint = Color{tint.r + (style.overlay.r - tint.r) * k, tint.g + (style.overlay.g - tint.g) * k,
+                     tint.b + (style.overlay.b - tint.b) * k, tint.a};
+    blit(tex, tint, style.blend);
+}
+
+SDL_Texture* SdlRenderer::runTexture(const SdlFontService::Run& run) {
+    std::string key = run.fontKey + (run.rightToLeft ? "<" : ">") + run.script + "|" + run.text;
+    auto it = runs_.find(key);
+    if (it != runs_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    Cached entry;
+    entry.lastUsed = frame_;
+    SdlFontService::prepare(run);
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+        entry.texture = textureFromSurface(renderer_, s);
+        entry.width = s->w;
+        entry.height = s->h;
+        entry.bytes = static_cast<size_t>(s->w) * s->h * 4;
+        SDL_FreeSurface(s);
+        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    }
+    return (runs_[key] = entry).texture;
+}
+
+void SdlRenderer::drawText(const TextDraw& text) {
+    for (const TextDrawLine& line : text.lines) {
+        for (const TextSegment& seg : line.segments) {
+            FontRequest req{text.font, seg.style, text.pixelSize};
+            const auto& runs = fonts_.runs(seg.text, req);
+            SDL_Color c = sdlColor(seg.color);
+            float cursor = line.rightToLeft ? line.x + seg.x + seg.width : line.x + seg.x;
+            for (const auto& run : runs) {
+                if (line.rightToLeft) cursor -= run.width;
+                float x = cursor;
+                if (!line.rightToLeft) cursor += run.width;
+                if (run.text.find_first_not_of(" \t") == std::string::npos) continue;
+                SDL_Texture* tex = runTexture(run);
+                if (tex == nullptr) continue;
+                int w = 0, h = 0;
+                SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+                SDL_FRect dst{std::round(x), std::round(line.y + text.ascent - run.ascent),
+                              static_cast<float>(w), static_cast<float>(h)};
+                SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(tex, c.a);
+                SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+            }
+        }
+    }
+}
+
+bool SdlRenderer::readPixels(PixelBuffer& out) {
+    PixelSize s = targetSize();
+    if (s.width <= 0 || s.height <= 0) return false;
+    out = PixelBuffer(s.width, s.height);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), s.width * 4) !=
+        0) {
+        Log::error(std::string("SdlRenderer: cannot read pixels: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderer::readPixels(RenderTexture& texture, PixelBuffer& out) {
+    RenderTexture* saved = target_;
+    setTarget(&texture);
+    bool ok = target_ == &texture && readPixels(out);
+    setTarget(saved);
+    return ok;
+}
+
+void SdlRenderer::evict(bool all) {
+    auto sweep = [&](auto& cache) {
+        size_t total = 0;
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (all || it->second.lastUsed + static_cast<uint64_t>(cacheFrames) < frame_) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            } else {
+                total += it->second.bytes;
+                ++it;
+            }
+        }
+        if (total <= cacheBudgetBytes) return;
+        using Key = typename std::decay_t<decltype(cache)>::key_type;
+        std::vector<std::pair<uint64_t, Key>> order;
+        for (auto& [key, e] : cache)
+            order.emplace_back(e.lastUsed, key);
+        std::sort(order.begin(), order.end());
+        for (auto& [used, key] : order) {
+            if (total <= cacheBudgetBytes * 3 / 4 || used == frame_) break;
+            auto it = cache.find(key);
+            total -= it->second.bytes;
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            cache.erase(it);
+        }
+    };
+    sweep(pictures_);
+    sweep(runs_);
+}
+
+SdlRenderer::CacheStats SdlRenderer::cacheStats() const {
+    CacheStats s;
+    s.pictures = pictures_.size();
+    s.textRuns = runs_.size();
+    for (auto& [k, e] : pictures_)
+        s.bytes += e.bytes;
+    for (auto& [k, e] : runs_)
+        s.bytes += e.bytes;
+    s.rasterisations = rasterisations_;
+    return s;
+}
+
+} // namespace engine::desktop

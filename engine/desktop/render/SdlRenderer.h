@@ -1,0 +1,91 @@
+#pragma once
+// The SDL_Renderer back end: a window's renderer or a software renderer drawing into a surface.
+//
+// Pictures are rasterised by SDL2_image at the size they are drawn and cached per size (plus
+// greyed and silhouette variants made on demand); text runs are rendered by SDL2_ttf once and
+// cached; textures upload on first use and again after Texture2D::apply(). Caches drop what
+// has not been drawn for a while. Upright quads take SDL_RenderCopy, everything else
+// SDL_RenderGeometry.
+
+#include "engine/core/render/Renderer.h"
+#include "engine/desktop/render/SdlFontService.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace engine::desktop {
+
+class SdlRenderer : public Renderer {
+public:
+    // Draws with `renderer`, which it does not own and which must outlive it.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+
+    FontService& fonts() override { return fonts_; }
+    PixelSize screenSize() const override;
+    void beginFrame() override;
+    void endFrame() override;
+    void setTarget(RenderTexture* target) override;
+    PixelSize targetSize() const override;
+    void clear(Color color, const RectInt* area) override;
+    void setClip(const RectInt* clip) override;
+    void drawGeometry(const DrawSource& source, std::span<const Vertex> vertices,
+                      std::span<const int> indices, const DrawStyle& style) override;
+    void drawQuad(const DrawSource& source, const Quad& quad, const DrawStyle& style) override;
+    void drawText(const TextDraw& text) override;
+    bool readPixels(PixelBuffer& out) override;
+    // The pixels of a render texture (its content as last drawn).
+    bool readPixels(RenderTexture& texture, PixelBuffer& out);
+
+    struct CacheStats {
+        size_t pictures = 0;
+        size_t textRuns = 0;
+        size_t bytes = 0;
+        uint64_t rasterisations = 0;
+    };
+    CacheStats cacheStats() const;
+    // Frames an unused cache entry survives.
+    int cacheFrames = 180;
+    size_t cacheBudgetBytes = 96u << 20;
+
+protected:
+    // Frees every cached texture now and cuts loose the natives of textures that outlive this
+    // renderer; for owners that destroy the SDL renderer before this object.
+    void releaseCaches();
+
+private:
+    enum class Variant { Normal, Greyed, Silhouette };
+    struct Cached {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        size_t bytes = 0;
+        uint64_t lastUsed = 0;
+    };
+    const Cached* picture(const Picture& p, int w, int h, Variant v);
+    SDL_Texture* textureOf(const Texture& t, Variant v);
+    SDL_Texture* runTexture(const SdlFontService::Run& run);
+    void evict(bool all);
+    void drawTextured(SDL_Texture* tex, int texW, int texH, std::span<const Vertex> vertices,
+                      std::span<const int> indices, Color tint, BlendMode blend);
+
+    SDL_Renderer* renderer_;
+    SdlFontService fonts_;
+    std::shared_ptr<int> alive_;
+    RenderTexture* target_ = nullptr;
+    uint64_t frame_ = 0;
+    uint64_t rasterisations_ = 0;
+    std::unordered_map<uint64_t, Cached> pictures_; // by picture, size and variant
+    std::unordered_map<std::string, Cached> runs_;
+    std::vector<SDL_Vertex> scratch_;
+};
+
+} // namespace engine::desktop

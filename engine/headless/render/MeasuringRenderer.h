@@ -1,0 +1,19 @@
+#pragma once
+// A renderer for headless runs that keep no pixels: it draws nothing, but measures text with the
+// real fonts, so text breaks into the same lines as on screen.
+
+#include "engine/core/render/NullRenderer.h"
+#include "engine/desktop/render/SdlFontService.h"
+
+namespace engine::headless {
+
+class MeasuringRenderer : public NullRenderer {
+public:
+    using NullRenderer::NullRenderer;
+    FontService& fonts() override { return fonts_; }
+
+private:
+    desktop::SdlFontService fonts_;
+};
+
+} // namespace engine::headless

@@ -1,0 +1,45 @@
+#include "foundation/config/BuildTimeFlagLoader.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+#include "foundation/config/CaseInsensitive.h"
+#include "foundation/config/EnvironmentController.h"
+#include "foundation/log/TDebug.h"
+
+void BuildTimeFlagLoader::applyFlags(const std::vector<std::string>& items, bool skipRunnerOptions) {
+    for (const std::string& item : BuildTimeConfig::flagsOf(items)) {
+        if (skipRunnerOptions && item.starts_with("--")) continue;
+        const std::string value = asciiLowercase(BuildTimeConfig::valueOf(items, item, ""));
+        if (value.empty()) continue;
+        const std::string name = item.substr(1);
+        if (asciiLowercase(name) == "verboselogging") {
+            if (value == "yes") {
+                engine::Log::info("[BuildTimeFlagLoader] Setting Verbose Logging.");
+                TDebug::SetLogLevel(TDebug::LogLevel::All);
+            } else {
+                engine::Log::info("[BuildTimeFlagLoader] Setting No Logging.");
+                TDebug::SetLogLevel(TDebug::LogLevel::None);
+            }
+        }
+        EnvironmentController::addEnvironmentValueForKey(value, name);
+    }
+}
+
+void BuildTimeFlagLoader::bootstrap(Completion completion) {
+    if (EnvironmentController::boolForKey("BuildTimeFlagLoaderDidBoot")) {
+        TDebug::LogBlue("[BuildTimeFlagLoader] Already booted, bailing");
+    } else {
+        EnvironmentController::addEnvironmentValueForKey("YES", "BuildTimeFlagLoaderDidBoot");
+        const BuildTimeConfig* config = buildTimeConfigTemplate.get();
+        if (config == nullptr) {
+            TDebug::LogError("[BuildTimeFlagLoader] No Build Time Config Template");
+        } else {
+            applyFlags(config->commandLineArgs, false);
+            engine::PlayerPrefs::setInt("bootCounter", engine::PlayerPrefs::getInt("bootCounter", 0) + 1);
+        }
+        // The person starting the game has the last word, template or not.
+        const std::vector<std::string>& args = BuildTimeConfig::processArguments();
+        if (args.size() > 1) applyFlags(std::vector<std::string>(args.begin() + 1, args.end()), true);
+    }
+    if (completion) completion();
+}

@@ -1,0 +1,24 @@
+#include "foundation/helpers/StringExtensions.h"
+
+namespace StringExtensions {
+
+bool StartsWithFast(std::string_view source, std::string_view value) {
+    return source.size() >= value.size() && source.compare(0, value.size(), value) == 0;
+}
+
+bool StartsWithFast(const char* source, const char* value) {
+    if (source == nullptr || value == nullptr) return false;
+    return StartsWithFast(std::string_view(source), std::string_view(value));
+}
+
+bool EndsWithFast(std::string_view source, std::string_view value) {
+    return source.size() >= value.size() &&
+           source.compare(source.size() - value.size(), value.size(), value) == 0;
+}
+
+bool EndsWithFast(const char* source, const char* value) {
+    if (source == nullptr || value == nullptr) return false;
+    return EndsWithFast(std::string_view(source), std::string_view(value));
+}
+
+} // namespace StringExtensions

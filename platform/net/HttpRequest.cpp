@@ -1,0 +1,128 @@
+#include "platform/net/HttpRequest.h"
+
+#include "engine/core/Log.h"
+
+#include <curl/curl.h>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+void ensureCurlReady() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t appendBody(char* data, size_t size, size_t count, void* target) {
+    static_cast<std::string*>(target)->append(data, size * count);
+    return size * count;
+}
+
+} // namespace
+
+std::unique_ptr<HttpRequest> HttpRequest::get(const std::string& url, double timeoutSeconds) {
+    return start(url, timeoutSeconds, nullptr, {});
+}
+
+std::unique_ptr<HttpRequest> HttpRequest::post(const std::string& url, std::string body,
+                                               const std::vector<std::string>& headers,
+                                               double timeoutSeconds) {
+    return start(url, timeoutSeconds, &body, headers);
+}
+
+std::unique_ptr<HttpRequest> HttpRequest::start(const std::string& url, double timeoutSeconds,
+                                                const std::string* postBody,
+                                                const std::vector<std::string>& headers) {
+    ensureCurlReady();
+    std::unique_ptr<HttpRequest> request(new HttpRequest());
+    request->url_ = url;
+    CURL* easy = curl_easy_init();
+    CURLM* multi = curl_multi_init();
+    request->easy_ = easy;
+    request->multi_ = multi;
+    if (easy == nullptr || multi == nullptr) {
+        engine::Log::error("[HttpRequest] libcurl could not start a request for " + url);
+        return nullptr;
+    }
+    long timeoutMs = timeoutSeconds > 0 ? static_cast<long>(timeoutSeconds * 1000.0) : 0;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    if (postBody != nullptr) {
+        request->postBody_ = *postBody;
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->postBody_.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request->postBody_.size()));
+    } else {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
+    curl_slist* headerList = nullptr;
+    for (const std::string& line : headers)
+        headerList = curl_slist_append(headerList, line.c_str());
+    request->headerList_ = headerList;
+    if (headerList != nullptr) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
+    // Certificates and host names are always checked, whatever libcurl's build defaults are.
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->response_.body);
+    if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+        engine::Log::error("[HttpRequest] libcurl could not queue the request for " + url);
+        return nullptr;
+    }
+    return request;
+}
+
+HttpRequest::~HttpRequest() {
+    auto* easy = static_cast<CURL*>(easy_);
+    auto* multi = static_cast<CURLM*>(multi_);
+    if (multi != nullptr && easy != nullptr) curl_multi_remove_handle(multi, easy);
+    if (easy != nullptr) curl_easy_cleanup(easy);
+    if (multi != nullptr) curl_multi_cleanup(multi);
+    if (headerList_ != nullptr) curl_slist_free_all(static_cast<curl_slist*>(headerList_));
+}
+
+bool HttpRequest::poll() {
+    if (done_) return true;
+    auto* multi = static_cast<CURLM*>(multi_);
+    int running = 0;
+    CURLMcode mc = curl_multi_perform(multi, &running);
+    if (mc != CURLM_OK) {
+        response_.error = curl_multi_strerror(mc);
+        done_ = true;
+        return true;
+    }
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        if (message->msg == CURLMSG_DONE) finish(message->data.result);
+    }
+    return done_;
+}
+
+void HttpRequest::finish(int curlCode) {
+    done_ = true;
+    if (curlCode == CURLE_OK) {
+        response_.transportOk = true;
+        curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &response_.status);
+    } else {
+        response_.error = curl_easy_strerror(static_cast<CURLcode>(curlCode));
+    }
+}
+
+HttpResponse HttpRequest::getBlocking(const std::string& url, double timeoutSeconds) {
+    std::unique_ptr<HttpRequest> request = get(url, timeoutSeconds);
+    if (!request) {
+        HttpResponse failed;
+        failed.error = "the request could not be started";
+        return failed;
+    }
+    auto* multi = static_cast<CURLM*>(request->multi_);
+    while (!request->poll())
+        curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+    return request->response();
+}
+
+} // namespace platform

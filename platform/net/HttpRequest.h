@@ -1,0 +1,54 @@
+#pragma once
+// HTTP GET through libcurl. A request runs without blocking: the owner calls poll() once a frame
+// until it reports done. getBlocking() is the same exchange for tools that may wait.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct HttpResponse {
+    bool transportOk = false; // the exchange completed (any status)
+    long status = 0;          // the HTTP status, 0 when there was none
+    std::string body;
+    std::string error; // transport failure, empty otherwise
+
+    bool succeeded() const { return transportOk && status >= 200 && status < 300; }
+};
+
+class HttpRequest {
+public:
+    // Starts a GET; none when libcurl cannot set one up (the reason is logged).
+    static std::unique_ptr<HttpRequest> get(const std::string& url, double timeoutSeconds);
+    // Starts a POST of `body` with extra header lines ("Name: value"); none as for get().
+    static std::unique_ptr<HttpRequest> post(const std::string& url, std::string body,
+                                             const std::vector<std::string>& headers, double timeoutSeconds);
+    static HttpResponse getBlocking(const std::string& url, double timeoutSeconds);
+
+    ~HttpRequest();
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+
+    // Moves the transfer on without waiting; true once it has finished (well or not).
+    bool poll();
+    bool isDone() const { return done_; }
+    const HttpResponse& response() const { return response_; }
+
+private:
+    HttpRequest() = default;
+    static std::unique_ptr<HttpRequest> start(const std::string& url, double timeoutSeconds,
+                                              const std::string* postBody,
+                                              const std::vector<std::string>& headers);
+    void finish(int curlCode);
+
+    void* easy_ = nullptr;
+    void* multi_ = nullptr;
+    bool done_ = false;
+    HttpResponse response_;
+    std::string url_;
+    std::string postBody_;       // libcurl reads it in place while the transfer runs
+    void* headerList_ = nullptr; // curl_slist of the extra header lines
+};
+
+} // namespace platform

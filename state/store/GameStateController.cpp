@@ -1,0 +1,313 @@
+#include "state/store/GameStateController.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "foundation/bus/NotificationServer.h"
+#include "foundation/config/EnvironmentController.h"
+#include "foundation/config/MathfExtensions.h"
+#include "foundation/files/SystemHelper.h"
+#include "foundation/helpers/Base64.h"
+#include "foundation/log/TDebug.h"
+#include "foundation/timing/AnimationHelper.h"
+#include "state/locks/GameStateUnlocker.h"
+#include "state/store/ValueText.h"
+#include "state/time/CloudTime.h"
+#include "state/time/DeviceClock.h"
+#include "state/tutorial/TutorialProgress.h"
+
+#include <random>
+
+namespace {
+
+engine::Handle<GameStateController> g_instance;
+uint64_t g_generation = 0;
+uint64_t g_nextGeneration = 1;
+
+std::function<DateTime()>& clockSource() {
+    static std::function<DateTime()> now;
+    return now;
+}
+
+std::string inQuotes(std::string_view text) {
+    std::string quoted(text.size() + 2, '\'');
+    text.copy(quoted.data() + 1, text.size());
+    return quoted;
+}
+
+} // namespace
+
+GameStateController::GameStateController() = default;
+
+GameStateController::~GameStateController() = default;
+
+GameStateController* GameStateController::instance() {
+    if (GameStateController* cached = g_instance.get()) return cached;
+    GameStateController* found = engine::findObjectOfType<GameStateController>();
+    if (found == nullptr) {
+        TDebug::LogError(
+            "[GameStateController] Could not locate a GameStateController object. You have to have "
+            "exactly one GameStateController in the scene.");
+        return nullptr;
+    }
+    g_instance = found;
+    return found;
+}
+
+GameStateController* GameStateController::liveInstance() {
+    if (!engine::Application::isPlaying()) return nullptr;
+    GameStateController* controller = g_instance.get();
+    if (controller == nullptr) {
+        controller = engine::findObjectOfType<GameStateController>();
+        if (controller != nullptr) g_instance = controller;
+    }
+    return controller != nullptr && controller->stateHolder ? controller : nullptr;
+}
+
+uint64_t GameStateController::storeGeneration() {
+    return liveInstance() != nullptr ? g_generation : 0;
+}
+
+PersistentStorage* GameStateController::liveStore() {
+    if (!engine::Application::isPlaying()) return nullptr;
+    GameStateController* controller = instance();
+    return controller != nullptr ? controller->stateHolder.get() : nullptr;
+}
+
+// ---- typed accessors ----
+
+int GameStateController::playerIntForKey(std::string_view theKey, int defaultValue) {
+    PersistentStorage* store = liveStore();
+    if (store == nullptr) return defaultValue;
+    auto raw = store->valueForKey(theKey);
+    return raw ? MathfExtensions::parseInt(*raw, 0) : defaultValue;
+}
+
+void GameStateController::setPlayerIntForKey(std::string_view theKey, int theValue) {
+    if (PersistentStorage* store = liveStore()) store->setInt(theKey, theValue);
+}
+
+int GameStateController::incrementPlayerIntForKey(std::string_view theKey, int incrementAmount) {
+    // Wraps like the stored 32-bit value always has, without overflowing.
+    auto sum = static_cast<int>(static_cast<uint32_t>(playerIntForKey(theKey, 0)) +
+                                static_cast<uint32_t>(incrementAmount));
+    setPlayerIntForKey(theKey, sum);
+    return sum;
+}
+
+float GameStateController::playerFloatForKey(std::string_view theKey, float defaultValue) {
+    PersistentStorage* store = liveStore();
+    if (store == nullptr) return defaultValue;
+    auto raw = store->valueForKey(theKey);
+    return raw ? MathfExtensions::parseFloat(*raw, 0) : defaultValue;
+}
+
+void GameStateController::setPlayerFloatForKey(std::string_view theKey, float theValue) {
+    if (PersistentStorage* store = liveStore()) store->setString(theKey, ValueText::ofFloat(theValue));
+}
+
+double GameStateController::playerDoubleForKey(std::string_view theKey, double defaultDouble) {
+    PersistentStorage* store = liveStore();
+    if (store == nullptr) return defaultDouble;
+    auto raw = store->valueForKey(theKey);
+    return raw ? MathfExtensions::parseDouble(*raw, 0) : defaultDouble;
+}
+
+void GameStateController::setPlayerDoubleForKey(std::string_view theKey, double theDouble) {
+    if (PersistentStorage* store = liveStore()) store->setString(theKey, ValueText::ofDouble(theDouble));
+}
+
+bool GameStateController::playerBoolForKey(std::string_view theKey, bool defaultValue) {
+    PersistentStorage* store = liveStore();
+    if (store == nullptr) return defaultValue;
+    auto raw = store->valueForKey(theKey);
+    return raw ? MathfExtensions::parseBool(*raw, false) : defaultValue;
+}
+
+void GameStateController::setPlayerBoolForKey(std::string_view theKey, bool theValue) {
+    if (PersistentStorage* store = liveStore()) store->setString(theKey, ValueText::ofBool(theValue));
+}
+
+std::string GameStateController::playerStringForKey(std::string_view theKey, std::string_view defaultString) {
+    PersistentStorage* store = liveStore();
+    return store != nullptr ? store->stringForKey(theKey, defaultString) : std::string(defaultString);
+}
+
+std::optional<std::string> GameStateController::playerStringForKey(std::string_view theKey) {
+    PersistentStorage* store = liveStore();
+    return store != nullptr ? store->valueForKey(theKey) : std::nullopt;
+}
+
+void GameStateController::setPlayerStringForKey(std::string_view theKey, std::string_view theValue) {
+    if (PersistentStorage* store = liveStore()) store->setString(theKey, theValue);
+}
+
+DateTime GameStateController::playerDateTimeForKey(std::string_view theKey, const DateTime& defaultTime) {
+    std::optional<std::string> raw = playerStringForKey(theKey);
+    if (!raw || raw->empty()) {
+        TDebug::LogWarning(
+            "[GameStateController] Could not find state for key, returning default time. Key: " +
+            inQuotes(theKey) + ", default time: " + inQuotes(ValueText::ofDateTime(defaultTime)));
+        return defaultTime;
+    }
+    if (auto parsed = DateTime::parseInvariant(*raw)) return *parsed;
+    TDebug::LogWarning(
+        "[GameStateController] Could not parse time value, returning default time. Key: " + inQuotes(theKey) +
+        ", raw: " + inQuotes(*raw) + ", default time: " + inQuotes(ValueText::ofDateTime(defaultTime)));
+    return defaultTime;
+}
+
+DateTime GameStateController::playerDateTimeForKey(std::string_view theKey) {
+    std::optional<std::string> raw = playerStringForKey(theKey);
+    DateTime now = clockNow();
+    if (!raw || raw->empty()) {
+        TDebug::LogWarning("[GameStateController] Could not find state for key, returning now time. Key: " +
+                           inQuotes(theKey) + ", default time: " + inQuotes(ValueText::ofDateTime(now)));
+        return now;
+    }
+    if (auto parsed = DateTime::parseInvariant(*raw)) return *parsed;
+    TDebug::LogWarning(
+        "[GameStateController] Could not parse time value, returning now time. Key: " + inQuotes(theKey) +
+        ", raw: " + inQuotes(*raw) + ", time now: " + inQuotes(ValueText::ofDateTime(now)));
+    return now;
+}
+
+void GameStateController::setPlayerDateTimeForKey(std::string_view theKey, const DateTime& theDate) {
+    PersistentStorage* store = liveStore();
+    if (store == nullptr) {
+        TDebug::LogError(
+            "[GameStateController] Exception occurred in setPlayerDateTimeForKey() for key '" +
+            std::string(theKey) +
+            "'. The date-time text conversion is the likely source. The player state store is not up.");
+        return;
+    }
+    store->setString(theKey, ValueText::ofDateTime(theDate));
+}
+
+bool GameStateController::playerKeyExists(std::string_view theKey) {
+    return playerStringForKey(theKey).has_value();
+}
+
+void GameStateController::removePlayerKey(std::string_view theKey) {
+    if (PersistentStorage* store = liveStore()) store->removeKey(theKey);
+}
+
+void GameStateController::save() {
+    if (!engine::Application::isPlaying()) return;
+    if (GameStateController* controller = instance(); controller != nullptr && controller->stateHolder)
+        controller->saveState();
+}
+
+// ---- locks ----
+
+bool GameStateController::unlocksAreAvailable() {
+    if (!engine::Application::isPlaying()) return false;
+    GameStateController* controller = instance();
+    return controller != nullptr && controller->unlocker != nullptr;
+}
+
+bool GameStateController::itemIsUnlocked(GameStateLocks lockFlag) {
+    if (!unlocksAreAvailable()) return false;
+    return instance()->unlocker->itemIsUnlocked(lockFlag);
+}
+
+void GameStateController::unlockItem(GameStateLocks lockFlag) {
+    if (!unlocksAreAvailable()) return;
+    instance()->unlocker->unlockItem(lockFlag, true);
+}
+
+// ---- clock ----
+
+void GameStateController::setClock(std::function<DateTime()> now) {
+    clockSource() = std::move(now);
+}
+
+DateTime GameStateController::clockNow() {
+    if (const auto& now = clockSource()) return now();
+    return CloudTime::IsReady() ? CloudTime::UtcTime() : DeviceClock::utcNow();
+}
+
+// ---- the boot step ----
+
+std::string GameStateController::getStateFilePath() {
+    return SystemHelper::documentFilePath("core.dmp");
+}
+
+std::string GameStateController::newGuid() {
+    std::random_device device;
+    std::mt19937_64 mix((static_cast<uint64_t>(device()) << 32) ^ device());
+    uint64_t high = mix() ^ (static_cast<uint64_t>(device()) << 16);
+    uint64_t low = mix() ^ device();
+    high = (high & 0xFFFFFFFFFFFF0FFFULL) | 0x0000000000004000ULL; // version 4
+    low = (low & 0x3FFFFFFFFFFFFFFFULL) | 0x8000000000000000ULL;   // RFC 4122 variant
+    char text[37];
+    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(high >> 32),
+                  static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0xFFFF),
+                  static_cast<unsigned>(low >> 48), static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFULL));
+    return text;
+}
+
+void GameStateController::bootstrap(Completion completion) {
+    stateHolder = PersistentStorage::storageFromLocalFile(getStateFilePath());
+    g_instance = this;
+    g_generation = g_nextGeneration++;
+    if (!stateHolder->valueForKey("cgid")) stateHolder->setString("cgid", newGuid());
+    startRoutine(saveLoop());
+    unlocker = std::make_unique<GameStateUnlocker>();
+    // A tutorial record read before this store was up holds nothing; read it again.
+    TutorialProgress::ReloadState();
+    AnimationHelper::playOnNextFrame(this, [completion] {
+        if (completion) completion();
+    });
+}
+
+void GameStateController::bootstrapDidComplete(Completion completion) {
+    canShowCloudSaveChoice = true;
+    if (completion) completion();
+}
+
+engine::Routine GameStateController::saveLoop() {
+    while (true) {
+        // Real seconds: a slowed or stopped game still saves on time.
+        co_await engine::WaitRealSeconds{saveInterval};
+        if (stateHolder && stateHolder->stateHasChanged()) {
+            NotificationServer::instance().postNotification("GameStateWillSave");
+            saveState();
+            NotificationServer::instance().postNotification("GameStateDidSave");
+        }
+    }
+}
+
+void GameStateController::saveState() {
+    if (stateHolder) stateHolder->save();
+}
+
+void GameStateController::saveState(bool saveCloud) {
+    if (cloudSwitchInProgress) return;
+    saveState();
+    if (saveCloud) saveStateToPlatformCloud();
+}
+
+void GameStateController::saveStateToPlatformCloud() {
+    TDebug::LogYellow("[GameStateController] Save to cloud?");
+    if (!EnvironmentController::boolForKey("enablePlatformCloud")) {
+        TDebug::LogYellow("[GameStateController] Cloud is disabled.");
+        return;
+    }
+    TDebug::LogYellow("[GameStateController] Cloud saving...");
+}
+
+bool GameStateController::dumpState(const std::string& file) {
+    return stateHolder && stateHolder->saveToFile(file);
+}
+
+std::vector<std::string> GameStateController::allStateKeys() const {
+    return stateHolder ? stateHolder->allKeys() : std::vector<std::string>{};
+}
+
+void GameStateController::deleteAll() {
+    if (stateHolder) stateHolder->deleteAll();
+}
+
+std::string GameStateController::base64State() const {
+    return stateHolder ? Base64::encode(stateHolder->storeAsString()) : std::string();
+}

@@ -1,0 +1,285 @@
+#include "state/time/CloudTime.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
+#include "foundation/config/EnvironmentController.h"
+#include "foundation/config/MathfExtensions.h"
+#include "foundation/helpers/ListExtensions.h"
+#include "foundation/log/TDebug.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/NtpClient.h"
+#include "state/time/DeviceClock.h"
+
+#include <cmath>
+#include <limits>
+
+CloudTime::CloudTimeCallback CloudTime::CloudTimeHasUpdatedDelegate = [] {};
+
+namespace {
+
+engine::Handle<CloudTime> g_instance;
+
+// Milliseconds from 1970 that a network answer may sensibly name: 1970 to the year 9999.
+constexpr double kLatestPlausibleSeconds = 253402300799.0;
+
+} // namespace
+
+void CloudTime::Shared::CooldownIncrement() {
+    int next = fibonacciCooldownOne + fibonacciCooldownTwo;
+    fibonacciCooldownOne = fibonacciCooldownTwo;
+    // Grows past a day only after some thirty failed rounds; keep it from overflowing.
+    fibonacciCooldownTwo = std::min(next, 1 << 24);
+}
+
+CloudTime* CloudTime::instance() {
+    if (CloudTime* cached = g_instance.get()) return cached;
+    if (engine::Engine::current() == nullptr) return nullptr;
+    engine::GameObject* object = engine::GameObject::find("CloudTime");
+    if (object == nullptr) object = engine::GameObject::create("CloudTime");
+    CloudTime* component = object->getComponent<CloudTime>();
+    if (component == nullptr) component = object->addComponent<CloudTime>();
+    object->setDontDestroyOnLoad(true);
+    g_instance = component;
+    return component;
+}
+
+bool CloudTime::IsReady() {
+    CloudTime* self = instance();
+    if (self == nullptr) return false;
+    std::lock_guard ready(self->shared->isReadyLocker);
+    if (self->shared->timeIsReady) return true;
+    self->checkCloudTime();
+    return false;
+}
+
+DateTime CloudTime::UtcTime() {
+    CloudTime* self = instance();
+    if (self == nullptr) return DeviceClock::utcNow();
+    self->UpdateSystemOffsetIfRequired();
+    return DeviceClock::utcNow().addSeconds(self->ntpTimeOffset + self->systemTimeOffset);
+}
+
+int64_t CloudTime::systemUnixTimestamp() {
+    // Truncated toward zero, like the device's own whole-second count.
+    return DeviceClock::utcNowMillis() / 1000;
+}
+
+bool CloudTime::isChecking() const {
+    std::lock_guard ready(shared->isReadyLocker);
+    return shared->isCurrentlyChecking;
+}
+
+int64_t CloudTime::retryCooldownSecond() const {
+    return shared->retryCooldown;
+}
+
+int CloudTime::cooldownValue() const {
+    std::lock_guard cooldown(shared->cooldownLocker);
+    return shared->CooldownGetValue();
+}
+
+void CloudTime::bootstrap(Completion complete) {
+    std::vector<std::optional<std::string>> servers = {
+        EnvironmentController::stringForKey("CloudTimeNTPServer1"),
+        EnvironmentController::stringForKey("CloudTimeNTPServer2"),
+        EnvironmentController::stringForKey("CloudTimeNTPServer3")};
+    std::string endpoint = EnvironmentController::stringForKey("CloudTimeHTTPFallbackEndpoint").value_or("");
+    _bootstrap(std::move(servers), std::move(endpoint));
+    if (complete) complete();
+}
+
+void CloudTime::_bootstrap(std::vector<std::optional<std::string>> ntpServerList,
+                           std::string fallbackHttpEndpoint) {
+    TDebug::Log("[CloudTime] Starting CloudTime");
+    CloudTimeNTPServerList = std::move(ntpServerList);
+    CloudTimeHTTPFallbackEndpoint = std::move(fallbackHttpEndpoint);
+    ListExtensions::Shuffle(CloudTimeNTPServerList);
+    ntpTimeOffset = engine::PlayerPrefs::getInt("ntpTimeOffset", 0);
+    systemTimeWhenBooted = systemUnixTimestamp() - DeviceClock::uptimeMillis() / 1000;
+    systemTimeOffset = 0;
+    tryCount = 0;
+    shared->retryCooldown = systemUnixTimestamp();
+    hasBooted = true;
+    checkCloudTime();
+}
+
+void CloudTime::checkCloudTime() {
+    if (!hasBooted) return;
+    if (systemUnixTimestamp() < shared->retryCooldown) {
+        std::lock_guard retry(shared->shouldRetryLocker);
+        shared->shouldRetry = true;
+        return;
+    }
+    {
+        std::lock_guard ready(shared->isReadyLocker);
+        if (shared->isCurrentlyChecking || shared->timeIsReady) return;
+        shared->timeIsReady = false;
+        shared->isCurrentlyChecking = true;
+    }
+    // A round asks the servers from the last entry to the first, then the HTTP fallback.
+    --tryCount;
+    if (tryCount < 0) tryCount = static_cast<int>(CloudTimeNTPServerList.size());
+    if (tryCount == 0) {
+        fallbackRunning = true;
+        engine::RoutineHandle started = startRoutine(lastResort());
+        // A host that cannot run routines drops the routine unstarted.
+        if (!started && fallbackRunning) {
+            fallbackRunning = false;
+            checkTimeDidFail(*shared, tryCount);
+        }
+        return;
+    }
+    UpdateNetworkTimeOffset();
+}
+
+void CloudTime::resetCloudTime() {
+    {
+        std::lock_guard ready(shared->isReadyLocker);
+        shared->timeIsReady = false;
+    }
+    checkCloudTime();
+}
+
+void CloudTime::UpdateNetworkTimeOffset() {
+    const std::optional<std::string>& entry = CloudTimeNTPServerList[static_cast<size_t>(tryCount - 1)];
+    ntpServerAddress = entry.value_or("");
+    cachedTime = DeviceClock::utcNow();
+    std::shared_ptr<Shared> state = shared;
+    DateTime startedAt = cachedTime;
+    int attemptTryCount = tryCount;
+    platform::queryNtpServerAsync(
+        ntpServerAddress, ntpTimeoutMillis, [state, startedAt, attemptTryCount](platform::NtpResult result) {
+            if (result.ok) {
+                checkTimeDidSucceed(*state, DateTime::fromUnixMillis(result.unixMillis), startedAt);
+                return;
+            }
+            {
+                std::lock_guard log(state->logLocker);
+                state->pendingErrors.push_back("[CloudTime] NtpImpl() failed: " + result.error);
+            }
+            checkTimeDidFail(*state, attemptTryCount);
+        });
+}
+
+engine::Routine CloudTime::lastResort() {
+    auto fail = [this](std::string line) {
+        engine::Log::error(line);
+        fallbackRunning = false;
+        checkTimeDidFail(*shared, tryCount);
+    };
+    if (CloudTimeHTTPFallbackEndpoint.empty()) {
+        fail("[CloudTime] Last resort URL is empty.");
+        co_return;
+    }
+    std::unique_ptr<platform::HttpRequest> request =
+        platform::HttpRequest::get(CloudTimeHTTPFallbackEndpoint, httpTimeoutSeconds);
+    if (!request) {
+        fail("[CloudTime] Last resort failed, the player is probably offline.");
+        co_return;
+    }
+    while (!request->poll())
+        co_await engine::WaitFrame{};
+    const platform::HttpResponse& response = request->response();
+    std::optional<double> seconds;
+    if (response.succeeded()) seconds = MathfExtensions::tryParseDouble(response.body);
+    if (!seconds || !std::isfinite(*seconds) || *seconds <= 0 || *seconds > kLatestPlausibleSeconds) {
+        fail("[CloudTime] Last resort failed, the player is probably offline.");
+        co_return;
+    }
+    fallbackRunning = false;
+    auto millis = static_cast<int64_t>(std::llround(*seconds * 1000.0));
+    checkTimeDidSucceed(*shared, epoc().addMillis(millis), cachedTime);
+}
+
+void CloudTime::onDisable() {
+    // The fallback routine ends with its host; count it as failed, or no attempt would ever start
+    // again.
+    if (fallbackRunning) {
+        fallbackRunning = false;
+        checkTimeDidFail(*shared, tryCount);
+    }
+}
+
+void CloudTime::checkTimeDidSucceed(Shared& shared, DateTime networkDateTime, DateTime cachedTime) {
+    {
+        std::lock_guard ready(shared.isReadyLocker);
+        std::lock_guard offset(shared.ntpTimeOffsetThreadedLocker);
+        shared.isCurrentlyChecking = false;
+        shared.timeIsReady = true;
+        // Whole seconds, truncated toward zero.
+        shared.ntpTimeOffsetThreaded = (networkDateTime.unixMillis - cachedTime.unixMillis) / 1000;
+    }
+    std::lock_guard cooldown(shared.cooldownLocker);
+    shared.CooldownReset();
+}
+
+void CloudTime::checkTimeDidFail(Shared& shared, int tryCountOfAttempt) {
+    std::lock_guard ready(shared.isReadyLocker);
+    int64_t now = systemUnixTimestamp();
+    if (tryCountOfAttempt != 0) {
+        shared.retryCooldown = now + 2;
+    } else {
+        std::lock_guard cooldown(shared.cooldownLocker);
+        shared.retryCooldown = now + shared.CooldownGetValue();
+        shared.CooldownIncrement();
+    }
+    shared.timeIsReady = false;
+    shared.isCurrentlyChecking = false;
+    std::lock_guard retry(shared.shouldRetryLocker);
+    shared.shouldRetry = true;
+}
+
+void CloudTime::SetNewNTPTime(int64_t newNTPOffset) {
+    TDebug::Log("[CloudTime] new time offset: " + std::to_string(newNTPOffset));
+    ntpTimeOffset = newNTPOffset;
+    // The preference holds 32 bits: some 68 years either way, far beyond any real clock error.
+    constexpr int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    engine::PlayerPrefs::setInt("ntpTimeOffset", static_cast<int>(std::clamp(newNTPOffset, lo, hi)));
+}
+
+void CloudTime::UpdateSystemOffsetIfRequired() {
+    auto frame = static_cast<int64_t>(engine::Time::frameCount());
+    if (frame == theLastFrameCountThatSystemOffsetWasUpdatedOn) return;
+    theLastFrameCountThatSystemOffsetWasUpdatedOn = frame;
+    int64_t uptimeSeconds = DeviceClock::uptimeMillis() / 1000;
+    if (systemTimeWhenBooted == 0) systemTimeWhenBooted = systemUnixTimestamp() - uptimeSeconds;
+    systemTimeOffset = systemTimeWhenBooted + uptimeSeconds - systemUnixTimestamp();
+}
+
+void CloudTime::writePendingLogLines() {
+    std::vector<std::string> lines;
+    {
+        std::lock_guard log(shared->logLocker);
+        lines.swap(shared->pendingErrors);
+    }
+    for (const auto& line : lines)
+        engine::Log::error(line);
+}
+
+void CloudTime::update() {
+    writePendingLogLines();
+    {
+        std::lock_guard offset(shared->ntpTimeOffsetThreadedLocker);
+        if (shared->ntpTimeOffsetThreaded) {
+            SetNewNTPTime(*shared->ntpTimeOffsetThreaded);
+            shared->ntpTimeOffsetThreaded.reset();
+            shouldPostNotification = true;
+        }
+    }
+    if (shouldPostNotification) {
+        shouldPostNotification = false;
+        if (CloudTimeHasUpdatedDelegate) CloudTimeHasUpdatedDelegate();
+    }
+    bool retryNow = false;
+    {
+        std::lock_guard retry(shared->shouldRetryLocker);
+        if (shared->shouldRetry && shared->retryCooldown < systemUnixTimestamp()) {
+            shared->shouldRetry = false;
+            retryNow = tryCount >= 1;
+        }
+    }
+    if (retryNow) checkCloudTime();
+}

@@ -1,0 +1,218 @@
+#include "RenderTestFixture.h"
+#include "TempDir.h"
+#include "UiKit.h"
+#include "engine/core/render/Camera.h"
+#include "engine/core/render/ImageCodec.h"
+#include "engine/core/render/Picture.h"
+#include "engine/core/render/Texture.h"
+#include "engine/core/render/VectorRenderer.h"
+#include "engine/core/ui/RawImage.h"
+#include "engine/desktop/render/SdlFontService.h"
+#include "engine/headless/render/FrameCapture.h"
+
+#include <filesystem>
+
+namespace {
+
+using namespace engine;
+using rendertest::RenderTest;
+
+constexpr const char* kWhite = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect "
+                               "width='10' height='10' fill='#ffffff'/></svg>";
+constexpr const char* kRed = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect "
+                             "width='10' height='10' fill='#ff0000'/></svg>";
+
+int near(int a, int b) {
+    return std::abs(a - b);
+}
+
+using SdlRender = RenderTest;
+
+TEST_F(SdlRender, ImagesSurviveEncodingAndBadBytesAreRefused) {
+    PixelBuffer img(17, 9);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            img.set(x, y, Color32(static_cast<uint8_t>(x * 15), static_cast<uint8_t>(y * 28), 128, 255));
+    auto png = ImageCodec::toPng(img);
+    ASSERT_FALSE(png.empty());
+    auto back = ImageCodec::fromBytes(png);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->pixels, img.pixels);
+
+    auto jpg = ImageCodec::toJpg(img, 95);
+    ASSERT_FALSE(jpg.empty());
+    auto lossy = ImageCodec::fromBytes(jpg);
+    ASSERT_TRUE(lossy);
+    ASSERT_EQ(lossy->width, 17);
+    EXPECT_LT(near(lossy->at(8, 4).g, img.at(8, 4).g), 16);
+
+    const uint8_t junk[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_FALSE(ImageCodec::fromBytes(junk));
+    Texture2D tex(2, 2);
+    EXPECT_FALSE(tex.loadImage(junk));
+    EXPECT_EQ(tex.width(), 2);
+    EXPECT_TRUE(tex.loadImage(png));
+    EXPECT_EQ(tex.width(), 17);
+}
+
+TEST_F(SdlRender, PicturesAreRasterisedOncePerDrawnSize) {
+    GameObject* c = uikit::canvas();
+    auto pic = Picture::fromSvg("red", kRed);
+    Image* a = uikit::image(c, "A", {-100, 0}, {80, 40});
+    a->picture = pic;
+    Image* b = uikit::image(c, "B", {100, 0}, {80, 40});
+    b->picture = pic;
+    step();
+    EXPECT_EQ(renderer->cacheStats().rasterisations, 1u);
+    step(3);
+    EXPECT_EQ(renderer->cacheStats().rasterisations, 1u);
+    uikit::rectOf(b->gameObject())->setSizeDelta({120, 40});
+    step();
+    EXPECT_EQ(renderer->cacheStats().rasterisations, 2u);
+    // Stretched to the rect, not letterboxed: the far corners are red.
+    Color32 corner = pixel(370 - 58, 480 + 18);
+    EXPECT_EQ(corner.r, 255);
+    EXPECT_EQ(corner.g, 0);
+}
+
+TEST_F(SdlRender, OverlayTintsFadesAndGreys) {
+    GameObject* camGo = GameObject::create("Camera");
+    auto* cam = camGo->addComponent<Camera>();
+    cam->orthographicSize = 4.8f;
+    cam->backgroundColor = Color::black;
+    auto add = [&](const char* svg, Vector3 at) {
+        GameObject* go = GameObject::create("Square");
+        auto* vr = go->addComponent<VectorRenderer>();
+        vr->picture = Picture::fromSvg("square", svg);
+        vr->size = {1, 1};
+        go->transform()->setPosition(at);
+        return vr;
+    };
+    auto* flashed = add(kWhite, {-1.5f, 0, 0});
+    flashed->color = Color{0, 0, 1, 1};
+    flashed->material().setColor("_OverlayCol", Color{1, 0, 0, 0.5f});
+    auto* faded = add(kWhite, {0, 0, 0});
+    faded->material().setFloat("_AlphaLevel", 0.5f);
+    auto* greyed = add(kRed, {1.5f, 0, 0});
+    greyed->sharedMaterial = Material::greyedMaterial();
+    step();
+    Color32 f = pixel(270 - 150, 480);
+    EXPECT_LE(near(f.r, 128), 2); // half blue, half red
+    EXPECT_LE(near(f.b, 128), 2);
+    Color32 h = pixel(270, 480);
+    EXPECT_LE(near(h.g, 128), 2);
+    Color32 g = pixel(270 + 150, 480);
+    EXPECT_EQ(g.r, g.g);
+    EXPECT_EQ(g.g, g.b);
+    EXPECT_LE(near(g.r, 76), 2);
+}
+
+TEST_F(SdlRender, ArabicIsShapedRightToLeftWithItsOwnFace) {
+    desktop::SdlFontService fonts;
+    ASSERT_TRUE(fonts.available());
+    FontRequest req{nullptr, FontStyle::Normal, 32};
+    const auto& ar = fonts.runs("سنورفي", req);
+    ASSERT_EQ(ar.size(), 1u);
+    EXPECT_TRUE(ar[0].rightToLeft);
+    EXPECT_NE(ar[0].fontKey.find("NotoSansArabic"), std::string::npos);
+    EXPECT_STREQ(ar[0].script, "Arab");
+    // Joined letters take less room than the same letters on their own.
+    float joined = fonts.measure("سنورفي", req);
+    float apart = 0;
+    for (const char* letter : {"س", "ن", "و", "ر", "ف", "ي"})
+        apart += fonts.measure(letter, req);
+    EXPECT_LT(joined, apart);
+
+    const auto& mixed = fonts.runs("سنورفي 123", req);
+    ASSERT_EQ(mixed.size(), 2u);
+    EXPECT_TRUE(mixed[0].rightToLeft);
+    EXPECT_FALSE(mixed[1].rightToLeft);
+    const auto& latin = fonts.runs("Snorvy Сноруи", req);
+    ASSERT_EQ(latin.size(), 1u);
+    EXPECT_NE(latin[0].fontKey.find("DejaVuSans"), std::string::npos);
+}
+
+TEST_F(SdlRender, TextWrapsByTheRealFontAndDrawsInItsBox) {
+    GameObject* c = uikit::canvas();
+    Text* t = uikit::text(c, "Label", "The quick brown fox jumps over the lazy dog", {0, 0}, {200, 200}, 24);
+    t->setColor(Color::white);
+    step();
+    ASSERT_GE(t->lineCount(), 2);
+    auto starts = t->lineStartIndices();
+    const std::string& s = t->text();
+    for (size_t i = 1; i < starts.size(); ++i)
+        EXPECT_EQ(s[starts[i] - 1], ' ') << i;
+    for (const TextLine& line : t->lines())
+        EXPECT_LE(line.width, 200.5f);
+    // Something white inside the box, nothing outside it.
+    PixelBuffer f = renderer->frame();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x) {
+            bool lit = f.at(x, y).r > 128;
+            bool in = x >= 170 && x < 370 && y >= 380 && y < 580;
+            (in ? inside : outside) += lit;
+        }
+    EXPECT_GT(inside, 200);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(SdlRender, CamerasDrawIntoRenderTexturesThatTheUiShows) {
+    auto rt = std::make_shared<RenderTexture>(64, 32);
+    GameObject* camGo = GameObject::create("Texture Camera");
+    auto* cam = camGo->addComponent<Camera>();
+    cam->targetTexture = rt;
+    cam->backgroundColor = Color{0.2f, 0.6f, 0.4f, 1};
+    GameObject* c = uikit::canvas();
+    auto* view = uikit::rect(c, "View", {0, 0}, {128, 64})->addComponent<RawImage>();
+    view->texture = rt;
+    step();
+    PixelBuffer px;
+    ASSERT_TRUE(renderer->readPixels(*rt, px));
+    EXPECT_EQ(px.width, 64);
+    EXPECT_EQ(px.at(10, 10), Color32(51, 153, 102, 255));
+    EXPECT_EQ(pixel(270, 480), Color32(51, 153, 102, 255));
+    EXPECT_EQ(pixel(10, 10), Color32(0, 0, 0, 255)); // no screen camera: black
+}
+
+TEST_F(SdlRender, MasksClipDrawing) {
+    GameObject* c = uikit::canvas();
+    GameObject* box = uikit::rect(c, "Box", {0, 0}, {100, 100});
+    box->addComponent<RectMask2D>();
+    uikit::image(box, "Wide", {0, 0}, {300, 50}, Color::red);
+    step();
+    EXPECT_EQ(pixel(270, 480).r, 255);
+    EXPECT_EQ(pixel(200, 480).r, 0);
+}
+
+TEST(FrameCaptureOptions, AreReadFromTheCommandLine) {
+    auto o = headless::CaptureOptions::fromArguments(
+        {"--headless", "--frames", "90", "--capture", "out/", "--capture-every", "3"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->directory, "out/");
+    EXPECT_EQ(o->every, 3);
+    EXPECT_FALSE(headless::CaptureOptions::fromArguments({"--headless"}));
+    auto bad = headless::CaptureOptions::fromArguments({"--capture", "x", "--capture-every", "zero"});
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->every, 1);
+}
+
+TEST_F(SdlRender, CaptureWritesEveryKthFrameAsNumberedPngs) {
+    enginetest::TempDir dir;
+    headless::FrameCapture capture({dir.path() + "/frames", 2});
+    uikit::image(uikit::canvas(), "Dot", {0, 0}, {20, 20}, Color::white);
+    for (uint64_t frame = 1; frame <= 5; ++frame) {
+        step();
+        capture.frameDrawn(*renderer, frame);
+    }
+    EXPECT_EQ(capture.written(), 3);
+    for (const char* name : {"frame_00001.png", "frame_00002.png", "frame_00003.png"}) {
+        auto img = ImageCodec::load(dir.path() + "/frames/" + name);
+        ASSERT_TRUE(img) << name;
+        EXPECT_EQ(img->width, 540);
+        EXPECT_EQ(img->at(270, 480), Color32(255, 255, 255, 255));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/frames/frame_00004.png"));
+}
+
+} // namespace
