@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/render/ParticleSystem.h"
 
 using engine::AnimationCurve;
 using engine::Component;
@@ -110,4 +111,15 @@ RoutineHandle AnimationHelper::playAfterDelay(Component* script, float delay, Co
     }
     if (script == nullptr) return {};
     return script->startRoutine(waitSeconds(delay, std::move(completion)));
+}
+
+void AnimationHelper::playThenDeactivate(engine::ParticleSystem* system, float deactivateDelay) {
+    if (system == nullptr) return;
+    engine::GameObject* object = system->gameObject();
+    object->setActive(true);
+    system->play(true);
+    engine::Handle<engine::GameObject> handle(object);
+    playAfterDelay(instance(), system->main.duration + deactivateDelay, [handle] {
+        if (engine::GameObject* o = handle.get()) o->setActive(false);
+    });
 }

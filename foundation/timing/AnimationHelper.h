@@ -49,6 +49,10 @@ public:
     // A delay of at most 0.001 s runs the completion at once and gives none.
     static engine::RoutineHandle playAfterDelay(engine::Component* script, float delay, Completion completion);
 
+    // Activates the system's object, plays it with its children, and deactivates the object
+    // once its main duration plus the delay has passed.
+    static void playThenDeactivate(engine::ParticleSystem* system, float deactivateDelay = 0);
+
     static float lerpNoClamp(float start, float end, float lerpValue) { return start + (end - start) * lerpValue; }
     static engine::Vector3 lerpNoClamp(const engine::Vector3& start, const engine::Vector3& end, float lerpValue) {
         return {lerpNoClamp(start.x, end.x, lerpValue), lerpNoClamp(start.y, end.y, lerpValue),

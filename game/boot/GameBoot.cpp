@@ -8,7 +8,9 @@
 #include "engine/desktop/DesktopRunner.h"
 #include "engine/desktop/OpenALAudioDevice.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "game/boot/ServiceWiring.h"
 #include "game/scenes/GameScenes.h"
+#include "state/device/DeviceInfo.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -57,6 +59,11 @@ int runGame(const CommandLine& cl) {
         engine::Log::info("[snorvy] No display found: running headless (Ctrl+C to stop)");
     // Headless runs play sound on the null device, so timings stay the same without a sound card.
     engine::desktop::installDesktopAudio(!headless);
+    wireGameServices();
+    DeviceFacts facts = DeviceFacts::fromSystem();
+    // Headless frames are drawn by SDL's software renderer.
+    if (facts.graphicsDeviceName.empty()) facts.graphicsDeviceName = headless ? "software" : "SDL renderer";
+    DeviceInfo::setDeviceFacts(facts);
 
     int code;
     {

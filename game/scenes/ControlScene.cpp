@@ -1,6 +1,7 @@
 #include "game/scenes/SceneBuilders.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/render/Camera.h"
 #include "foundation/boot/BootSceneLoader.h"
 #include "foundation/config/BuildTimeConfig.h"
 #include "foundation/config/BuildTimeFlagLoader.h"
@@ -13,12 +14,21 @@ void buildControlScene(engine::Scene& /*scene*/, const GameSceneOptions& options
     log->buildTimeLogLevel = options.logLevel;
 
     auto* config = boot->addComponent<BuildTimeConfig>();
-    config->commandLineArgs = {};
+    // The build's own settings; the same flags on the command line win over these.
+    config->commandLineArgs = {"-CloudTimeNTPServer1", "time.google.com", "-CloudTimeNTPServer2",
+                               "time.cloudflare.com", "-CloudTimeNTPServer3", "pool.ntp.org"};
     auto* flags = boot->addComponent<BuildTimeFlagLoader>();
     flags->buildTimeConfigTemplate = config;
 
     auto* loader = boot->addComponent<BootSceneLoader>();
     loader->buildTimeFlagLoader = flags;
+
+    // The world camera; the fight scenery comes with the gameplay scenes.
+    auto* cameraObject = engine::GameObject::create("Main Camera");
+    cameraObject->setTag("MainCamera");
+    cameraObject->setDontDestroyOnLoad(true);
+    auto* camera = cameraObject->addComponent<engine::Camera>();
+    camera->backgroundColor = {0.36f, 0.58f, 0.82f, 1};
 
     // Covers the screen until the game flow starts the game.
     buildLoadingOverlay();

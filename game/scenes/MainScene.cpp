@@ -66,6 +66,7 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*
     boot->gameStartEvent.addListener(flow, &GameFlowController::gameStartAfterLoad);
     // Boot order. The player state comes first; the steps that register content commands come
     // before the configuration step, and everything that reads tuning values after it.
-    boot->bootChain = {gameState, clock,         cloudTime,    economy, achievements,
-                       quests,    configuration, localisation, reachability};
+    // Network time reads its servers from the configuration.
+    boot->bootChain = {gameState,     clock,     economy,      achievements, quests,
+                       configuration, cloudTime, localisation, reachability};
 }

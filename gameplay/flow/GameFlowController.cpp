@@ -6,11 +6,13 @@
 #include "state/device/DeviceInfo.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "foundation/log/TDebug.h"
+#include "foundation/loot/LootDropTableController.h"
 #include "foundation/timing/AnimationHelper.h"
 #include "fx/boot/BootLoadingPanel.h"
 
 void GameFlowController::preBoot() {
     TDebug::LogGreen("[GameFlowController] Pre boot");
+    LootDropTableController::instance().registerConfigsMethods();
     engine::Input::setMultiTouchEnabled(false);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/timing/AnimationHelper.h"
+#include "engine/core/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,20 @@ TEST_F(AnimationHelperTest, CurveWithTypeFallsBackToEaseInEaseOut) {
     EXPECT_FLOAT_EQ(helper->curveWithType(static_cast<AnimationCurveType>(7)).evaluate(0.5f),
                     helper->easeInEaseOut.evaluate(0.5f));
     EXPECT_FLOAT_EQ(AnimationHelper::lerpNoClamp(0, 10, 1.5f), 15.0f);
+}
+
+TEST_F(AnimationHelperTest, PlayThenDeactivateHidesTheSystemAfterItsDuration) {
+    auto* object = GameObject::create("sparks");
+    auto* system = object->addComponent<ParticleSystem>();
+    system->main.duration = 0.5f;
+    system->main.loop = false;
+    object->setActive(false);
+    AnimationHelper::playThenDeactivate(system, 0.25f);
+    EXPECT_TRUE(object->activeSelf());
+    step(40);
+    EXPECT_TRUE(object->activeSelf());
+    step(10);
+    EXPECT_FALSE(object->activeSelf());
 }
 
 TEST(SingletonComponentTest, FindsOnceAndReportsAMissingOne) {

@@ -2,8 +2,10 @@
 # the boot lines come out in order, and that usage errors exit 2.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-# The reachability probe goes to a closed port on this machine, never to the public site.
-set(offline "-internet probe url" "http://127.0.0.1:9/generate_204")
+# Network time and the reachability probe go to a closed port on this machine, never to the
+# public hosts the build names.
+set(offline "-internet probe url" "http://127.0.0.1:9/generate_204" -CloudTimeNTPServer1 127.0.0.1:9
+            -CloudTimeNTPServer2 127.0.0.1:9 -CloudTimeNTPServer3 127.0.0.1:9)
 execute_process(COMMAND ${SNORVY} --headless --frames 120 --log-level all --documents-dir ${WORK}/docs ${offline}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
@@ -37,4 +39,27 @@ execute_process(COMMAND ${SNORVY} --headless --frames 1 --data-dir ${WORK}/nowhe
                 RESULT_VARIABLE code ERROR_VARIABLE err)
 if(code EQUAL 0 OR NOT err MATCHES "nowhere")
   message(FATAL_ERROR "a missing data folder should fail naming the path (got ${code}: ${err})")
+endif()
+
+# A second boot over the same documents folder reads back the ring of save files.
+file(GLOB saves ${WORK}/docs/core.dmp.2.*)
+if(NOT saves)
+  message(FATAL_ERROR "the first boot wrote no save file into ${WORK}/docs")
+endif()
+execute_process(COMMAND ${SNORVY} --headless --frames 60 --log-level all --documents-dir ${WORK}/docs ${offline}
+                RESULT_VARIABLE code ERROR_VARIABLE err)
+# Having loaded the newest file, the ring goes on after it instead of starting again at 1.
+if(NOT code EQUAL 0 OR NOT EXISTS ${WORK}/docs/core.dmp.2.3)
+  file(GLOB saves ${WORK}/docs/core.dmp*)
+  message(FATAL_ERROR "the second boot did not go on from the first one's state (${code}): ${saves}\n${err}")
+endif()
+
+# Frame capture writes one numbered picture every K frames.
+execute_process(COMMAND ${SNORVY} --headless --frames 30 --capture ${WORK}/frames --capture-every 10
+                        --documents-dir ${WORK}/docs ${offline}
+                RESULT_VARIABLE code ERROR_VARIABLE err)
+file(GLOB frames ${WORK}/frames/frame_*.png)
+list(LENGTH frames count)
+if(NOT code EQUAL 0 OR NOT count EQUAL 3)
+  message(FATAL_ERROR "expected 3 captured frames, got ${count} (${code}):\n${err}")
 endif()
