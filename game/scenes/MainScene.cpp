@@ -5,6 +5,8 @@
 #include "foundation/config/ConfigurationController.h"
 #include "foundation/config/ConfigurationControllerBooter.h"
 #include "foundation/timing/AnimationHelper.h"
+#include "fx/factory/ObjectFactory.h"
+#include "fx/factory/ObjectFactoryBooter.h"
 #include "game/scenes/Curves.h"
 #include "gameplay/flow/GameFlowController.h"
 #include "progression/achievements/AchievementController.h"
@@ -17,6 +19,8 @@
 #include "state/clock/TimeController.h"
 #include "state/device/InternetReachability.h"
 #include "state/pause/ApplicationPauseController.h"
+#include "state/segments/SegmentController.h"
+#include "state/segments/SegmentControllerBooter.h"
 #include "state/store/GameStateController.h"
 #include "state/time/CloudTime.h"
 #include "ui/localisation/LocalizationBooter.h"
@@ -44,6 +48,7 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*
     GameObject::create("Analytics")->addComponent<SnorvyQuestAnalyticsController>();
 
     auto* gameState = service<GameStateController>("GameStateController");
+    auto* segments = controllerWithBooter<SegmentController, SegmentControllerBooter>("SegmentController");
     auto* clock = service<TimeController>("TimeController");
     auto* cloudTime = service<CloudTime>("CloudTime");
     auto* economy = controllerWithBooter<EconomyController, EconomyBooter>("EconomyController");
@@ -58,6 +63,8 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*
     ShippedLanguages::applyTo(*localisationObject->addComponent<LocalizationController>());
     auto* localisation = localisationObject->addComponent<LocalizationBooter>();
     auto* reachability = service<InternetReachability>("InternetReachability");
+    // Effect templates join the factory's list as the effects arrive.
+    auto* factory = controllerWithBooter<ObjectFactory, ObjectFactoryBooter>("ObjectFactory");
 
     auto* flow = GameObject::create("GameFlowController")->addComponent<GameFlowController>();
 
@@ -67,6 +74,6 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*
     // Boot order. The player state comes first; the steps that register content commands come
     // before the configuration step, and everything that reads tuning values after it.
     // Network time reads its servers from the configuration.
-    boot->bootChain = {gameState,     clock,     economy,      achievements, quests,
-                       configuration, cloudTime, localisation, reachability};
+    boot->bootChain = {gameState, segments,  clock,        economy,      achievements, quests,
+                       configuration, cloudTime, localisation, reachability, factory};
 }

@@ -5,6 +5,7 @@
 #include "engine/core/QualitySettings.h"
 #include "state/device/DeviceInfo.h"
 #include "state/pause/ApplicationPauseController.h"
+#include "state/segments/SegmentController.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/loot/LootDropTableController.h"
 #include "foundation/timing/AnimationHelper.h"
@@ -31,4 +32,5 @@ void GameFlowController::finalBootStep() {
 void GameFlowController::finalBootContinuation() {
     // Every pause item of the boot steps has registered by now.
     if (auto* pause = ApplicationPauseController::instance()) pause->appDidCompleteBooting();
+    SegmentController::appDidBoot();
 }
