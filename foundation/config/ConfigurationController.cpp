@@ -21,6 +21,24 @@ std::string removeAll(std::string text, std::string_view what) {
     return text;
 }
 
+// Calls visit(line, lowered) for each line of the text (none: the scene's configuration text)
+// whose lower-cased form begins with the lower-cased command.
+template <class Visit>
+void forEachCommandLine(std::optional<std::string_view> raw, std::string_view command, Visit visit) {
+    std::optional<std::string> owned;
+    if (!raw) {
+        ConfigurationController* controller = ConfigurationController::instance();
+        if (controller) owned = controller->localConfigText();
+        if (!owned) return;
+        raw = *owned;
+    }
+    const std::string prefix = asciiLowercase(command);
+    for (std::string_view line : ConfigurationController::splitLines(*raw)) {
+        std::string lower = asciiLowercase(line);
+        if (lower.starts_with(prefix)) visit(line, lower);
+    }
+}
+
 } // namespace
 
 std::vector<std::string_view> ConfigurationController::splitLines(std::string_view text) {
@@ -91,18 +109,8 @@ void ConfigurationController::runEditorScript(std::string_view scriptName) {
 std::vector<std::string> ConfigurationController::hackParse(std::optional<std::string_view> raw,
                                                             std::string_view command, int collectIndex,
                                                             bool disallowDupes) {
-    std::optional<std::string> owned;
-    if (!raw) {
-        ConfigurationController* controller = instance();
-        if (controller) owned = controller->localConfigText();
-        if (!owned) return {};
-        raw = *owned;
-    }
-    const std::string prefix = asciiLowercase(command);
     std::vector<std::string> out;
-    for (std::string_view line : splitLines(*raw)) {
-        std::string lower = asciiLowercase(line);
-        if (!lower.starts_with(prefix)) continue;
+    forEachCommandLine(raw, command, [&](std::string_view, const std::string& lower) {
         // fields counted from 0, empty fields included
         size_t start = 0;
         int field = 0;
@@ -121,30 +129,20 @@ std::vector<std::string> ConfigurationController::hackParse(std::optional<std::s
             start = tab + 1;
             ++field;
         }
-        if (!found) continue;
+        if (!found) return;
         std::string item(value);
-        if (disallowDupes && std::find(out.begin(), out.end(), item) != out.end()) continue;
+        if (disallowDupes && std::find(out.begin(), out.end(), item) != out.end()) return;
         out.push_back(std::move(item));
-    }
+    });
     return out;
 }
 
 std::vector<std::string> ConfigurationController::hackParse(std::optional<std::string_view> raw,
                                                             std::string_view command, bool returnToLowered) {
-    std::optional<std::string> owned;
-    if (!raw) {
-        ConfigurationController* controller = instance();
-        if (controller) owned = controller->localConfigText();
-        if (!owned) return {};
-        raw = *owned;
-    }
-    const std::string prefix = asciiLowercase(command);
     std::vector<std::string> out;
-    for (std::string_view line : splitLines(*raw)) {
-        std::string lower = asciiLowercase(line);
-        if (!lower.starts_with(prefix)) continue;
+    forEachCommandLine(raw, command, [&](std::string_view line, std::string& lower) {
         out.push_back(returnToLowered ? std::move(lower) : std::string(line));
-    }
+    });
     return out;
 }
 

@@ -1,21 +1,13 @@
 #include "foundation/config/EnvironmentController.h"
 
 #include "foundation/config/MathfExtensions.h"
+#include "foundation/helpers/StringExtensions.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/script/LogicEvaluator.h"
 
 #include <algorithm>
 
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!text.empty() && white(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && white(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 template <class T, class Parse> std::vector<T> splitList(std::string_view raw, Parse parse) {
     std::vector<T> out;
@@ -24,7 +16,7 @@ template <class T, class Parse> std::vector<T> splitList(std::string_view raw, P
         size_t bar = raw.find('|', start);
         std::string_view piece =
             raw.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
-        out.push_back(parse(trimmed(piece)));
+        out.push_back(parse(StringExtensions::Trimmed(piece)));
         if (bar == std::string_view::npos) break;
         start = bar + 1;
     }

@@ -21,4 +21,13 @@ bool EndsWithFast(const char* source, const char* value) {
     return EndsWithFast(std::string_view(source), std::string_view(value));
 }
 
+std::string_view Trimmed(std::string_view text) {
+    auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && white(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && white(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 } // namespace StringExtensions

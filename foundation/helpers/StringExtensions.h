@@ -1,6 +1,7 @@
 #pragma once
 // Ordinal prefix and suffix tests: byte by byte, case-sensitive, no culture rules. A null
-// pointer stands for "none" and never matches.
+// pointer stands for "none" and never matches. And the one white-space trim of configuration
+// values and script tokens.
 
 #include <string_view>
 
@@ -10,5 +11,8 @@ bool StartsWithFast(const char* source, const char* value);
 bool StartsWithFast(std::string_view source, std::string_view value);
 bool EndsWithFast(const char* source, const char* value);
 bool EndsWithFast(std::string_view source, std::string_view value);
+
+// The text without leading and trailing ASCII white space (space, TAB, LF, VT, FF, CR).
+std::string_view Trimmed(std::string_view text);
 
 } // namespace StringExtensions

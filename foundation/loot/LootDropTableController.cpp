@@ -18,6 +18,19 @@ void noTable(std::string_view what, std::string_view name) {
     TDebug::LogError("syntax error. no table entries for " + std::string(what) + ": " + std::string(name));
 }
 
+// An entry needs both names; the first one missing is logged.
+bool namesGiven(std::string_view tableName, std::string_view lootKey) {
+    if (tableName.empty()) {
+        TDebug::LogError("the tableName is NULL");
+        return false;
+    }
+    if (lootKey.empty()) {
+        TDebug::LogError("the lootKey is NULL");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 LootDropTableController& LootDropTableController::instance() {
@@ -39,14 +52,7 @@ LootDropTable* LootDropTableController::tableNamed(std::string_view tableName) {
 }
 
 void LootDropTableController::addLootEntry(std::string_view tableName, std::string_view lootKey, int points) {
-    if (tableName.empty()) {
-        TDebug::LogError("the tableName is NULL");
-        return;
-    }
-    if (lootKey.empty()) {
-        TDebug::LogError("the lootKey is NULL");
-        return;
-    }
+    if (!namesGiven(tableName, lootKey)) return;
     if (points == Command::kMissingInt) TDebug::LogError("the points are in error");
     if (points <= 0) {
         TDebug::LogPurple("Low Loot Entry: " + std::string(tableName) + " : " + std::string(lootKey) + " : " +
@@ -58,14 +64,7 @@ void LootDropTableController::addLootEntry(std::string_view tableName, std::stri
 
 void LootDropTableController::addChunkedLootEntry(std::string_view tableName, int chunkValue,
                                                   std::string_view lootKey, int weight) {
-    if (tableName.empty()) {
-        TDebug::LogError("the tableName is NULL");
-        return;
-    }
-    if (lootKey.empty()) {
-        TDebug::LogError("the lootKey is NULL");
-        return;
-    }
+    if (!namesGiven(tableName, lootKey)) return;
     if (chunkValue == Command::kMissingInt) TDebug::LogError("the chunkValue is in error");
     if (weight == Command::kMissingInt) TDebug::LogError("the points is in error");
     if (weight <= 0) {

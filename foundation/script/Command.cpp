@@ -3,19 +3,7 @@
 #include "foundation/config/CaseInsensitive.h"
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/config/MathfExtensions.h"
-
-namespace {
-
-std::string_view trimmed(std::string_view text) {
-    auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!text.empty() && white(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && white(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-} // namespace
+#include "foundation/helpers/StringExtensions.h"
 
 void Command::setCommand(std::string_view raw) {
     rawCommand.assign(raw);
@@ -111,7 +99,7 @@ std::vector<std::string> Command::slicedArgList(int startIndex) const {
     std::vector<std::string> out;
     if (startIndex < 0) startIndex = 0;
     for (size_t i = static_cast<size_t>(startIndex); i < argList.size(); ++i)
-        out.emplace_back(trimmed(argList[i]));
+        out.emplace_back(StringExtensions::Trimmed(argList[i]));
     return out;
 }
 
@@ -159,7 +147,7 @@ std::string Command::lexToken(std::string_view theToken) {
             at += replacement.size(); // a replacement is never scanned again
         }
     }
-    return std::string(trimmed(result));
+    return std::string(StringExtensions::Trimmed(result));
 }
 
 std::string Command::replacementFor(std::string_view token) {

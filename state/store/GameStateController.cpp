@@ -34,6 +34,16 @@ std::string inQuotes(std::string_view text) {
     return quoted;
 }
 
+// A stored number or flag read with a MathfExtensions reader, or the caller's default when there
+// is no store or no such key. A stored text that does not read gives zero (false), not the default.
+template <class T>
+T storedValueOr(PersistentStorage* store, std::string_view key, T defaultValue,
+                T (*read)(MathfExtensions::Text, T)) {
+    if (store == nullptr) return defaultValue;
+    auto raw = store->valueForKey(key);
+    return raw ? read(*raw, T{}) : defaultValue;
+}
+
 } // namespace
 
 GameStateController::GameStateController() = default;
@@ -76,10 +86,7 @@ PersistentStorage* GameStateController::liveStore() {
 // ---- typed accessors ----
 
 int GameStateController::playerIntForKey(std::string_view theKey, int defaultValue) {
-    PersistentStorage* store = liveStore();
-    if (store == nullptr) return defaultValue;
-    auto raw = store->valueForKey(theKey);
-    return raw ? MathfExtensions::parseInt(*raw, 0) : defaultValue;
+    return storedValueOr(liveStore(), theKey, defaultValue, &MathfExtensions::parseInt);
 }
 
 void GameStateController::setPlayerIntForKey(std::string_view theKey, int theValue) {
@@ -95,10 +102,7 @@ int GameStateController::incrementPlayerIntForKey(std::string_view theKey, int i
 }
 
 float GameStateController::playerFloatForKey(std::string_view theKey, float defaultValue) {
-    PersistentStorage* store = liveStore();
-    if (store == nullptr) return defaultValue;
-    auto raw = store->valueForKey(theKey);
-    return raw ? MathfExtensions::parseFloat(*raw, 0) : defaultValue;
+    return storedValueOr(liveStore(), theKey, defaultValue, &MathfExtensions::parseFloat);
 }
 
 void GameStateController::setPlayerFloatForKey(std::string_view theKey, float theValue) {
@@ -106,10 +110,7 @@ void GameStateController::setPlayerFloatForKey(std::string_view theKey, float th
 }
 
 double GameStateController::playerDoubleForKey(std::string_view theKey, double defaultDouble) {
-    PersistentStorage* store = liveStore();
-    if (store == nullptr) return defaultDouble;
-    auto raw = store->valueForKey(theKey);
-    return raw ? MathfExtensions::parseDouble(*raw, 0) : defaultDouble;
+    return storedValueOr(liveStore(), theKey, defaultDouble, &MathfExtensions::parseDouble);
 }
 
 void GameStateController::setPlayerDoubleForKey(std::string_view theKey, double theDouble) {
@@ -117,10 +118,7 @@ void GameStateController::setPlayerDoubleForKey(std::string_view theKey, double 
 }
 
 bool GameStateController::playerBoolForKey(std::string_view theKey, bool defaultValue) {
-    PersistentStorage* store = liveStore();
-    if (store == nullptr) return defaultValue;
-    auto raw = store->valueForKey(theKey);
-    return raw ? MathfExtensions::parseBool(*raw, false) : defaultValue;
+    return storedValueOr(liveStore(), theKey, defaultValue, &MathfExtensions::parseBool);
 }
 
 void GameStateController::setPlayerBoolForKey(std::string_view theKey, bool theValue) {

@@ -6,6 +6,19 @@
 #include "foundation/timing/AnimationHelper.h"
 #include "ui/localisation/LocalizationController.h"
 
+namespace {
+
+// The system's language, or for automated runs any supported one; without a controller the
+// fallback of each.
+Language startLanguage(LocalizationController* controller, bool randomLanguage) {
+    if (!randomLanguage) return controller != nullptr ? controller->findSystemLanguage() : Language::English;
+    if (controller == nullptr || controller->supportedLanguages.empty()) return Language::Afrikaans;
+    const auto& languages = controller->supportedLanguages;
+    return languages[static_cast<size_t>(engine::Random::range(0, static_cast<int>(languages.size())))];
+}
+
+} // namespace
+
 LocalizationController* LocalizationBooter::findController() {
     LocalizationController* controller = LocalizationController::instanceIfPresent();
     if (controller == nullptr)
@@ -19,33 +32,13 @@ void LocalizationBooter::bootstrap(Completion complete) {
     needsCompletion = true;
     // Without its controller the boot stops here, visibly.
     if (findController() == nullptr) return;
-    if (EnvironmentController::boolForKey("autoTestingMode") &&
-        EnvironmentController::boolForKey("forceRandomLanguageAtStart"))
-        startRoutine(slowProcessRandom());
-    else
-        startRoutine(slowProcess());
+    const bool randomLanguage = EnvironmentController::boolForKey("autoTestingMode") &&
+                                EnvironmentController::boolForKey("forceRandomLanguageAtStart");
+    startRoutine(slowProcess(randomLanguage));
 }
 
-engine::Routine LocalizationBooter::slowProcess() {
-    Language language = Language::English;
-    if (LocalizationController* controller = findController()) language = controller->findSystemLanguage();
-    co_await engine::WaitFrame{};
-    if (LocalizationController* controller = findController()) controller->setLanguage(language);
-    co_await engine::WaitFrame{};
-    if (LocalizationController* controller = findController()) {
-        controller->startPrecache();
-        if (bootComplete) bootComplete();
-    }
-}
-
-engine::Routine LocalizationBooter::slowProcessRandom() {
-    Language language = Language::Afrikaans;
-    if (LocalizationController* controller = findController();
-        controller && !controller->supportedLanguages.empty()) {
-        const auto& languages = controller->supportedLanguages;
-        language =
-            languages[static_cast<size_t>(engine::Random::range(0, static_cast<int>(languages.size())))];
-    }
+engine::Routine LocalizationBooter::slowProcess(bool randomLanguage) {
+    Language language = startLanguage(findController(), randomLanguage);
     co_await engine::WaitFrame{};
     if (LocalizationController* controller = findController()) controller->setLanguage(language);
     co_await engine::WaitFrame{};

@@ -17,6 +17,7 @@ public:
 
 private:
     LocalizationController* findController();
-    engine::Routine slowProcess();
-    engine::Routine slowProcessRandom();
+    // Chooses the language (the system's, or a random supported one), then sets it and starts
+    // the precache a frame apart.
+    engine::Routine slowProcess(bool randomLanguage);
 };

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
+#include "engine/core/render/PlaneRotation.h"
 #include "engine/core/render/Screen.h"
 #include "engine/core/render/Texture.h"
 
@@ -11,16 +12,6 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-
-Vector2 rotate(Vector2 v, float degrees) {
-    if (degrees == 0) return v;
-    float r = degrees * Mathf::deg2Rad;
-    float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
-} // namespace
 
 Camera* Camera::main() {
     for (Camera* c : allCameras())
@@ -63,7 +54,7 @@ float Camera::aspect() const {
 
 Vector3 Camera::worldToViewportPoint(const Vector3& world) const {
     Vector3 pos = transform()->position();
-    Vector2 local = rotate({world.x - pos.x, world.y - pos.y}, -transform()->eulerAngles().z);
+    Vector2 local = rotateDegrees({world.x - pos.x, world.y - pos.y}, -transform()->eulerAngles().z);
     float halfH = orthographicSize, halfW = orthographicSize * aspect();
     float vx = halfW != 0 ? local.x / (2 * halfW) + 0.5f : 0.5f;
     float vy = halfH != 0 ? local.y / (2 * halfH) + 0.5f : 0.5f;
@@ -74,7 +65,7 @@ Vector3 Camera::viewportToWorldPoint(const Vector3& v) const {
     Vector3 pos = transform()->position();
     float halfH = orthographicSize, halfW = orthographicSize * aspect();
     Vector2 local{(v.x - 0.5f) * 2 * halfW, (v.y - 0.5f) * 2 * halfH};
-    Vector2 w = rotate(local, transform()->eulerAngles().z);
+    Vector2 w = rotateDegrees(local, transform()->eulerAngles().z);
     return {pos.x + w.x, pos.y + w.y, pos.z + v.z};
 }
 

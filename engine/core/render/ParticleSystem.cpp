@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/render/Picture.h"
+#include "engine/core/render/PlaneRotation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +15,6 @@ namespace engine {
 namespace {
 
 constexpr float kGravity = 9.81f;
-
-Vector2 rotate(Vector2 v, float degrees) {
-    if (degrees == 0) return v;
-    float r = degrees * Mathf::deg2Rad;
-    float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
 
 } // namespace
 
@@ -212,7 +206,7 @@ void ParticleSystem::emitOne() {
             float u = random01() * 2 - 1;
             float across = u * (1 - thickness * (1 - std::sqrt(random01())));
             pos = {across * shape.radius, 0};
-            dir = rotate({0, 1}, -shape.angle * across);
+            dir = rotateDegrees({0, 1}, -shape.angle * across);
             break;
         }
         case ParticleShape::Box:
@@ -279,7 +273,7 @@ void ParticleSystem::emitOne() {
     if (main.space == SimulationSpace::World) {
         const Transform& t = *transform();
         p.position = t.transformPoint(pos);
-        Vector2 wd = rotate(dir, t.eulerAngles().z);
+        Vector2 wd = rotateDegrees(dir, t.eulerAngles().z);
         p.velocity = Vector3(wd * speed);
     } else {
         p.position = pos;
@@ -322,7 +316,7 @@ void ParticleSystem::draw(DrawContext& ctx) {
             Vector2 corners[4] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
             Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             for (int i = 0; i < 4; ++i)
-                vertices_.push_back({centre + rotate(corners[i], angle), c, uvs[i]});
+                vertices_.push_back({centre + rotateDegrees(corners[i], angle), c, uvs[i]});
             indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         } else {
             constexpr int kSides = 12;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace engine::desktop {
 namespace {
@@ -48,9 +50,10 @@ SDL_Surface* surfaceOf(const PixelBuffer& image) {
     return s;
 }
 
-} // namespace
-
-std::vector<uint8_t> SdlImageCodec::encodePng(const PixelBuffer& image) {
+// The image in a file format: save(surface, writer) writes it (closing the writer) and returns 0
+// on success. Nothing, logged, when there is no image or the writing fails.
+template <class Save>
+std::vector<uint8_t> encoded(const PixelBuffer& image, std::string_view format, Save save) {
     std::vector<uint8_t> out;
     SDL_Surface* s = surfaceOf(image);
     if (s == nullptr) {
@@ -58,28 +61,24 @@ std::vector<uint8_t> SdlImageCodec::encodePng(const PixelBuffer& image) {
         return out;
     }
     SDL_RWops* rw = vectorWriter(out);
-    if (rw == nullptr || IMG_SavePNG_RW(s, rw, 1) != 0) {
-        Log::error(std::string("SdlImageCodec: PNG encoding failed: ") + IMG_GetError());
+    if (rw == nullptr || save(s, rw) != 0) {
+        Log::error("SdlImageCodec: " + std::string(format) + " encoding failed: " + IMG_GetError());
         out.clear();
     }
     SDL_FreeSurface(s);
     return out;
 }
 
+} // namespace
+
+std::vector<uint8_t> SdlImageCodec::encodePng(const PixelBuffer& image) {
+    return encoded(image, "PNG", [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 1); });
+}
+
 std::vector<uint8_t> SdlImageCodec::encodeJpg(const PixelBuffer& image, int quality) {
-    std::vector<uint8_t> out;
-    SDL_Surface* s = surfaceOf(image);
-    if (s == nullptr) {
-        Log::error("SdlImageCodec: nothing to encode");
-        return out;
-    }
-    SDL_RWops* rw = vectorWriter(out);
-    if (rw == nullptr || IMG_SaveJPG_RW(s, rw, 1, std::clamp(quality, 1, 100)) != 0) {
-        Log::error(std::string("SdlImageCodec: JPEG encoding failed: ") + IMG_GetError());
-        out.clear();
-    }
-    SDL_FreeSurface(s);
-    return out;
+    return encoded(image, "JPEG", [quality](SDL_Surface* s, SDL_RWops* rw) {
+        return IMG_SaveJPG_RW(s, rw, 1, std::clamp(quality, 1, 100));
+    });
 }
 
 std::optional<PixelBuffer> SdlImageCodec::decode(std::span<const uint8_t> bytes) {

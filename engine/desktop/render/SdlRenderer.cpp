@@ -56,6 +56,23 @@ Color greyOf(Color c) {
     float g = c.grayscale();
     return {g, g, g, c.a};
 }
+// lerp(c, overlay, k) in colour; c keeps its own alpha.
+Color towardsOverlay(Color c, Color overlay, float k) {
+    return Color{c.r + (overlay.r - c.r) * k, c.g + (overlay.g - c.g) * k, c.b + (overlay.b - c.b) * k, c.a};
+}
+// lerp(picture * tint, overlay, k) in two passes: the picture at (1 - k), then the overlay colour
+// added through the picture's silhouette at k.
+Color pictureShare(Color tint, float k) {
+    return Color{tint.r * (1 - k), tint.g * (1 - k), tint.b * (1 - k), tint.a};
+}
+Color overlayShare(Color tint, Color overlay, float k) {
+    return Color{overlay.r, overlay.g, overlay.b, tint.a * k};
+}
+// A colour drawn without a source: the grey and the overlay mix apply to the colour itself.
+Color plainColour(Color c, const DrawStyle& style, float k) {
+    if (style.greyed) c = greyOf(c);
+    return k > 0 ? towardsOverlay(c, style.overlay, k) : c;
+}
 
 void recolour(SDL_Surface* s, bool greyed) {
     SDL_LockSurface(s);
@@ -155,6 +172,15 @@ void SdlRenderer::setClip(const RectInt* clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+void SdlRenderer::upload(Cached& entry, SDL_Surface* s) {
+    entry.texture = textureFromSurface(renderer_, s);
+    entry.width = s->w;
+    entry.height = s->h;
+    entry.bytes = static_cast<size_t>(s->w) * s->h * 4;
+    SDL_FreeSurface(s);
+    if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+}
+
 const SdlRenderer::Cached* SdlRenderer::picture(const Picture& p, int w, int h, Variant v) {
     w = quantise(w);
     h = quantise(h);
@@ -171,12 +197,7 @@ const SdlRenderer::Cached* SdlRenderer::picture(const Picture& p, int w, int h, 
     ++rasterisations_;
     if (s != nullptr) {
         if (v != Variant::Normal) recolour(s, v == Variant::Greyed);
-        entry.texture = textureFromSurface(renderer_, s);
-        entry.width = s->w;
-        entry.height = s->h;
-        entry.bytes = static_cast<size_t>(s->w) * s->h * 4;
-        SDL_FreeSurface(s);
-        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        upload(entry, s);
     }
     auto& stored = pictures_[key] = entry;
     return stored.texture ? &stored : nullptr;
@@ -268,63 +289,56 @@ void SdlRenderer::drawTextured(SDL_Texture* tex, int, int, std::span<const Verte
                        static_cast<int>(indices.size()));
 }
 
+SdlRenderer::SourceTexture SdlRenderer::sourceTexture(const DrawSource& source, bool greyed,
+                                                      bool withSilhouette) {
+    const Variant variant = greyed ? Variant::Greyed : Variant::Normal;
+    SourceTexture out;
+    if (source.picture) {
+        const Cached* c = picture(*source.picture, source.rasterWidth, source.rasterHeight, variant);
+        if (c == nullptr) return out;
+        out.texture = c->texture;
+        out.width = c->width;
+        out.height = c->height;
+        if (withSilhouette)
+            if (const Cached* s =
+                    picture(*source.picture, source.rasterWidth, source.rasterHeight, Variant::Silhouette))
+                out.silhouette = s->texture;
+        return out;
+    }
+    out.texture = textureOf(*source.texture, variant);
+    if (out.texture == nullptr) return out;
+    out.width = source.texture->width();
+    out.height = source.texture->height();
+    return out;
+}
+
 void SdlRenderer::drawGeometry(const DrawSource& source, std::span<const Vertex> vertices,
                                std::span<const int> indices, const DrawStyle& style) {
     if (vertices.empty() || indices.empty()) return;
     Color tint = style.color;
     const float k = std::clamp(style.overlay.a, 0.0f, 1.0f);
     if (source.empty()) {
-        // Plain colour: greys and the overlay mix apply to the colour itself.
         std::vector<Vertex> vs(vertices.begin(), vertices.end());
-        for (Vertex& v : vs) {
-            Color c = v.color * tint;
-            if (style.greyed) c = greyOf(c);
-            if (k > 0)
-                c = Color{c.r + (style.overlay.r - c.r) * k, c.g + (style.overlay.g - c.g) * k,
-                          c.b + (style.overlay.b - c.b) * k, c.a};
-            v.color = c;
-        }
+        for (Vertex& v : vs)
+            v.color = plainColour(v.color * tint, style, k);
         drawTextured(nullptr, 0, 0, vs, indices, Color::white, style.blend);
         return;
     }
-    SDL_Texture* tex = nullptr;
-    SDL_Texture* silhouette = nullptr;
-    int tw = 0, th = 0;
-    if (source.picture) {
-        const Cached* c = picture(*source.picture, source.rasterWidth, source.rasterHeight,
-                                  style.greyed ? Variant::Greyed : Variant::Normal);
-        if (c == nullptr) return;
-        tex = c->texture;
-        tw = c->width;
-        th = c->height;
-        if (k > 0)
-            if (const Cached* s =
-                    picture(*source.picture, source.rasterWidth, source.rasterHeight, Variant::Silhouette))
-                silhouette = s->texture;
-    } else {
-        tex = textureOf(*source.texture, style.greyed ? Variant::Greyed : Variant::Normal);
-        if (tex == nullptr) return;
-        tw = source.texture->width();
-        th = source.texture->height();
-    }
-    if (k > 0 && silhouette == nullptr) {
+    const SourceTexture st = sourceTexture(source, style.greyed, k > 0);
+    if (st.texture == nullptr) return;
+    if (k > 0 && st.silhouette == nullptr) {
         // No silhouette to add: lean the tint towards the overlay instead.
-        tint = Color{tint.r + (style.overlay.r - tint.r) * k, tint.g + (style.overlay.g - tint.g) * k,
-                     tint.b + (style.overlay.b - tint.b) * k, tint.a};
-        drawTextured(tex, tw, th, vertices, indices, tint, style.blend);
+        tint = towardsOverlay(tint, style.overlay, k);
+        drawTextured(st.texture, st.width, st.height, vertices, indices, tint, style.blend);
         return;
     }
     if (k > 0) {
-        // lerp(picture * tint, overlay, k): the picture at (1 - k), plus the overlay colour through
-        // the picture's alpha at k.
-        drawTextured(tex, tw, th, vertices, indices,
-                     Color{tint.r * (1 - k), tint.g * (1 - k), tint.b * (1 - k), tint.a}, style.blend);
-        drawTextured(silhouette, tw, th, vertices, indices,
-                     Color{style.overlay.r, style.overlay.g, style.overlay.b, tint.a * k},
-                     BlendMode::Additive);
+        drawTextured(st.texture, st.width, st.height, vertices, indices, pictureShare(tint, k), style.blend);
+        drawTextured(st.silhouette, st.width, st.height, vertices, indices,
+                     overlayShare(tint, style.overlay, k), BlendMode::Additive);
         return;
     }
-    drawTextured(tex, tw, th, vertices, indices, tint, style.blend);
+    drawTextured(st.texture, st.width, st.height, vertices, indices, tint, style.blend);
 }
 
 void SdlRenderer::drawQuad(const DrawSource& source, const Quad& q, const DrawStyle& style) {
@@ -344,43 +358,20 @@ void SdlRenderer::drawQuad(const DrawSource& source, const Quad& q, const DrawSt
     const float k = std::clamp(style.overlay.a, 0.0f, 1.0f);
 
     if (source.empty()) {
-        Color col = style.color;
-        if (style.greyed) col = greyOf(col);
-        if (k > 0)
-            col = Color{col.r + (style.overlay.r - col.r) * k, col.g + (style.overlay.g - col.g) * k,
-                        col.b + (style.overlay.b - col.b) * k, col.a};
-        SDL_Color sc = sdlColor(col);
+        SDL_Color sc = sdlColor(plainColour(style.color, style, k));
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(style.blend));
         SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    SDL_Texture* tex = nullptr;
-    SDL_Texture* silhouette = nullptr;
-    int tw = 0, th = 0;
-    if (source.picture) {
-        const Cached* e = picture(*source.picture, source.rasterWidth, source.rasterHeight,
-                                  style.greyed ? Variant::Greyed : Variant::Normal);
-        if (e == nullptr) return;
-        tex = e->texture;
-        tw = e->width;
-        th = e->height;
-        if (k > 0)
-            if (const Cached* s =
-                    picture(*source.picture, source.rasterWidth, source.rasterHeight, Variant::Silhouette))
-                silhouette = s->texture;
-    } else {
-        tex = textureOf(*source.texture, style.greyed ? Variant::Greyed : Variant::Normal);
-        if (tex == nullptr) return;
-        tw = source.texture->width();
-        th = source.texture->height();
-    }
+    const SourceTexture st = sourceTexture(source, style.greyed, k > 0);
+    if (st.texture == nullptr) return;
     float u0 = std::min(q.uvMin.x, q.uvMax.x), u1 = std::max(q.uvMin.x, q.uvMax.x);
     float v0 = std::min(q.uvMin.y, q.uvMax.y), v1 = std::max(q.uvMin.y, q.uvMax.y);
-    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                 static_cast<int>(std::lround((u1 - u0) * tw)),
-                 static_cast<int>(std::lround((v1 - v0) * th))};
-    bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
+    SDL_Rect src{static_cast<int>(std::lround(u0 * st.width)), static_cast<int>(std::lround(v0 * st.height)),
+                 static_cast<int>(std::lround((u1 - u0) * st.width)),
+                 static_cast<int>(std::lround((v1 - v0) * st.height))};
+    bool whole = src.x == 0 && src.y == 0 && src.w == st.width && src.h == st.height;
     if (src.w <= 0 || src.h <= 0) return;
     auto flip =
         static_cast<SDL_RendererFlip>((flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0));
@@ -403,16 +394,13 @@ void SdlRenderer::drawQuad(const DrawSource& source, const Quad& q, const DrawSt
             SDL_RenderCopyEx(renderer_, t, whole ? nullptr : &src, &idst, 0, nullptr, flip);
     };
     Color tint = style.color;
-    if (k > 0 && silhouette) {
-        blit(tex, Color{tint.r * (1 - k), tint.g * (1 - k), tint.b * (1 - k), tint.a}, style.blend);
-        blit(silhouette, Color{style.overlay.r, style.overlay.g, style.overlay.b, tint.a * k},
-             BlendMode::Additive);
+    if (k > 0 && st.silhouette) {
+        blit(st.texture, pictureShare(tint, k), style.blend);
+        blit(st.silhouette, overlayShare(tint, style.overlay, k), BlendMode::Additive);
         return;
     }
-    if (k > 0)
-        tint = Color{tint.r + (style.overlay.r - tint.r) * k, tint.g + (style.overlay.g - tint.g) * k,
-                     tint.b + (style.overlay.b - tint.b) * k, tint.a};
-    blit(tex, tint, style.blend);
+    if (k > 0) tint = towardsOverlay(tint, style.overlay, k);
+    blit(st.texture, tint, style.blend);
 }
 
 SDL_Texture* SdlRenderer::runTexture(const SdlFontService::Run& run) {
@@ -425,14 +413,8 @@ SDL_Texture* SdlRenderer::runTexture(const SdlFontService::Run& run) {
     Cached entry;
     entry.lastUsed = frame_;
     SdlFontService::prepare(run);
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255})) {
-        entry.texture = textureFromSurface(renderer_, s);
-        entry.width = s->w;
-        entry.height = s->h;
-        entry.bytes = static_cast<size_t>(s->w) * s->h * 4;
-        SDL_FreeSurface(s);
-        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    }
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255}))
+        upload(entry, s);
     return (runs_[key] = entry).texture;
 }
 

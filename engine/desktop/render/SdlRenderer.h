@@ -70,8 +70,19 @@ private:
         size_t bytes = 0;
         uint64_t lastUsed = 0;
     };
+    // Makes the entry's texture from the surface, which it frees.
+    void upload(Cached& entry, SDL_Surface* s);
     const Cached* picture(const Picture& p, int w, int h, Variant v);
     SDL_Texture* textureOf(const Texture& t, Variant v);
+    struct SourceTexture {
+        SDL_Texture* texture = nullptr; // none when the source cannot be drawn
+        SDL_Texture* silhouette = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    // The texture a source draws with and, when asked for and the source is a picture, its
+    // silhouette for mixing in an overlay.
+    SourceTexture sourceTexture(const DrawSource& source, bool greyed, bool withSilhouette);
     SDL_Texture* runTexture(const SdlFontService::Run& run);
     void evict(bool all);
     void drawTextured(SDL_Texture* tex, int texW, int texH, std::span<const Vertex> vertices,
