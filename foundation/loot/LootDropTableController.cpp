@@ -1,18 +1,12 @@
 #include "foundation/loot/LootDropTableController.h"
 
+#include "foundation/config/CaseInsensitive.h"
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/script/Command.h"
 #include "foundation/script/CommandDispatch.h"
 
 namespace {
-
-std::string lowerCased(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 void noTable(std::string_view what, std::string_view name) {
     TDebug::LogError("syntax error. no table entries for " + std::string(what) + ": " + std::string(name));
@@ -47,7 +41,7 @@ void LootDropTableController::registerConfigsMethods() {
 }
 
 LootDropTable* LootDropTableController::tableNamed(std::string_view tableName) {
-    auto it = allTables.find(lowerCased(tableName));
+    auto it = allTables.find(asciiLowercase(tableName));
     return it == allTables.end() ? nullptr : &it->second;
 }
 
@@ -59,7 +53,7 @@ void LootDropTableController::addLootEntry(std::string_view tableName, std::stri
                           std::to_string(points));
         return;
     }
-    allTables[lowerCased(tableName)].addEntry(lootKey, points);
+    allTables[asciiLowercase(tableName)].addEntry(lootKey, points);
 }
 
 void LootDropTableController::addChunkedLootEntry(std::string_view tableName, int chunkValue,
@@ -72,11 +66,11 @@ void LootDropTableController::addChunkedLootEntry(std::string_view tableName, in
                           std::to_string(chunkValue) + " : " + std::to_string(weight));
         return;
     }
-    chunkedTables[lowerCased(tableName)].addEntry(lootKey, weight, chunkValue);
+    chunkedTables[asciiLowercase(tableName)].addEntry(lootKey, weight, chunkValue);
 }
 
 void LootDropTableController::clearLootTable(std::string_view tableName) {
-    auto it = allTables.find(lowerCased(tableName));
+    auto it = allTables.find(asciiLowercase(tableName));
     if (it != allTables.end()) allTables.erase(it);
 }
 
@@ -128,7 +122,7 @@ LootDropTableController::remainingLootInBag(std::string_view tableName) {
 
 LootDropTable* LootDropTableController::chunkedTableWithNameAndValue(std::string_view tableName,
                                                                      int chunkValue) {
-    auto it = chunkedTables.find(lowerCased(tableName));
+    auto it = chunkedTables.find(asciiLowercase(tableName));
     if (it == chunkedTables.end()) {
         noTable("chunked table", tableName);
         return nullptr;
