@@ -429,6 +429,56 @@ Clip makeFightFastLoop() {
     return makeLoop({190, 8, {57, 53, 55, 52}, true, true, 4, 300});
 } // Am F G Em
 
+// Crackles of a fire over a soft low rumble; wraps so it can loop.
+Clip makeCampfireLoop() {
+    Clip c(2.0, true);
+    addNoise(c, {.start = 0,
+                 .length = 2.0,
+                 .amp = 0.08f,
+                 .attack = 0.001,
+                 .decay = 1e9,
+                 .fromCutoff = 400,
+                 .toCutoff = 400,
+                 .seed = 11});
+    const double pops[] = {0.07, 0.31, 0.46, 0.72, 0.95, 1.13, 1.38, 1.52, 1.79, 1.91};
+    for (int i = 0; i < 10; ++i)
+        addNoise(c, {.start = pops[i],
+                     .length = 0.04,
+                     .amp = 0.35f,
+                     .attack = 0.001,
+                     .decay = 0.015,
+                     .fromCutoff = 6000,
+                     .toCutoff = 2500,
+                     .highPass = 800,
+                     .seed = static_cast<uint32_t>(21 + i)});
+    return c;
+}
+
+// A shimmering hum under an active potion; whole cycles of every partial, so it loops cleanly.
+Clip makeSpecialLoop() {
+    Clip c(1.0, true);
+    addTone(c, {.start = 0,
+                .length = 1.0,
+                .fromHz = 220,
+                .toHz = 220,
+                .wave = Wave::Triangle,
+                .amp = 0.25f,
+                .attack = 0.0,
+                .decay = 1e9,
+                .vibratoHz = 4,
+                .vibratoDepth = 0.01});
+    addTone(c, {.start = 0,
+                .length = 1.0,
+                .fromHz = 330,
+                .toHz = 330,
+                .amp = 0.12f,
+                .attack = 0.0,
+                .decay = 1e9,
+                .vibratoHz = 6,
+                .vibratoDepth = 0.01});
+    return c;
+}
+
 struct SoundSpec {
     const char* key; // also the file name, without ".wav"
     bool loop;
@@ -448,6 +498,8 @@ const SoundSpec kSounds[] = {
     {"music_menu_loop", true, makeMenuLoop},
     {"music_fight_loop", true, makeFightLoop},
     {"music_fight_fast_loop", true, makeFightFastLoop},
+    {"campfire_loop", true, makeCampfireLoop},
+    {"special_loop", true, makeSpecialLoop},
 };
 
 bool writeWav(const std::filesystem::path& path, const Clip& clip) {

@@ -1,7 +1,9 @@
 #include "game/boot/ServiceWiring.h"
 
+#include "fx/audio/SoundController.h"
 #include "services/analytics/SnorvyQuestAnalyticsController.h"
 #include "state/tutorial/TutorialProgress.h"
+#include "ui/sound/UISound.h"
 
 void wireGameServices() {
     // Player state reports finished tutorial steps; analytics lies above it.
@@ -9,4 +11,6 @@ void wireGameServices() {
         if (auto* analytics = SnorvyQuestAnalyticsController::instance())
             analytics->logEventTutorialStepCompleted(step);
     });
+    // Panels and buttons play their sounds through the sound controller above them.
+    UISound::setPlayer([](std::string_view key) { SoundController::playSoundEvent(key); });
 }

@@ -1,7 +1,9 @@
 #include "game/scenes/SceneBuilders.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/AudioListener.h"
 #include "engine/core/render/Camera.h"
+#include "fx/audio/PersistentListener.h"
 #include "foundation/boot/BootSceneLoader.h"
 #include "foundation/config/BuildTimeConfig.h"
 #include "foundation/config/BuildTimeFlagLoader.h"
@@ -29,6 +31,11 @@ void buildControlScene(engine::Scene& /*scene*/, const GameSceneOptions& options
     cameraObject->setDontDestroyOnLoad(true);
     auto* camera = cameraObject->addComponent<engine::Camera>();
     camera->backgroundColor = {0.36f, 0.58f, 0.82f, 1};
+
+    // The one listener; it lives on across scene loads, apart from the camera.
+    auto* ears = engine::GameObject::create("AudioListener");
+    ears->addComponent<engine::AudioListener>();
+    ears->addComponent<PersistentListener>();
 
     // Covers the screen until the game flow starts the game.
     buildLoadingOverlay();

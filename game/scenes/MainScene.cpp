@@ -5,6 +5,9 @@
 #include "foundation/config/ConfigurationController.h"
 #include "foundation/config/ConfigurationControllerBooter.h"
 #include "foundation/timing/AnimationHelper.h"
+#include "fx/audio/GameSoundLibrary.h"
+#include "fx/audio/SoundBooter.h"
+#include "fx/audio/SoundController.h"
 #include "fx/factory/ObjectFactory.h"
 #include "fx/factory/ObjectFactoryBooter.h"
 #include "game/scenes/Curves.h"
@@ -63,6 +66,9 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*
     ShippedLanguages::applyTo(*localisationObject->addComponent<LocalizationController>());
     auto* localisation = localisationObject->addComponent<LocalizationBooter>();
     auto* reachability = service<InternetReachability>("InternetReachability");
+    auto* soundObject = GameObject::create("SoundController");
+    buildSoundLibrary(*soundObject->addComponent<SoundController>());
+    auto* sound = soundObject->addComponent<SoundBooter>();
     // Effect templates join the factory's list as the effects arrive.
     auto* factory = controllerWithBooter<ObjectFactory, ObjectFactoryBooter>("ObjectFactory");
 
@@ -75,5 +81,5 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*
     // before the configuration step, and everything that reads tuning values after it.
     // Network time reads its servers from the configuration.
     boot->bootChain = {gameState, segments,  clock,        economy,      achievements, quests,
-                       configuration, cloudTime, localisation, reachability, factory};
+                       configuration, cloudTime, localisation, reachability, sound,        factory};
 }

@@ -1,7 +1,56 @@
 #include "game/scenes/SceneBuilders.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/EventSystem.h"
+#include "engine/core/ui/Image.h"
+#include "engine/core/ui/RectTransform.h"
+#include "ui/close/BackButton.h"
+#include "ui/close/CloseButton.h"
+#include "ui/menu/MenuController.h"
+#include "ui/panels/PanelBuilder.h"
+#include "ui/panels/PanelHelper.h"
+
+using engine::GameObject;
+
+namespace {
+
+// The shared close button in the top right corner.
+void makeCloseButton(GameObject* canvas) {
+    auto* holder = GameObject::create("CloseButton", canvas);
+    auto* close = holder->addComponent<CloseButton>();
+    auto* buttonObject = GameObject::create("CloseButtonGraphic", holder);
+    auto* rect = buttonObject->addComponent<engine::RectTransform>();
+    rect->setAnchors({1, 1}, {1, 1});
+    rect->setPivot({1, 1});
+    rect->setSizeDelta({140, 140});
+    rect->setAnchoredPosition({-24, -24});
+    buttonObject->addComponent<engine::Image>()->setColor({0.85f, 0.25f, 0.25f, 1});
+    auto* button = buttonObject->addComponent<engine::Button>();
+    engine::Handle<CloseButton> target(close);
+    button->onClick().addPersistentListener(close, "closeButtonWasPressed", [target] {
+        if (CloseButton* c = target.get()) c->closeButtonWasPressed();
+    });
+    close->closeButton = buttonObject;
+}
+
+} // namespace
 
 void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/) {
-    engine::GameObject::create("UIRoot");
+    GameObject::create("EventSystem")->addComponent<engine::EventSystem>();
+
+    MenuRoot root = panelbuilder::makeMenuRoot();
+    GameObject* panels = root.helper->gameObject();
+
+    // The please-wait screen sits above every other panel.
+    PanelLook pleaseWait;
+    pleaseWait.name = "pleaseWait";
+    pleaseWait.title = "...";
+    pleaseWait.backdrop = engine::Color{0, 0, 0, 0.6f};
+    pleaseWait.moveIn = PanelTransitionType::fadeIn;
+    pleaseWait.moveOut = PanelTransitionType::fadeIn;
+    root.helper->addGroup("pleaseWait", {panelbuilder::makePanel(panels, pleaseWait)});
+
+    makeCloseButton(root.canvas);
+    root.canvas->addComponent<BackButtonHandler>();
 }

@@ -6,6 +6,8 @@
 #include "state/device/DeviceInfo.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/segments/SegmentController.h"
+#include "ui/close/CloseButton.h"
+#include "ui/menu/MenuController.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/loot/LootDropTableController.h"
 #include "foundation/timing/AnimationHelper.h"
@@ -13,7 +15,10 @@
 
 void GameFlowController::preBoot() {
     TDebug::LogGreen("[GameFlowController] Pre boot");
+    // Every panel is collected, booted and parked before any UI is shown.
+    if (MenuController* menu = MenuController::instance()) menu->bootstrapAllPanels();
     LootDropTableController::instance().registerConfigsMethods();
+    CloseButton::show(false);
     engine::Input::setMultiTouchEnabled(false);
 }
 

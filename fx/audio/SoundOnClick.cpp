@@ -1,0 +1,7 @@
+#include "fx/audio/SoundOnClick.h"
+
+#include "fx/audio/SoundController.h"
+
+void SoundOnClick::onPointerClick(engine::PointerEventData&) {
+    SoundController::playSoundEvent(soundKey, nullptr);
+}
