@@ -1,0 +1,49 @@
+#include "foundation/sheets/GoogleDocRequester.h"
+
+#include "foundation/log/TDebug.h"
+
+#include <exception>
+
+namespace {
+
+struct Installed {
+    const void* owner = nullptr;
+    GoogleDocRequester::Reader reader;
+};
+
+Installed& current() {
+    static Installed installed;
+    return installed;
+}
+
+} // namespace
+
+void GoogleDocRequester::install(const void* owner, Reader reader) {
+    current() = {owner, std::move(reader)};
+}
+
+void GoogleDocRequester::uninstall(const void* owner) {
+    if (current().owner == owner) current() = {};
+}
+
+bool GoogleDocRequester::installed() {
+    return static_cast<bool>(current().reader);
+}
+
+void GoogleDocRequester::requestSpreadsheet(const std::vector<GoogleDocUri>& googleDocList,
+                                            Callback callback) {
+    // A copy: the reader may install another one (or uninstall itself) while it runs.
+    const Reader reader = current().reader;
+    if (!reader) {
+        TDebug::LogWarning("[GoogleDocRequester] No spreadsheet reader is installed; " +
+                           std::to_string(googleDocList.size()) + " document(s) not requested.");
+        return;
+    }
+    try {
+        reader(googleDocList, std::move(callback));
+    } catch (const std::exception& e) {
+        TDebug::LogError(std::string("[GoogleDocRequester] The spreadsheet request failed: ") + e.what());
+    } catch (...) {
+        TDebug::LogError("[GoogleDocRequester] The spreadsheet request failed");
+    }
+}
