@@ -10,6 +10,7 @@
 #include "ui/menu/MenuController.h"
 #include "ui/panels/PanelBuilder.h"
 #include "ui/panels/PanelHelper.h"
+#include "ui/screen/ScreenSafeController.h"
 
 using engine::GameObject;
 
@@ -40,6 +41,8 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
     GameObject::create("EventSystem")->addComponent<engine::EventSystem>();
 
     MenuRoot root = panelbuilder::makeMenuRoot();
+    // Fits the whole interface to notches, overscan and tall screens.
+    root.menu->screenSafeController = root.canvas->addComponent<ScreenSafeController>();
     GameObject* panels = root.helper->gameObject();
 
     // The please-wait screen sits above every other panel.

@@ -7,6 +7,7 @@
 #include "engine/core/ui/CanvasBatches.h"
 #include "engine/core/ui/EventHandlers.h"
 #include "engine/core/ui/Graphic.h"
+#include "engine/core/ui/RaycastFilter.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/RectTransformUtility.h"
 
@@ -61,6 +62,7 @@ std::vector<RaycastResult> EventSystem::raycastAll(Vector2 point) const {
                                point.y >= item.clip->yMin() && point.y <= item.clip->yMax()))
                 continue;
             if (!g->raycastHit(world)) continue;
+            if (!RaycastFilter::passes(g->gameObject(), point, b->camera)) continue;
             RaycastResult r;
             r.gameObject = Handle<GameObject>(g->gameObject());
             r.graphic = Handle<Graphic>(g);

@@ -1,0 +1,30 @@
+#include "ui/screen/ScreenFacts.h"
+
+#include "engine/core/render/Screen.h"
+
+#include <algorithm>
+
+namespace screenfacts {
+
+float aspect() {
+    return static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+}
+
+SafeScreenInsets safeInsets() {
+    const engine::Rect safe = engine::Screen::safeArea();
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    SafeScreenInsets insets;
+    insets.left = std::max(0.0f, safe.xMin());
+    insets.bottom = std::max(0.0f, safe.yMin());
+    insets.right = std::max(0.0f, w - safe.xMax());
+    insets.top = std::max(0.0f, h - safe.yMax());
+    return insets;
+}
+
+bool hasNotch() {
+    const SafeScreenInsets i = safeInsets();
+    return i.left > 0 || i.top > 0 || i.right > 0 || i.bottom > 0;
+}
+
+} // namespace screenfacts
