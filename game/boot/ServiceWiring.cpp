@@ -1,9 +1,11 @@
 #include "game/boot/ServiceWiring.h"
 
+#include "fx/animation/SimpleAnimator.h"
 #include "fx/audio/SoundController.h"
 #include "services/analytics/SnorvyQuestAnalyticsController.h"
 #include "state/tutorial/TutorialProgress.h"
 #include "ui/sound/UISound.h"
+#include "ui/tooltips/ToolTipAnimation.h"
 
 void wireGameServices() {
     // Player state reports finished tutorial steps; analytics lies above it.
@@ -13,4 +15,6 @@ void wireGameServices() {
     });
     // Panels and buttons play their sounds through the sound controller above them.
     UISound::setPlayer([](std::string_view key) { SoundController::playSoundEvent(key); });
+    // Tooltip bubbles play their timelines through the animator of the effects layer.
+    ToolTipAnimation::install(ToolTipAnimation::driverFor<SimpleAnimator>());
 }

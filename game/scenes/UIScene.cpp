@@ -5,12 +5,15 @@
 #include "engine/core/ui/EventSystem.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
+#include "fx/animation/SimpleAnimator.h"
 #include "ui/close/BackButton.h"
 #include "ui/close/CloseButton.h"
 #include "ui/menu/MenuController.h"
+#include "ui/notifier/NotifierBuilder.h"
 #include "ui/panels/PanelBuilder.h"
 #include "ui/panels/PanelHelper.h"
 #include "ui/screen/ScreenSafeController.h"
+#include "ui/tooltips/ToolTipBuilder.h"
 
 using engine::GameObject;
 
@@ -54,6 +57,17 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
     pleaseWait.moveOut = PanelTransitionType::fadeIn;
     root.helper->addGroup("pleaseWait", {panelbuilder::makePanel(panels, pleaseWait)});
 
+    // Tooltip bubbles pop in and out with a short timeline of their own.
+    tooltipbuilder::registerToolTipTemplate([](GameObject* layout, ToolTipDirection) -> engine::Component* {
+        auto* animator = layout->addComponent<SimpleAnimator>();
+        animator->duration = 0.25f;
+        return animator;
+    });
+    notifierbuilder::makePopupNotifierPanel(panels);
+    notifierbuilder::makePopupNotifierController(root.canvas);
+
     makeCloseButton(root.canvas);
     root.canvas->addComponent<BackButtonHandler>();
+    // Last child of the canvas, so the tutorial finger draws above every panel.
+    tooltipbuilder::makeFingerPointer(root.canvas, {0, -5000, 0});
 }
