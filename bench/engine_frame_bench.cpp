@@ -17,9 +17,11 @@ struct Spinner : engine::Component {
 
 void BM_EngineFrame1000Objects(benchmark::State& state) {
     engine::Engine engine;
-    for (int i = 0; i < 1000; ++i) engine::GameObject::create("object")->addComponent<Spinner>();
+    for (int i = 0; i < 1000; ++i)
+        engine::GameObject::create("object")->addComponent<Spinner>();
     engine.step(1.0f / 60.0f); // starts
-    for (auto _ : state) engine.step(1.0f / 60.0f);
+    for (auto _ : state)
+        engine.step(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_EngineFrame1000Objects)->Unit(benchmark::kMicrosecond);

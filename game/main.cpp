@@ -7,8 +7,8 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/desktop/DesktopRunner.h"
 #include "engine/headless/HeadlessRunner.h"
-#include "game/boot/CommandLine.h"
 #include "foundation/config/BuildTimeConfig.h"
+#include "game/boot/CommandLine.h"
 #include "game/boot/GameBoot.h"
 
 #include <cstdio>

@@ -7,7 +7,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string none;
@@ -22,9 +24,12 @@ void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     Engine* e = Engine::current();
-    if (e == nullptr || gameObject_ == nullptr || e->constructing() || !gameObject_->activeInHierarchy()) return;
-    if (enabled) e->activate({this});
-    else e->deactivate({this});
+    if (e == nullptr || gameObject_ == nullptr || e->constructing() || !gameObject_->activeInHierarchy())
+        return;
+    if (enabled)
+        e->activate({this});
+    else
+        e->deactivate({this});
 }
 
 bool Component::receiveMessage(std::string_view message, const std::any& arg) {

@@ -72,7 +72,8 @@ public:
 protected:
     // Declares a message handler, e.g. handle("panelWillMoveIn", &QuestPanel::panelWillMoveIn).
     template <class C> void handle(std::string message, void (C::*method)()) {
-        handlers_.push_back({std::move(message), [this, method](const std::any&) { (static_cast<C*>(this)->*method)(); }});
+        handlers_.push_back(
+            {std::move(message), [this, method](const std::any&) { (static_cast<C*>(this)->*method)(); }});
     }
     template <class C> void handle(std::string message, void (C::*method)(const std::any&)) {
         handlers_.push_back(
@@ -81,8 +82,10 @@ protected:
     template <class C, class A> void handle(std::string message, void (C::*method)(A)) {
         using V = std::decay_t<A>;
         handlers_.push_back({std::move(message), [this, method](const std::any& a) {
-                                 if (const V* v = std::any_cast<V>(&a)) (static_cast<C*>(this)->*method)(*v);
-                                 else (static_cast<C*>(this)->*method)(V{});
+                                 if (const V* v = std::any_cast<V>(&a))
+                                     (static_cast<C*>(this)->*method)(*v);
+                                 else
+                                     (static_cast<C*>(this)->*method)(V{});
                              }});
     }
     void handle(std::string message, std::function<void(const std::any&)> handler) {

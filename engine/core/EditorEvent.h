@@ -23,7 +23,8 @@ public:
 
     void invoke() const {
         auto snapshot = listeners_;
-        for (auto& l : snapshot) l();
+        for (auto& l : snapshot)
+            l();
     }
 
     size_t size() const { return listeners_.size(); }

@@ -1,10 +1,10 @@
 #include "engine/core/Engine.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "engine/core/Time.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 
@@ -25,14 +25,19 @@ Engine::~Engine() {
     if (g_current == this) g_current = nullptr;
 }
 
-Engine* Engine::current() { return g_current; }
+Engine* Engine::current() {
+    return g_current;
+}
 
-double Engine::realtime() const { return realClock_ ? realClock_() : clock_.unscaledTime; }
+double Engine::realtime() const {
+    return realClock_ ? realClock_() : clock_.unscaledTime;
+}
 
 std::vector<GameObject*> Engine::allRootObjects() const {
     std::vector<GameObject*> out;
     for (Scene* s : scenes_.loadedScenes())
-        for (auto& r : s->roots_) out.push_back(r.get());
+        for (auto& r : s->roots_)
+            out.push_back(r.get());
     return out;
 }
 
@@ -69,12 +74,12 @@ void Engine::collectComponents() {
             stack.pop_back();
             for (size_t i = 1; i < o->components_.size(); ++i)
                 frameComponents_.emplace_back(o->components_[i].get(), o->components_[i]->id());
-            for (size_t i = o->children_.size(); i-- > 0;) stack.push_back(o->children_[i].get());
+            for (size_t i = o->children_.size(); i-- > 0;)
+                stack.push_back(o->children_[i].get());
         }
     }
     collectedVersion_ = structureVersion_;
 }
-
 
 void Engine::runFixedUpdates() {
     const double step = Time::fixedDeltaTime();
@@ -92,7 +97,8 @@ void Engine::runFixedUpdates() {
 void Engine::runUpdates() {
     const uint64_t frame = clock_.frameCount;
     forEachLive([frame](Component* c) {
-        if (!c->started_ && c->createdFrame_ < frame && c->awoken_ && !c->destroyPending_ && c->isActiveAndEnabled()) {
+        if (!c->started_ && c->createdFrame_ < frame && c->awoken_ && !c->destroyPending_ &&
+            c->isActiveAndEnabled()) {
             c->started_ = true;
             c->start();
         }
@@ -108,7 +114,9 @@ void Engine::runLateUpdates() {
     });
 }
 
-void Engine::queueAwake(Component* component) { pendingAwake_.emplace_back(component); }
+void Engine::queueAwake(Component* component) {
+    pendingAwake_.emplace_back(component);
+}
 
 void Engine::endConstruction() {
     if (--constructionDepth_ > 0) return;
@@ -152,7 +160,8 @@ void Engine::deactivate(const std::vector<Component*>& components) {
 }
 
 void Engine::queueDestroy(Object* object, double atTime) {
-    if (auto* go = dynamic_cast<GameObject*>(object)) go->destroyPending_ = atTime <= clock_.time;
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        go->destroyPending_ = atTime <= clock_.time;
     else if (auto* c = dynamic_cast<Component*>(object)) {
         if (dynamic_cast<Transform*>(c)) return; // a transform goes with its object only
         c->destroyPending_ = atTime <= clock_.time;
@@ -164,7 +173,8 @@ void Engine::flushDestroys() {
     // onDestroy may destroy more; keep going until nothing due is left.
     for (int round = 0; round < 16 && !pendingDestroy_.empty(); ++round) {
         std::vector<PendingDestroy> due, later;
-        for (auto& p : pendingDestroy_) (p.atTime <= clock_.time ? due : later).push_back(p);
+        for (auto& p : pendingDestroy_)
+            (p.atTime <= clock_.time ? due : later).push_back(p);
         pendingDestroy_ = std::move(later);
         if (due.empty()) break;
         for (auto& p : due)
@@ -197,7 +207,8 @@ void Engine::destroyNow(Object* object) {
         if (go->parent_ != nullptr) {
             owned = go->parent_->detachChild(go);
         } else if (Scene* s = go->scene_) {
-            auto it = std::find_if(s->roots_.begin(), s->roots_.end(), [go](auto& p) { return p.get() == go; });
+            auto it =
+                std::find_if(s->roots_.begin(), s->roots_.end(), [go](auto& p) { return p.get() == go; });
             if (it != s->roots_.end()) {
                 owned = std::move(*it);
                 s->roots_.erase(it);

@@ -50,8 +50,10 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::collectActivation(std::vector<Component*>& out) {
     if (!activeSelf_) return;
-    for (auto& c : components_) out.push_back(c.get());
-    for (auto& ch : children_) ch->collectActivation(out);
+    for (auto& c : components_)
+        out.push_back(c.get());
+    for (auto& ch : children_)
+        ch->collectActivation(out);
 }
 
 void GameObject::setActive(bool active) {
@@ -95,13 +97,15 @@ void GameObject::setDontDestroyOnLoad(bool keep) {
 
 Scene* GameObject::scene() const {
     const GameObject* o = this;
-    while (o->parent_ != nullptr) o = o->parent_;
+    while (o->parent_ != nullptr)
+        o = o->parent_;
     return o->scene_;
 }
 
 GameObject* GameObject::root() {
     GameObject* o = this;
-    while (o->parent_ != nullptr) o = o->parent_;
+    while (o->parent_ != nullptr)
+        o = o->parent_;
     return o;
 }
 
@@ -157,7 +161,8 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     if (parent_ != nullptr) {
         self = parent_->detachChild(this);
     } else if (scene_ != nullptr) {
-        auto it = std::find_if(scene_->roots_.begin(), scene_->roots_.end(), [this](auto& p) { return p.get() == this; });
+        auto it = std::find_if(scene_->roots_.begin(), scene_->roots_.end(),
+                               [this](auto& p) { return p.get() == this; });
         if (it == scene_->roots_.end()) return;
         self = std::move(*it);
         scene_->roots_.erase(it);
@@ -189,8 +194,10 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         activeSelf_ = true;
         collectActivation(list);
         activeSelf_ = saved;
-        if (nowActive) e->activate(list);
-        else e->deactivate(list);
+        if (nowActive)
+            e->activate(list);
+        else
+            e->deactivate(list);
     }
 }
 
@@ -208,8 +215,10 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     if (e == nullptr) return;
     e->structureChanged();
-    if (e->constructing()) e->queueAwake(c);
-    else if (activeInHierarchy()) e->activate({c});
+    if (e->constructing())
+        e->queueAwake(c);
+    else if (activeInHierarchy())
+        e->activate({c});
 }
 
 void GameObject::replaceTransform(std::unique_ptr<Transform> t) {
@@ -237,14 +246,16 @@ void GameObject::broadcastMessage(std::string_view message, const std::any& arg,
     if (!self) return;
     std::vector<Handle<GameObject>> kids;
     kids.reserve(children_.size());
-    for (auto& ch : children_) kids.emplace_back(ch.get());
+    for (auto& ch : children_)
+        kids.emplace_back(ch.get());
     for (auto& k : kids)
         if (GameObject* ch = k.get()) ch->broadcastMessage(message, arg, options);
 }
 
 void GameObject::sendMessageUpwards(std::string_view message, const std::any& arg, MessageOptions options) {
     std::vector<Handle<GameObject>> chain;
-    for (GameObject* o = this; o != nullptr; o = o->parent_) chain.emplace_back(o);
+    for (GameObject* o = this; o != nullptr; o = o->parent_)
+        chain.emplace_back(o);
     for (auto& h : chain)
         if (GameObject* o = h.get()) o->sendMessage(message, arg, options);
 }
@@ -260,7 +271,8 @@ template <class Pred> GameObject* findFirst(GameObject* o, const Pred& pred) {
 template <class Pred> void findAll(GameObject* o, const Pred& pred, std::vector<GameObject*>& out) {
     if (!o->activeSelf()) return;
     if (pred(o)) out.push_back(o);
-    for (size_t i = 0; i < o->childCount(); ++i) findAll(o->child(i), pred, out);
+    for (size_t i = 0; i < o->childCount(); ++i)
+        findAll(o->child(i), pred, out);
 }
 } // namespace
 
@@ -284,11 +296,15 @@ std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag
     std::vector<GameObject*> out;
     Engine* e = Engine::current();
     if (e == nullptr) return out;
-    for (GameObject* root : e->allRootObjects()) findAll(root, [tag](GameObject* o) { return o->tag_ == tag; }, out);
+    for (GameObject* root : e->allRootObjects())
+        findAll(
+            root, [tag](GameObject* o) { return o->tag_ == tag; }, out);
     return out;
 }
 
-void destroy(Object* object) { destroy(object, 0); }
+void destroy(Object* object) {
+    destroy(object, 0);
+}
 
 void destroy(Object* object, float delaySeconds) {
     Engine* e = Engine::current();

@@ -41,7 +41,9 @@ public:
     GameObject* parent() const { return parent_; }
     GameObject* root();
     size_t childCount() const { return children_.size(); }
-    GameObject* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    GameObject* child(size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     GameObject* findChild(std::string_view name) const; // direct children, exact name
     int siblingIndex() const;
     void setSiblingIndex(int index);
@@ -120,7 +122,8 @@ private:
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
-        for (auto& ch : children_) ch->collectInChildren<T>(out, includeInactive);
+        for (auto& ch : children_)
+            ch->collectInChildren<T>(out, includeInactive);
     }
 
     std::string name_;
@@ -142,14 +145,20 @@ void destroy(Object* object, float delaySeconds);
 // Destroys now; for the few places that cannot wait.
 void destroyImmediate(Object* object);
 
-template <class T> T* Component::getComponent() const { return gameObject_->getComponent<T>(); }
-template <class T> std::vector<T*> Component::getComponents() const { return gameObject_->getComponents<T>(); }
+template <class T> T* Component::getComponent() const {
+    return gameObject_->getComponent<T>();
+}
+template <class T> std::vector<T*> Component::getComponents() const {
+    return gameObject_->getComponents<T>();
+}
 template <class T> T* Component::getComponentInChildren(bool includeInactive) const {
     return gameObject_->getComponentInChildren<T>(includeInactive);
 }
 template <class T> std::vector<T*> Component::getComponentsInChildren(bool includeInactive) const {
     return gameObject_->getComponentsInChildren<T>(includeInactive);
 }
-template <class T> T* Component::getComponentInParent() const { return gameObject_->getComponentInParent<T>(); }
+template <class T> T* Component::getComponentInParent() const {
+    return gameObject_->getComponentInParent<T>();
+}
 
 } // namespace engine

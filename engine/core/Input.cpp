@@ -28,25 +28,49 @@ InputState& st() {
     return s;
 }
 
-size_t k(KeyCode key) { return static_cast<size_t>(key); }
+size_t k(KeyCode key) {
+    return static_cast<size_t>(key);
+}
 
 } // namespace
 
-int Input::touchCount() { return static_cast<int>(st().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(st().touches.size());
+}
 Touch Input::getTouch(int index) {
     auto& t = st().touches;
     return index >= 0 && index < static_cast<int>(t.size()) ? t[index] : Touch{};
 }
-const std::vector<Touch>& Input::touches() { return st().touches; }
-bool Input::getKey(KeyCode key) { return key < KeyCode::Count && st().held[k(key)]; }
-bool Input::getKeyDown(KeyCode key) { return key < KeyCode::Count && st().downNow[k(key)]; }
-bool Input::getKeyUp(KeyCode key) { return key < KeyCode::Count && st().upNow[k(key)]; }
-bool Input::getMouseButton(int b) { return b >= 0 && b < 3 && st().mouseHeld[b]; }
-bool Input::getMouseButtonDown(int b) { return b >= 0 && b < 3 && st().mouseDown[b]; }
-bool Input::getMouseButtonUp(int b) { return b >= 0 && b < 3 && st().mouseUp[b]; }
-Vector2 Input::mousePosition() { return st().mouse; }
-bool Input::multiTouchEnabled() { return st().multiTouch; }
-void Input::setMultiTouchEnabled(bool enabled) { st().multiTouch = enabled; }
+const std::vector<Touch>& Input::touches() {
+    return st().touches;
+}
+bool Input::getKey(KeyCode key) {
+    return key < KeyCode::Count && st().held[k(key)];
+}
+bool Input::getKeyDown(KeyCode key) {
+    return key < KeyCode::Count && st().downNow[k(key)];
+}
+bool Input::getKeyUp(KeyCode key) {
+    return key < KeyCode::Count && st().upNow[k(key)];
+}
+bool Input::getMouseButton(int b) {
+    return b >= 0 && b < 3 && st().mouseHeld[b];
+}
+bool Input::getMouseButtonDown(int b) {
+    return b >= 0 && b < 3 && st().mouseDown[b];
+}
+bool Input::getMouseButtonUp(int b) {
+    return b >= 0 && b < 3 && st().mouseUp[b];
+}
+Vector2 Input::mousePosition() {
+    return st().mouse;
+}
+bool Input::multiTouchEnabled() {
+    return st().multiTouch;
+}
+void Input::setMultiTouchEnabled(bool enabled) {
+    st().multiTouch = enabled;
+}
 
 void Input::queueTouch(int fingerId, TouchPhase phase, Vector2 position) {
     st().queue.push_back({RawEvent::TouchEv, fingerId, phase, position, KeyCode::None, false});
@@ -64,7 +88,9 @@ void Input::queueMouseMove(Vector2 position) {
 void Input::beginFrame() {
     auto& s = st();
     // Last frame's ended touches go; the rest rest until something moves them.
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0, 0};
@@ -90,8 +116,10 @@ void Input::beginFrame() {
         case RawEvent::MouseButtonEv:
             s.mouse = ev.position;
             if (ev.id < 0 || ev.id >= 3) break;
-            if (ev.down) s.mouseDown[ev.id] = true;
-            else s.mouseUp[ev.id] = true;
+            if (ev.down)
+                s.mouseDown[ev.id] = true;
+            else
+                s.mouseUp[ev.id] = true;
             s.mouseHeld[ev.id] = ev.down;
             break;
         case RawEvent::TouchEv: {
@@ -114,7 +142,8 @@ void Input::beginFrame() {
             found->deltaPosition = ev.position - found->position;
             found->position = ev.position;
             // A touch that began this frame keeps Began until the next frame sees it.
-            if (found->phase != TouchPhase::Began || ev.phase == TouchPhase::Ended || ev.phase == TouchPhase::Canceled)
+            if (found->phase != TouchPhase::Began || ev.phase == TouchPhase::Ended ||
+                ev.phase == TouchPhase::Canceled)
                 found->phase = ev.phase;
             break;
         }

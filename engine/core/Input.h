@@ -18,7 +18,23 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { None, Escape, Return, Space, Backspace, Tab, Up, Down, Left, Right, F1, F2, F3, F4, Count };
+enum class KeyCode {
+    None,
+    Escape,
+    Return,
+    Space,
+    Backspace,
+    Tab,
+    Up,
+    Down,
+    Left,
+    Right,
+    F1,
+    F2,
+    F3,
+    F4,
+    Count
+};
 
 class Input {
 public:

@@ -46,8 +46,9 @@ std::string Log::toAnsi(std::string_view message, bool colours) {
                 rgb[k] = hi * 16 + lo;
             }
             if (ok) {
-                if (colours) out += "\x1b[38;2;" + std::to_string(rgb[0]) + ";" + std::to_string(rgb[1]) + ";" +
-                                    std::to_string(rgb[2]) + "m";
+                if (colours)
+                    out += "\x1b[38;2;" + std::to_string(rgb[0]) + ";" + std::to_string(rgb[1]) + ";" +
+                           std::to_string(rgb[2]) + "m";
                 i += 15;
                 continue;
             }
@@ -70,23 +71,31 @@ void Log::write(LogType type, std::string_view message, const Object* context) {
         std::lock_guard lock(s.mutex);
         toStderr = s.stderrOn;
         listeners.reserve(s.listeners.size());
-        for (auto& [token, l] : s.listeners) listeners.push_back(l);
+        for (auto& [token, l] : s.listeners)
+            listeners.push_back(l);
     }
     if (toStderr) {
         static const bool tty = isatty(fileno(stderr)) != 0;
         std::string line = toAnsi(message, tty);
         if (context != nullptr) line += " (" + context->name() + ")";
-        const char* prefix = type == LogType::Error ? (tty ? "\x1b[31mError:\x1b[0m " : "Error: ")
+        const char* prefix = type == LogType::Error     ? (tty ? "\x1b[31mError:\x1b[0m " : "Error: ")
                              : type == LogType::Warning ? (tty ? "\x1b[33mWarning:\x1b[0m " : "Warning: ")
                                                         : "";
         std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
     }
-    for (auto& l : listeners) l(message, "", type);
+    for (auto& l : listeners)
+        l(message, "", type);
 }
 
-void Log::info(std::string_view message, const Object* context) { write(LogType::Info, message, context); }
-void Log::warning(std::string_view message, const Object* context) { write(LogType::Warning, message, context); }
-void Log::error(std::string_view message, const Object* context) { write(LogType::Error, message, context); }
+void Log::info(std::string_view message, const Object* context) {
+    write(LogType::Info, message, context);
+}
+void Log::warning(std::string_view message, const Object* context) {
+    write(LogType::Warning, message, context);
+}
+void Log::error(std::string_view message, const Object* context) {
+    write(LogType::Error, message, context);
+}
 
 int Log::addListener(Listener listener) {
     auto& s = state();

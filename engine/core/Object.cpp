@@ -56,9 +56,13 @@ Object* ObjectRegistry::find(ObjectId id) {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-size_t ObjectRegistry::liveCount() { return registry().live; }
+size_t ObjectRegistry::liveCount() {
+    return registry().live;
+}
 
 Object::Object() : id_(ObjectRegistry::add(this)) {}
-Object::~Object() { ObjectRegistry::remove(id_); }
+Object::~Object() {
+    ObjectRegistry::remove(id_);
+}
 
 } // namespace engine

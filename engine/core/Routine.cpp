@@ -41,7 +41,8 @@ void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
 }
 
 void WaitRealSeconds::await_suspend(Routine::Handle h) const noexcept {
-    h.promise().wait = {WaitKind::RealSeconds, Time::frameCount(), Time::realtimeSinceStartup() + seconds, {}};
+    h.promise().wait = {
+        WaitKind::RealSeconds, Time::frameCount(), Time::realtimeSinceStartup() + seconds, {}};
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) const {

@@ -22,8 +22,8 @@ enum class WaitKind { None, Frame, ScaledSeconds, RealSeconds, Until, EndOfFrame
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    uint64_t frame = 0;   // frame in which the routine suspended (Frame)
-    double until = 0;     // time to resume at (ScaledSeconds, RealSeconds)
+    uint64_t frame = 0; // frame in which the routine suspended (Frame)
+    double until = 0;   // time to resume at (ScaledSeconds, RealSeconds)
     std::function<bool()> condition;
 };
 
@@ -31,7 +31,9 @@ class Routine {
 public:
     struct promise_type {
         WaitState wait;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

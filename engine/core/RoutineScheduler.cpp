@@ -5,7 +5,9 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    clear();
+}
 
 void RoutineScheduler::clear() {
     auto entries = std::move(entries_);
@@ -85,8 +87,12 @@ bool RoutineScheduler::isRunning(RoutineHandle handle) const {
     return false;
 }
 
-void RoutineScheduler::runFrameStep() { run(false); }
-void RoutineScheduler::runEndOfFrameStep() { run(true); }
+void RoutineScheduler::runFrameStep() {
+    run(false);
+}
+void RoutineScheduler::runEndOfFrameStep() {
+    run(true);
+}
 
 void RoutineScheduler::run(bool endOfFrame) {
     const uint64_t frame = Time::frameCount();
@@ -110,11 +116,21 @@ void RoutineScheduler::run(bool endOfFrame) {
         } else {
             switch (w.kind) {
             case WaitKind::None:
-            case WaitKind::Frame: ready = frame > w.frame; break;
-            case WaitKind::ScaledSeconds: ready = frame > w.frame && now >= w.until; break;
-            case WaitKind::RealSeconds: ready = frame > w.frame && realNow >= w.until; break;
-            case WaitKind::Until: ready = w.condition && w.condition(); break;
-            case WaitKind::EndOfFrame: ready = false; break;
+            case WaitKind::Frame:
+                ready = frame > w.frame;
+                break;
+            case WaitKind::ScaledSeconds:
+                ready = frame > w.frame && now >= w.until;
+                break;
+            case WaitKind::RealSeconds:
+                ready = frame > w.frame && realNow >= w.until;
+                break;
+            case WaitKind::Until:
+                ready = w.condition && w.condition();
+                break;
+            case WaitKind::EndOfFrame:
+                ready = false;
+                break;
             }
         }
         if (ready) resume(e.id);

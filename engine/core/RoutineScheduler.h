@@ -25,7 +25,7 @@ public:
     void stopAll(const Component* host);
     bool isRunning(RoutineHandle handle) const;
 
-    void runFrameStep();     // after update
+    void runFrameStep();      // after update
     void runEndOfFrameStep(); // after rendering
     void clear();
     size_t count() const { return entries_.size(); }

@@ -15,11 +15,14 @@ void SceneManager::registerScene(std::string name, Builder builder, int framesTo
     registry_[std::move(name)] = Entry{std::move(builder), std::max(1, framesToLoad)};
 }
 
-bool SceneManager::hasScene(std::string_view name) const { return registry_.find(name) != registry_.end(); }
+bool SceneManager::hasScene(std::string_view name) const {
+    return registry_.find(name) != registry_.end();
+}
 
 std::vector<std::string> SceneManager::registeredScenes() const {
     std::vector<std::string> out;
-    for (auto& [name, e] : registry_) out.push_back(name);
+    for (auto& [name, e] : registry_)
+        out.push_back(name);
     return out;
 }
 
@@ -55,7 +58,8 @@ void SceneManager::processPendingLoads() {
         build(p.name, p.mode);
         p.op->isDone = true;
     }
-    later.insert(later.end(), std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
+    later.insert(later.end(), std::make_move_iterator(pending_.begin()),
+                 std::make_move_iterator(pending_.end()));
     pending_ = std::move(later);
 }
 
@@ -88,7 +92,8 @@ void SceneManager::unloadAll() {
     for (auto& s : scenes) {
         s->loaded_ = false;
         if (e)
-            while (!s->roots_.empty()) e->destroyNow(s->roots_.back().get());
+            while (!s->roots_.empty())
+                e->destroyNow(s->roots_.back().get());
     }
     if (e) e->structureChanged();
 }
@@ -98,11 +103,14 @@ void SceneManager::shutdown() {
     unloadAll();
     Engine* e = Engine::current();
     if (keepAlive_ && e)
-        while (!keepAlive_->roots_.empty()) e->destroyNow(keepAlive_->roots_.back().get());
+        while (!keepAlive_->roots_.empty())
+            e->destroyNow(keepAlive_->roots_.back().get());
     keepAlive_.reset();
 }
 
-bool SceneManager::isLoaded(std::string_view name) const { return getSceneByName(name) != nullptr; }
+bool SceneManager::isLoaded(std::string_view name) const {
+    return getSceneByName(name) != nullptr;
+}
 
 Scene* SceneManager::getSceneByName(std::string_view name) const {
     for (auto& s : scenes_)
@@ -112,7 +120,8 @@ Scene* SceneManager::getSceneByName(std::string_view name) const {
 
 std::vector<Scene*> SceneManager::loadedScenes() const {
     std::vector<Scene*> out;
-    for (auto& s : scenes_) out.push_back(s.get());
+    for (auto& s : scenes_)
+        out.push_back(s.get());
     if (keepAlive_) out.push_back(keepAlive_.get());
     return out;
 }

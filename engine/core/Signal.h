@@ -25,7 +25,8 @@ public:
     }
 
     void disconnectAll() {
-        for (auto& e : entries_) e->live = false;
+        for (auto& e : entries_)
+            e->live = false;
         entries_.clear();
     }
 

@@ -20,20 +20,34 @@ namespace {
 KeyCode mapKey(SDL_Keycode key) {
     switch (key) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;
-    case SDLK_RETURN: return KeyCode::Return;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_UP: return KeyCode::Up;
-    case SDLK_DOWN: return KeyCode::Down;
-    case SDLK_LEFT: return KeyCode::Left;
-    case SDLK_RIGHT: return KeyCode::Right;
-    case SDLK_F1: return KeyCode::F1;
-    case SDLK_F2: return KeyCode::F2;
-    case SDLK_F3: return KeyCode::F3;
-    case SDLK_F4: return KeyCode::F4;
-    default: return KeyCode::None;
+    case SDLK_AC_BACK:
+        return KeyCode::Escape;
+    case SDLK_RETURN:
+        return KeyCode::Return;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_UP:
+        return KeyCode::Up;
+    case SDLK_DOWN:
+        return KeyCode::Down;
+    case SDLK_LEFT:
+        return KeyCode::Left;
+    case SDLK_RIGHT:
+        return KeyCode::Right;
+    case SDLK_F1:
+        return KeyCode::F1;
+    case SDLK_F2:
+        return KeyCode::F2;
+    case SDLK_F3:
+        return KeyCode::F3;
+    case SDLK_F4:
+        return KeyCode::F4;
+    default:
+        return KeyCode::None;
     }
 }
 
@@ -53,20 +67,23 @@ int run(Engine& engine, const WindowOptions& options) {
         Log::error(std::string("[DesktopRunner] SDL could not start: ") + SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE);
     if (window == nullptr) {
         Log::error(std::string("[DesktopRunner] Could not open a window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 
     StopSignals::install();
     using Clock = std::chrono::steady_clock;
     const auto startTime = Clock::now();
-    engine.setRealClock([startTime] { return std::chrono::duration<double>(Clock::now() - startTime).count(); });
+    engine.setRealClock(
+        [startTime] { return std::chrono::duration<double>(Clock::now() - startTime).count(); });
     // Drawing: every frame through the window's renderer, shown on present.
     std::unique_ptr<SdlRenderer> drawing;
     if (renderer != nullptr) {
@@ -89,7 +106,9 @@ int run(Engine& engine, const WindowOptions& options) {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
             switch (ev.type) {
-            case SDL_QUIT: running = false; break;
+            case SDL_QUIT:
+                running = false;
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (!ev.key.repeat) Input::queueKey(mapKey(ev.key.keysym.sym), ev.type == SDL_KEYDOWN);
@@ -99,7 +118,9 @@ int run(Engine& engine, const WindowOptions& options) {
                 if (ev.button.which == SDL_TOUCH_MOUSEID) break; // the touch events carry it
                 bool down = ev.type == SDL_MOUSEBUTTONDOWN;
                 Vector2 p{static_cast<float>(ev.button.x), static_cast<float>(h - ev.button.y)};
-                int button = ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+                int button = ev.button.button == SDL_BUTTON_LEFT    ? 0
+                             : ev.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                    : 2;
                 Input::queueMouse(p, button, down);
                 if (button == 0) {
                     Input::queueTouch(0, down ? TouchPhase::Began : TouchPhase::Ended, p);
@@ -142,10 +163,12 @@ int run(Engine& engine, const WindowOptions& options) {
                 case SDL_WINDOWEVENT_SHOWN:
                     if (paused) engine.sendApplicationPause(paused = false);
                     break;
-                default: break;
+                default:
+                    break;
                 }
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         if (StopSignals::stopRequested() || Application::quitRequested()) running = false;

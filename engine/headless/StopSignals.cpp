@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
-extern "C" void onStopSignal(int) { g_stop = 1; }
+extern "C" void onStopSignal(int) {
+    g_stop = 1;
+}
 } // namespace
 
 void StopSignals::install() {
@@ -17,7 +19,11 @@ void StopSignals::install() {
     sigaction(SIGTERM, &sa, nullptr);
 }
 
-bool StopSignals::stopRequested() { return g_stop != 0; }
-void StopSignals::reset() { g_stop = 0; }
+bool StopSignals::stopRequested() {
+    return g_stop != 0;
+}
+void StopSignals::reset() {
+    g_stop = 0;
+}
 
 } // namespace engine

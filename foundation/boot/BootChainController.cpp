@@ -4,7 +4,9 @@
 
 BootChainController::BootChainController() : self_(std::make_shared<BootChainController*>(this)) {}
 
-BootChainController::~BootChainController() { *self_ = nullptr; }
+BootChainController::~BootChainController() {
+    *self_ = nullptr;
+}
 
 BootableComponent::Completion BootChainController::once(void (BootChainController::*next)()) {
     std::weak_ptr<BootChainController*> weak = self_;

@@ -16,7 +16,8 @@ public:
     BootChainController();
     ~BootChainController();
 
-    void startBootChain(const std::vector<engine::Handle<BootableComponent>>& chain, std::function<void()> completion);
+    void startBootChain(const std::vector<engine::Handle<BootableComponent>>& chain,
+                        std::function<void()> completion);
     void bootChainComplete();
 
     int bootIndex = 0;

@@ -15,7 +15,8 @@ void BootController::bootLoadDidComplete() {
 void BootController::startBootChain() {
     TDebug::LogBlue("[BOOT] Starting the boot chain");
     chainControl = std::make_unique<BootChainController>();
-    chainControl->startBootChain(bootChain, [this] { AnimationHelper::playOnNextFrame(this, [this] { gameStart(); }); });
+    chainControl->startBootChain(bootChain,
+                                 [this] { AnimationHelper::playOnNextFrame(this, [this] { gameStart(); }); });
 }
 
 void BootController::gameStart() {

@@ -35,10 +35,12 @@ void BootSceneLoader::startBootLoad() {
     engine::Engine* e = engine::Engine::current();
     if (e == nullptr) return;
     engine::Handle<BootSceneLoader> self(this);
-    sceneLoadedToken_ = e->scenes().sceneLoaded.connect([self](engine::Scene& scene, engine::LoadSceneMode mode) {
-        if (BootSceneLoader* loader = self.get()) loader->sceneDidLoad(scene, mode);
-    });
-    for (const auto& name : scenesToBoot) bootScene(name);
+    sceneLoadedToken_ =
+        e->scenes().sceneLoaded.connect([self](engine::Scene& scene, engine::LoadSceneMode mode) {
+            if (BootSceneLoader* loader = self.get()) loader->sceneDidLoad(scene, mode);
+        });
+    for (const auto& name : scenesToBoot)
+        bootScene(name);
 
     // A listed scene that is already present counts as loaded, so the boot still proceeds.
     std::erase_if(scenesWaitingToBeBooted, [this](const std::string& n) { return sceneIsAlreadyLoaded(n); });
@@ -68,8 +70,10 @@ void BootSceneLoader::reportBootLoad() {
     // Scenes loaded after the boot load completed do not boot the game a second time.
     if (bootLoadReported_) return;
     bootLoadReported_ = true;
-    if (BootController* controller = engine::findObjectOfType<BootController>()) controller->bootLoadDidComplete();
-    else TDebug::LogError("[BootSceneLoader] Could not find the BootController of the boot scenes");
+    if (BootController* controller = engine::findObjectOfType<BootController>())
+        controller->bootLoadDidComplete();
+    else
+        TDebug::LogError("[BootSceneLoader] Could not find the BootController of the boot scenes");
 }
 
 void BootSceneLoader::onDestroy() {

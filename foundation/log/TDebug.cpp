@@ -37,8 +37,12 @@ void TDebug::AssignLogDelegates() {
     logColorStringDelegate = EngineLogColorString;
     logColorColorDelegate = EngineLogColorColor;
 }
-void TDebug::AssignWarningLogDelegates() { logWarningDelegate = EngineLogWarning; }
-void TDebug::AssignErrorLogDelegates() { logErrorDelegate = EngineLogError; }
+void TDebug::AssignWarningLogDelegates() {
+    logWarningDelegate = EngineLogWarning;
+}
+void TDebug::AssignErrorLogDelegates() {
+    logErrorDelegate = EngineLogError;
+}
 
 void TDebug::SetLogLevel(LogLevel level) {
     ClearDelegates();
@@ -65,27 +69,59 @@ void TDebug::SetLogFormat(LogFormat format) {
     formatMessage = currentFormat == LogFormat::Timestamped ? TimestampedFormat : StandardFormat;
 }
 
-TDebug::LogFormat TDebug::logFormat() { return currentFormat; }
+TDebug::LogFormat TDebug::logFormat() {
+    return currentFormat;
+}
 
-void TDebug::Log(std::string_view message, const engine::Object* context) { logDelegate(message, context); }
+void TDebug::Log(std::string_view message, const engine::Object* context) {
+    logDelegate(message, context);
+}
 void TDebug::LogWarning(std::string_view message, const engine::Object* context) {
     logWarningDelegate(message, context);
 }
-void TDebug::LogError(std::string_view message, const engine::Object* context) { logErrorDelegate(message, context); }
+void TDebug::LogError(std::string_view message, const engine::Object* context) {
+    logErrorDelegate(message, context);
+}
 
-void TDebug::LogRed(std::string_view m, const engine::Object* c) { logColorStringDelegate("ff4747", m, c); }
-void TDebug::LogDarkRed(std::string_view m, const engine::Object* c) { logColorStringDelegate("8b0000", m, c); }
-void TDebug::LogOrange(std::string_view m, const engine::Object* c) { logColorStringDelegate("ff7247", m, c); }
-void TDebug::LogYellow(std::string_view m, const engine::Object* c) { logColorStringDelegate("ffff47", m, c); }
-void TDebug::LogGreen(std::string_view m, const engine::Object* c) { logColorStringDelegate("46eb5d", m, c); }
-void TDebug::LogLtBlue(std::string_view m, const engine::Object* c) { logColorStringDelegate("66feff", m, c); }
-void TDebug::LogBlue(std::string_view m, const engine::Object* c) { logColorStringDelegate("0099c1", m, c); }
-void TDebug::LogPurple(std::string_view m, const engine::Object* c) { logColorStringDelegate("b366ff", m, c); }
-void TDebug::LogPink(std::string_view m, const engine::Object* c) { logColorStringDelegate("ff80fb", m, c); }
-void TDebug::LogSeaFoam(std::string_view m, const engine::Object* c) { logColorStringDelegate("00ff80", m, c); }
-void TDebug::LogSalmon(std::string_view m, const engine::Object* c) { logColorStringDelegate("ff6666", m, c); }
-void TDebug::LogChatreuse(std::string_view m, const engine::Object* c) { logColorStringDelegate("afff00", m, c); }
-void TDebug::LogCarnation(std::string_view m, const engine::Object* c) { logColorStringDelegate("ff6fcf", m, c); }
+void TDebug::LogRed(std::string_view m, const engine::Object* c) {
+    logColorStringDelegate("ff4747", m, c);
+}
+void TDebug::LogDarkRed(std::string_view m, const engine::Object* c) {
+    logColorStringDelegate("8b0000", m, c);
+}
+void TDebug::LogOrange(std::string_view m, const engine::Object* c) {
+    logColorStringDelegate("ff7247", m, c);
+}
+void TDebug::LogYellow(std::string_view m, const engine::Object* c) {
+    logColorStringDelegate("ffff47", m, c);
+}
+void TDebug::LogGreen(std::string_view m, const engine::Object* c) {
+    logColorStringDelegate("46eb5d", m, c);
+}
+void TDebug::LogLtBlue(std::string_view m, const engine::Object* c) {
+    logColorStringDelegate("66feff", m, c);
+}
+void TDebug::LogBlue(std::string_view m, const engine::Object* c) {
+    logColorStringDelegate("0099c1", m, c);
+}
+void TDebug::LogPurple(std::string_view m, const engine::Object* c) {
+    logColorStringDelegate("b366ff", m, c);
+}
+void TDebug::LogPink(std::string_view m, const engine::Object* c) {
+    logColorStringDelegate("ff80fb", m, c);
+}
+void TDebug::LogSeaFoam(std::string_view m, const engine::Object* c) {
+    logColorStringDelegate("00ff80", m, c);
+}
+void TDebug::LogSalmon(std::string_view m, const engine::Object* c) {
+    logColorStringDelegate("ff6666", m, c);
+}
+void TDebug::LogChatreuse(std::string_view m, const engine::Object* c) {
+    logColorStringDelegate("afff00", m, c);
+}
+void TDebug::LogCarnation(std::string_view m, const engine::Object* c) {
+    logColorStringDelegate("ff6fcf", m, c);
+}
 void TDebug::LogColor(const engine::Color& color, std::string_view m, const engine::Object* c) {
     logColorColorDelegate(color, m, c);
 }
@@ -103,8 +139,12 @@ std::string TDebug::ColorToHex(const engine::Color32& color) {
     return buf;
 }
 
-std::string TDebug::StandardFormat(std::string_view message) { return std::string(message); }
-std::string TDebug::TimestampedFormat(std::string_view message) { return timeStr() + std::string(message); }
+std::string TDebug::StandardFormat(std::string_view message) {
+    return std::string(message);
+}
+std::string TDebug::TimestampedFormat(std::string_view message) {
+    return timeStr() + std::string(message);
+}
 
 void TDebug::EngineLog(std::string_view message, const engine::Object* context) {
     engine::Log::info(formatMessage(message), context);
@@ -116,12 +156,14 @@ void TDebug::EngineLogError(std::string_view message, const engine::Object* cont
     engine::Log::error(formatMessage(message), context);
 }
 
-void TDebug::EngineLogColorString(std::string_view color, std::string_view message, const engine::Object* context) {
+void TDebug::EngineLogColorString(std::string_view color, std::string_view message,
+                                  const engine::Object* context) {
     strBuilder.clear();
     strBuilder.append("<color=#").append(color).append(">").append(formatMessage(message)).append("</color>");
     engine::Log::info(strBuilder, context);
 }
 
-void TDebug::EngineLogColorColor(const engine::Color& color, std::string_view message, const engine::Object* context) {
+void TDebug::EngineLogColorColor(const engine::Color& color, std::string_view message,
+                                 const engine::Object* context) {
     EngineLogColorString(ColorToHex(engine::Color32(color)), message, context);
 }

@@ -20,8 +20,8 @@ public:
     using LogDelegate = std::function<void(std::string_view message, const engine::Object* context)>;
     using LogColorStringDelegate =
         std::function<void(std::string_view color, std::string_view message, const engine::Object* context)>;
-    using LogColorColorDelegate =
-        std::function<void(const engine::Color& color, std::string_view message, const engine::Object* context)>;
+    using LogColorColorDelegate = std::function<void(const engine::Color& color, std::string_view message,
+                                                     const engine::Object* context)>;
     using FormatMessageDelegate = std::function<std::string(std::string_view message)>;
 
     static void SetLogLevel(LogLevel level);
@@ -46,7 +46,8 @@ public:
     static void LogChatreuse(std::string_view message, const engine::Object* context = nullptr);
     static void LogCarnation(std::string_view message, const engine::Object* context = nullptr);
     // Through the colour-value sink (bound at level All like the others).
-    static void LogColor(const engine::Color& color, std::string_view message, const engine::Object* context = nullptr);
+    static void LogColor(const engine::Color& color, std::string_view message,
+                         const engine::Object* context = nullptr);
 
     // "[" + seconds since the current scene loaded + "] "
     static std::string timeStr();
@@ -63,7 +64,8 @@ private:
     static void EngineLog(std::string_view message, const engine::Object* context);
     static void EngineLogWarning(std::string_view message, const engine::Object* context);
     static void EngineLogError(std::string_view message, const engine::Object* context);
-    static void EngineLogColorString(std::string_view color, std::string_view message, const engine::Object* context);
+    static void EngineLogColorString(std::string_view color, std::string_view message,
+                                     const engine::Object* context);
     static void EngineLogColorColor(const engine::Color& color, std::string_view message,
                                     const engine::Object* context);
 

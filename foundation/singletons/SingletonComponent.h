@@ -14,7 +14,8 @@ public:
         T* found = engine::findObjectOfType<T>();
         sharedInstance = found;
         if (found == nullptr)
-            TDebug::LogError("[SingletonComponent] Could not locate a " + typeName<T>() + ". Add one to the scene.");
+            TDebug::LogError("[SingletonComponent] Could not locate a " + typeName<T>() +
+                             ". Add one to the scene.");
         return found;
     }
 

@@ -11,13 +11,20 @@ using engine::RoutineHandle;
 
 const AnimationCurve& AnimationHelper::curveWithType(AnimationCurveType type) const {
     switch (type) {
-    case AnimationCurveType::linear: return linear;
-    case AnimationCurveType::easeInEaseOut: return easeInEaseOut;
-    case AnimationCurveType::easeIn: return easeIn;
-    case AnimationCurveType::easeOut: return easeOut;
-    case AnimationCurveType::ring: return ring;
-    case AnimationCurveType::bounce: return bounce;
-    case AnimationCurveType::overshoot: return overshoot;
+    case AnimationCurveType::linear:
+        return linear;
+    case AnimationCurveType::easeInEaseOut:
+        return easeInEaseOut;
+    case AnimationCurveType::easeIn:
+        return easeIn;
+    case AnimationCurveType::easeOut:
+        return easeOut;
+    case AnimationCurveType::ring:
+        return ring;
+    case AnimationCurveType::bounce:
+        return bounce;
+    case AnimationCurveType::overshoot:
+        return overshoot;
     }
     return easeInEaseOut;
 }
@@ -41,7 +48,9 @@ Routine AnimationHelper::doStandardLerp(float time, LerpAction lerpAction, Compl
 }
 
 namespace {
-bool canHost(Component* script) { return script != nullptr && script->isActiveAndEnabled(); }
+bool canHost(Component* script) {
+    return script != nullptr && script->isActiveAndEnabled();
+}
 } // namespace
 
 RoutineHandle AnimationHelper::lerpMe(float time, LerpAction lerpAction) {
@@ -52,7 +61,8 @@ RoutineHandle AnimationHelper::lerpMe(float time, LerpAction lerpAction, Complet
     return lerpMe(nullptr, time, std::move(lerpAction), std::move(completion));
 }
 
-RoutineHandle AnimationHelper::lerpMe(Component* script, float time, LerpAction lerpAction, Completion completion) {
+RoutineHandle AnimationHelper::lerpMe(Component* script, float time, LerpAction lerpAction,
+                                      Completion completion) {
     AnimationHelper* helper = instance();
     if (helper == nullptr) return {};
     return lerpMe(script, time, std::move(lerpAction), std::move(completion), helper->easeInEaseOut);
@@ -69,8 +79,8 @@ RoutineHandle AnimationHelper::lerpMe(Component* script, float time, const Anima
     return lerpMe(script, time, std::move(lerpAction), std::move(completion), shape);
 }
 
-RoutineHandle AnimationHelper::lerpMe(Component* script, float time, LerpAction lerpAction, Completion completion,
-                                      const AnimationCurve& shape) {
+RoutineHandle AnimationHelper::lerpMe(Component* script, float time, LerpAction lerpAction,
+                                      Completion completion, const AnimationCurve& shape) {
     Component* host = canHost(script) ? script : instance();
     if (host == nullptr) return {};
     return host->startRoutine(doStandardLerp(time, std::move(lerpAction), std::move(completion), shape));
@@ -79,7 +89,8 @@ RoutineHandle AnimationHelper::lerpMe(Component* script, float time, LerpAction 
 namespace {
 
 Routine waitFrames(int frames, AnimationHelper::Completion completion) {
-    for (int i = 0; i < frames; ++i) co_await engine::WaitFrame{};
+    for (int i = 0; i < frames; ++i)
+        co_await engine::WaitFrame{};
     completion();
 }
 

@@ -37,24 +37,31 @@ public:
     static engine::RoutineHandle lerpMe(float time, LerpAction lerpAction, Completion completion);
     static engine::RoutineHandle lerpMe(engine::Component* script, float time, LerpAction lerpAction,
                                         Completion completion);
-    static engine::RoutineHandle lerpMe(engine::Component* script, float time, LerpAction lerpAction); // linear
-    static engine::RoutineHandle lerpMe(engine::Component* script, float time, const engine::AnimationCurve& shape,
-                                        LerpAction lerpAction, Completion completion);
+    static engine::RoutineHandle lerpMe(engine::Component* script, float time,
+                                        LerpAction lerpAction); // linear
+    static engine::RoutineHandle lerpMe(engine::Component* script, float time,
+                                        const engine::AnimationCurve& shape, LerpAction lerpAction,
+                                        Completion completion);
     static engine::RoutineHandle lerpMe(engine::Component* script, float time, LerpAction lerpAction,
                                         Completion completion, const engine::AnimationCurve& shape);
 
     // None when the script's object is not active in the scene (and the completion never runs).
     static engine::RoutineHandle playOnNextFrame(engine::Component* script, Completion completion);
-    static engine::RoutineHandle playAfterFrames(engine::Component* script, int frameCount, Completion completion);
+    static engine::RoutineHandle playAfterFrames(engine::Component* script, int frameCount,
+                                                 Completion completion);
     // A delay of at most 0.001 s runs the completion at once and gives none.
-    static engine::RoutineHandle playAfterDelay(engine::Component* script, float delay, Completion completion);
+    static engine::RoutineHandle playAfterDelay(engine::Component* script, float delay,
+                                                Completion completion);
 
     // Activates the system's object, plays it with its children, and deactivates the object
     // once its main duration plus the delay has passed.
     static void playThenDeactivate(engine::ParticleSystem* system, float deactivateDelay = 0);
 
-    static float lerpNoClamp(float start, float end, float lerpValue) { return start + (end - start) * lerpValue; }
-    static engine::Vector3 lerpNoClamp(const engine::Vector3& start, const engine::Vector3& end, float lerpValue) {
+    static float lerpNoClamp(float start, float end, float lerpValue) {
+        return start + (end - start) * lerpValue;
+    }
+    static engine::Vector3 lerpNoClamp(const engine::Vector3& start, const engine::Vector3& end,
+                                       float lerpValue) {
         return {lerpNoClamp(start.x, end.x, lerpValue), lerpNoClamp(start.y, end.y, lerpValue),
                 lerpNoClamp(start.z, end.z, lerpValue)};
     }

@@ -13,7 +13,8 @@ bool parseNumber(const std::string& text, long& out) {
 
 std::string usageText(std::string_view program) {
     std::string p(program);
-    return "Usage: " + p + " [options] [-flag value ...]\n"
+    return "Usage: " + p +
+           " [options] [-flag value ...]\n"
            "\n"
            "Options:\n"
            "  --help                 show this text and exit\n"
@@ -26,7 +27,8 @@ std::string usageText(std::string_view program) {
            "  --log-level LEVEL      all, warnings, errors or none\n"
            "\n"
            "Build-time flags have one dash and take the items after them as their value,\n"
-           "for example: " + p + " -verboselogging yes -marketplaceForLinking google\n";
+           "for example: " +
+           p + " -verboselogging yes -marketplaceForLinking google\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
@@ -46,7 +48,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--frames") {
             std::string v;
             err = need(i, a, v);
-            if (err.empty() && (!parseNumber(v, cl.frames) || cl.frames < 0)) err = "--frames needs a whole number, not '" + v + "'";
+            if (err.empty() && (!parseNumber(v, cl.frames) || cl.frames < 0))
+                err = "--frames needs a whole number, not '" + v + "'";
         } else if (a == "--documents-dir") {
             err = need(i, a, cl.documentsDir);
         } else if (a == "--data-dir") {
@@ -57,7 +60,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             std::string v;
             long k = 0;
             err = need(i, a, v);
-            if (err.empty() && (!parseNumber(v, k) || k < 1)) err = "--capture-every needs a number of at least 1";
+            if (err.empty() && (!parseNumber(v, k) || k < 1))
+                err = "--capture-every needs a number of at least 1";
             cl.captureEvery = static_cast<int>(k);
         } else if (a == "--log-level") {
             err = need(i, a, cl.logLevel);

@@ -1,10 +1,10 @@
 #include "game/boot/GameBoot.h"
 
+#include "engine/core/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/PlayerPrefs.h"
-#include "engine/core/Audio.h"
 #include "engine/desktop/DesktopRunner.h"
 #include "engine/desktop/OpenALAudioDevice.h"
 #include "engine/headless/HeadlessRunner.h"

@@ -1,13 +1,13 @@
 #include "game/scenes/SceneBuilders.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/AudioListener.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/render/Camera.h"
-#include "fx/audio/PersistentListener.h"
 #include "foundation/boot/BootSceneLoader.h"
 #include "foundation/config/BuildTimeConfig.h"
 #include "foundation/config/BuildTimeFlagLoader.h"
 #include "foundation/log/SetTDebug.h"
+#include "fx/audio/PersistentListener.h"
 #include "fx/boot/LoadingOverlay.h"
 
 void buildControlScene(engine::Scene& /*scene*/, const GameSceneOptions& options) {
@@ -17,8 +17,8 @@ void buildControlScene(engine::Scene& /*scene*/, const GameSceneOptions& options
 
     auto* config = boot->addComponent<BuildTimeConfig>();
     // The build's own settings; the same flags on the command line win over these.
-    config->commandLineArgs = {"-CloudTimeNTPServer1", "time.google.com", "-CloudTimeNTPServer2",
-                               "time.cloudflare.com", "-CloudTimeNTPServer3", "pool.ntp.org"};
+    config->commandLineArgs = {"-CloudTimeNTPServer1", "time.google.com",      "-CloudTimeNTPServer2",
+                               "time.cloudflare.com",  "-CloudTimeNTPServer3", "pool.ntp.org"};
     auto* flags = boot->addComponent<BuildTimeFlagLoader>();
     flags->buildTimeConfigTemplate = config;
 

@@ -9,7 +9,8 @@ namespace {
 
 AnimationCurve curve(std::initializer_list<Keyframe> keys) {
     AnimationCurve c;
-    for (const Keyframe& k : keys) c.addKey(k);
+    for (const Keyframe& k : keys)
+        c.addKey(k);
     return c;
 }
 

@@ -10,6 +10,9 @@
 #include "fx/audio/SoundController.h"
 #include "fx/factory/ObjectFactory.h"
 #include "fx/factory/ObjectFactoryBooter.h"
+#include "fx/particles/ParticleController.h"
+#include "fx/particles/ParticleControllerBooter.h"
+#include "fx/particles/ParticleEffects.h"
 #include "game/scenes/Curves.h"
 #include "gameplay/flow/GameFlowController.h"
 #include "progression/achievements/AchievementController.h"
@@ -41,7 +44,9 @@ template <class Controller, class Booter> Booter* controllerWithBooter(const cha
     return object->addComponent<Booter>();
 }
 
-template <class Step> Step* service(const char* name) { return GameObject::create(name)->addComponent<Step>(); }
+template <class Step> Step* service(const char* name) {
+    return GameObject::create(name)->addComponent<Step>();
+}
 
 } // namespace
 
@@ -59,8 +64,8 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*
         controllerWithBooter<AchievementController, AchievementControllerBooter>("AchievementController");
     auto* quests = controllerWithBooter<QuestController, QuestControllerBooter>("QuestController");
     quests->needsCompletion = true;
-    auto* configuration =
-        controllerWithBooter<ConfigurationController, ConfigurationControllerBooter>("ConfigurationController");
+    auto* configuration = controllerWithBooter<ConfigurationController, ConfigurationControllerBooter>(
+        "ConfigurationController");
 
     auto* localisationObject = GameObject::create("LocalizationController");
     ShippedLanguages::applyTo(*localisationObject->addComponent<LocalizationController>());
@@ -71,6 +76,10 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*
     auto* sound = soundObject->addComponent<SoundBooter>();
     // Effect templates join the factory's list as the effects arrive.
     auto* factory = controllerWithBooter<ObjectFactory, ObjectFactoryBooter>("ObjectFactory");
+    auto* particleObject = GameObject::create("ParticleController");
+    registerParticleEffects(*particleObject->addComponent<ParticleController>());
+    auto* particles = particleObject->addComponent<ParticleControllerBooter>();
+    makeParticleCamera();
 
     auto* flow = GameObject::create("GameFlowController")->addComponent<GameFlowController>();
 
@@ -80,6 +89,6 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*
     // Boot order. The player state comes first; the steps that register content commands come
     // before the configuration step, and everything that reads tuning values after it.
     // Network time reads its servers from the configuration.
-    boot->bootChain = {gameState, segments,  clock,        economy,      achievements, quests,
-                       configuration, cloudTime, localisation, reachability, sound,        factory};
+    boot->bootChain = {gameState, segments,     clock,        economy, achievements, quests,   configuration,
+                       cloudTime, localisation, reachability, sound,   factory,      particles};
 }

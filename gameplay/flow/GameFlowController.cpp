@@ -3,15 +3,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/QualitySettings.h"
+#include "foundation/log/TDebug.h"
+#include "foundation/loot/LootDropTableController.h"
+#include "foundation/timing/AnimationHelper.h"
+#include "fx/boot/BootLoadingPanel.h"
 #include "state/device/DeviceInfo.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/segments/SegmentController.h"
 #include "ui/close/CloseButton.h"
 #include "ui/menu/MenuController.h"
-#include "foundation/log/TDebug.h"
-#include "foundation/loot/LootDropTableController.h"
-#include "foundation/timing/AnimationHelper.h"
-#include "fx/boot/BootLoadingPanel.h"
 
 void GameFlowController::preBoot() {
     TDebug::LogGreen("[GameFlowController] Pre boot");
@@ -30,7 +30,8 @@ void GameFlowController::gameStartAfterLoad() {
 
 void GameFlowController::finalBootStep() {
     TDebug::LogGreen("[GameFlowController] finalBootStep");
-    if (DeviceInfo::deviceQuality() == DeviceInfo::QualityLevel::Low) engine::QualitySettings::setAntiAliasing(0);
+    if (DeviceInfo::deviceQuality() == DeviceInfo::QualityLevel::Low)
+        engine::QualitySettings::setAntiAliasing(0);
     AnimationHelper::playOnNextFrame(this, [this] { finalBootContinuation(); });
 }
 

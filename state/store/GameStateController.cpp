@@ -9,6 +9,7 @@
 #include "foundation/helpers/Base64.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/timing/AnimationHelper.h"
+#include "state/cloud/PlatformSpecificCloudSave.h"
 #include "state/locks/GameStateUnlocker.h"
 #include "state/store/ValueText.h"
 #include "state/time/CloudTime.h"
@@ -253,13 +254,43 @@ void GameStateController::bootstrap(Completion completion) {
     unlocker = std::make_unique<GameStateUnlocker>();
     // A tutorial record read before this store was up holds nothing; read it again.
     TutorialProgress::ReloadState();
+    if (EnvironmentController::boolForKey("enablePlatformCloud") && PlatformSpecificCloudSave::needsBoot()) {
+        bootCloud(std::move(completion));
+        return;
+    }
     AnimationHelper::playOnNextFrame(this, [completion] {
         if (completion) completion();
     });
 }
 
+void GameStateController::bootCloud(Completion completion) {
+    TDebug::Log("[GameStateController] PlatformSpecificCloudSave needs boot");
+    engine::Handle<GameStateController> self(this);
+    PlatformSpecificCloudSave::bootstrap([self, completion] {
+        // A controller replaced by a scene load takes no report, and finishes no boot.
+        GameStateController* controller = self.get();
+        if (controller == nullptr) {
+            TDebug::LogWarning("[GameStateController] Cloud report for a controller that has gone; ignored.");
+            return;
+        }
+        PlatformSpecificCloudSave::instance().cloudDidUpdateAction = [self] {
+            if (GameStateController* current = self.get()) current->cloudDidUpdate();
+        };
+        controller->cloudDidUpdate();
+        if (completion) completion();
+    });
+}
+
+void GameStateController::adoptStore(std::unique_ptr<PersistentStorage> store) {
+    if (!store) return;
+    stateHolder = std::move(store);
+    g_instance = this;
+    g_generation = g_nextGeneration++;
+}
+
 void GameStateController::bootstrapDidComplete(Completion completion) {
     canShowCloudSaveChoice = true;
+    if (cloudSaveChoiceNeedsToBeShown) showCloudSaveChoicePanel();
     if (completion) completion();
 }
 
@@ -291,7 +322,17 @@ void GameStateController::saveStateToPlatformCloud() {
         TDebug::LogYellow("[GameStateController] Cloud is disabled.");
         return;
     }
+    if (!stateHolder) return;
+    if (cloudState) {
+        // The cloud holds a differing save the player has not yet chosen against: keep it.
+        TDebug::LogYellow("[GameStateController] Cloud save choice pending; not uploading.");
+        return;
+    }
+    PlatformSpecificCloudSave& cloud = PlatformSpecificCloudSave::instance();
+    cloud.setString("gamestate", stateHolder->storeAsString());
+    cloud.setString("gameid", stateHolder->valueForKey("cgid"));
     TDebug::LogYellow("[GameStateController] Cloud saving...");
+    cloud.saveToCloud();
 }
 
 bool GameStateController::dumpState(const std::string& file) {

@@ -77,6 +77,21 @@ public:
     void saveState();
     void saveState(bool saveCloud);
     void saveStateToPlatformCloud();
+
+    // The choice between this device's state and a differing cloud copy (the cloud front reports;
+    // the player is asked through CloudSaveChoice).
+    void cloudDidUpdate();
+    void showCloudSaveChoicePanel();
+    // Adopts the cloud copy under this device's save id and restarts the game on it.
+    void switchToCloudSave();
+    // The player kept this device's state; the next upload replaces the cloud copy.
+    void keepLocalSave();
+    int getMaxWildsLevel(bool useCloudSaveScore) const;
+    int getCoinCount(bool useCloudSaveScore) const;
+    // How long ago each copy was last saved, as the game clock words it.
+    std::string localLastSaveTime() const;
+    std::string cloudLastSaveTime() const;
+    PersistentStorage* cloudCopy() const { return cloudState.get(); }
     // The store unscrambled, for diagnostics.
     bool dumpState(const std::string& file);
     std::vector<std::string> allStateKeys() const;
@@ -91,6 +106,8 @@ public:
     bool canShowCloudSaveChoice = false;
     bool cloudSaveChoiceNeedsToBeShown = false;
     bool cloudSwitchInProgress = false;
+    // The player is being asked about the cloud copy and has not answered.
+    bool cloudChoiceIsOpen = false;
 
     static inline bool gameIsPaused = false;
     static inline float gameSpeed = 1.0f;
@@ -99,7 +116,13 @@ private:
     engine::Routine saveLoop();
     static PersistentStorage* liveStore();
     static std::string newGuid();
+    void bootCloud(Completion completion);
+    // Puts another store in place of the live one (the adopted cloud copy).
+    void adoptStore(std::unique_ptr<PersistentStorage> store);
+    int ptoItem(bool useCloudSaveScore, int index, std::string_view operation) const;
 
     std::unique_ptr<PersistentStorage> stateHolder;
+    // The cloud's differing copy while the player has not chosen; none otherwise.
+    std::unique_ptr<PersistentStorage> cloudState;
     std::unique_ptr<GameStateUnlocker> unlocker;
 };

@@ -14,7 +14,8 @@ struct Journal {
     void add(std::string e) { entries.push_back(std::move(e)); }
     int count(const std::string& e) const {
         int n = 0;
-        for (auto& x : entries) n += x == e;
+        for (auto& x : entries)
+            n += x == e;
         return n;
     }
 };

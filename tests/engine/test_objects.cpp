@@ -15,7 +15,8 @@ protected:
     Journal journal; // outlives the engine, whose shutdown still reports onDestroy
     Engine engine;
     void step(int n = 1) {
-        for (int i = 0; i < n; ++i) engine.step(1.0f / 60.0f);
+        for (int i = 0; i < n; ++i)
+            engine.step(1.0f / 60.0f);
     }
     std::vector<std::string> take() {
         auto e = journal.entries;

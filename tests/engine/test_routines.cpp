@@ -16,7 +16,8 @@ protected:
     Host* host = GameObject::create("host")->addComponent<Host>();
     std::vector<std::string> log;
     void step(int n = 1) {
-        for (int i = 0; i < n; ++i) engine.step(1.0f / 60.0f);
+        for (int i = 0; i < n; ++i)
+            engine.step(1.0f / 60.0f);
     }
 };
 

@@ -16,12 +16,15 @@ protected:
     void SetUp() override {
         auto& s = engine.scenes();
         s.registerScene("first", [](Scene&) { GameObject::create("first-object"); });
-        s.registerScene("fast", [](Scene&) { GameObject::create("fast-object"); }, 1);
-        s.registerScene("slow", [](Scene&) { GameObject::create("slow-object"); }, 3);
+        s.registerScene(
+            "fast", [](Scene&) { GameObject::create("fast-object"); }, 1);
+        s.registerScene(
+            "slow", [](Scene&) { GameObject::create("slow-object"); }, 3);
         s.sceneLoaded.connect([this](Scene& scene, LoadSceneMode) { loaded.push_back(scene.name()); });
     }
     void step(int n = 1) {
-        for (int i = 0; i < n; ++i) engine.step(1.0f / 60.0f);
+        for (int i = 0; i < n; ++i)
+            engine.step(1.0f / 60.0f);
     }
 };
 

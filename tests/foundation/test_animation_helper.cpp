@@ -2,9 +2,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/render/ParticleSystem.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/timing/AnimationHelper.h"
-#include "engine/core/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +24,16 @@ protected:
         helper->easeInEaseOut = AnimationCurve::easeInOut(0, 0, 1, 1);
     }
     void step(int n = 1) {
-        for (int i = 0; i < n; ++i) engine.step(1.0f / 60.0f);
+        for (int i = 0; i < n; ++i)
+            engine.step(1.0f / 60.0f);
     }
 };
 
 TEST_F(AnimationHelperTest, ZeroTimeLerpCallsTheEndValueAndCompletesBeforeReturning) {
     std::vector<float> values;
     bool done = false;
-    AnimationHelper::lerpMe(script, 0, [&](float v) { values.push_back(v); }, [&] { done = true; });
+    AnimationHelper::lerpMe(
+        script, 0, [&](float v) { values.push_back(v); }, [&] { done = true; });
     EXPECT_EQ(values, (std::vector<float>{1.0f}));
     EXPECT_TRUE(done);
 }
@@ -39,10 +41,13 @@ TEST_F(AnimationHelperTest, ZeroTimeLerpCallsTheEndValueAndCompletesBeforeReturn
 TEST_F(AnimationHelperTest, OneSecondLerpRunsEveryFrameAndCompletesTheFrameAfterPassingOne) {
     std::vector<float> values;
     uint64_t doneFrame = 0, lastCallFrame = 0;
-    AnimationHelper::lerpMe(script, 1.0f, [&](float v) {
-        values.push_back(v);
-        lastCallFrame = Time::frameCount();
-    }, [&] { doneFrame = Time::frameCount(); });
+    AnimationHelper::lerpMe(
+        script, 1.0f,
+        [&](float v) {
+            values.push_back(v);
+            lastCallFrame = Time::frameCount();
+        },
+        [&] { doneFrame = Time::frameCount(); });
     EXPECT_EQ(values.front(), 0.0f);
     step(70);
     EXPECT_TRUE(values.size() == 61 || values.size() == 62) << values.size();
@@ -53,14 +58,16 @@ TEST_F(AnimationHelperTest, OneSecondLerpRunsEveryFrameAndCompletesTheFrameAfter
 TEST_F(AnimationHelperTest, AnInactiveScriptHandsTheLerpToTheHelper) {
     script->gameObject()->setActive(false);
     bool done = false;
-    AnimationHelper::lerpMe(script, 0.1f, [](float) {}, [&] { done = true; });
+    AnimationHelper::lerpMe(
+        script, 0.1f, [](float) {}, [&] { done = true; });
     step(10);
     EXPECT_TRUE(done);
 }
 
 TEST_F(AnimationHelperTest, StoppingTheScriptEndsItsLerpWithoutCompletion) {
     bool done = false;
-    AnimationHelper::lerpMe(script, 0.1f, [](float) {}, [&] { done = true; });
+    AnimationHelper::lerpMe(
+        script, 0.1f, [](float) {}, [&] { done = true; });
     script->stopAllRoutines();
     step(10);
     EXPECT_FALSE(done);
@@ -123,8 +130,9 @@ TEST(SingletonComponentTest, FindsOnceAndReportsAMissingOne) {
         EXPECT_EQ(AnimationHelper::instance(), nullptr);
         EXPECT_EQ(AnimationHelper::instance(), nullptr);
         EXPECT_EQ(rec.count(LogType::Error), 2);
-        EXPECT_TRUE(rec.contains(LogType::Error,
-                                 "[SingletonComponent] Could not locate a AnimationHelper. Add one to the scene."));
+        EXPECT_TRUE(
+            rec.contains(LogType::Error,
+                         "[SingletonComponent] Could not locate a AnimationHelper. Add one to the scene."));
 
         auto* hidden = GameObject::create("hidden");
         hidden->addComponent<AnimationHelper>();

@@ -73,7 +73,8 @@ protected:
         return s;
     }
     void step(int n = 1) {
-        for (int i = 0; i < n; ++i) engine.step(1 / 60.f);
+        for (int i = 0; i < n; ++i)
+            engine.step(1 / 60.f);
     }
     std::string at(const std::string& what, uint64_t frame) { return what + "@" + std::to_string(frame); }
 };
@@ -84,9 +85,9 @@ TEST_F(BootChainTest, ImmediateStepsRunBothPassesInOneFrameAndTheGameStartsOneFr
     addStep("c");
     controller->startBootChain();
     const uint64_t f = Time::frameCount();
-    EXPECT_EQ(journal.entries, (std::vector<std::string>{at("a.bootstrap", f), at("b.bootstrap", f),
-                                                         at("c.bootstrap", f), at("a.didComplete", f),
-                                                         at("b.didComplete", f)}));
+    EXPECT_EQ(journal.entries,
+              (std::vector<std::string>{at("a.bootstrap", f), at("b.bootstrap", f), at("c.bootstrap", f),
+                                        at("a.didComplete", f), at("b.didComplete", f)}));
     journal.entries.clear();
     step();
     EXPECT_EQ(journal.entries, (std::vector<std::string>{at("notification", f + 1), at("gameStart", f + 1)}));
@@ -123,8 +124,9 @@ TEST_F(BootChainTest, AStepMayAskForTheSecondCallDuringItsBootstrap) {
     addStep("a");
     addStep("b")->flagInBootstrap = true;
     controller->startBootChain();
-    EXPECT_NE(std::find(journal.entries.begin(), journal.entries.end(), at("b.didComplete", Time::frameCount())),
-              journal.entries.end());
+    EXPECT_NE(
+        std::find(journal.entries.begin(), journal.entries.end(), at("b.didComplete", Time::frameCount())),
+        journal.entries.end());
 }
 
 TEST_F(BootChainTest, ASlowStepHoldsBackEveryLaterStep) {
@@ -145,7 +147,8 @@ TEST_F(BootChainTest, ACompletionCalledTwiceAdvancesOnce) {
     addStep("c");
     controller->startBootChain();
     int bootstraps = 0;
-    for (auto& e : journal.entries) bootstraps += e.find(".bootstrap") != std::string::npos;
+    for (auto& e : journal.entries)
+        bootstraps += e.find(".bootstrap") != std::string::npos;
     EXPECT_EQ(bootstraps, 3);
 }
 
@@ -164,14 +167,17 @@ TEST(BootSceneLoaderTest, TheBootWaitsForTheLastListedScene) {
         engine.scenes().registerScene("first", [](Scene&) {
             GameObject::create("loader")->addComponent<BootSceneLoader>()->scenesToBoot = {"slow", "fast"};
         });
-        engine.scenes().registerScene("slow", [](Scene&) {
-            GameObject::create("helper")->addComponent<AnimationHelper>();
-        }, slowFrames);
-        engine.scenes().registerScene("fast", [&bootLoads](Scene&) {
-            struct Counter : BootController {};
-            GameObject::create("boot")->addComponent<BootController>()->preBootEvent.addListener(
-                [&bootLoads] { ++bootLoads; });
-        }, 2);
+        engine.scenes().registerScene(
+            "slow", [](Scene&) { GameObject::create("helper")->addComponent<AnimationHelper>(); },
+            slowFrames);
+        engine.scenes().registerScene(
+            "fast",
+            [&bootLoads](Scene&) {
+                struct Counter : BootController {};
+                GameObject::create("boot")->addComponent<BootController>()->preBootEvent.addListener(
+                    [&bootLoads] { ++bootLoads; });
+            },
+            2);
         engine.scenes().loadScene("first");
         const int last = std::max(slowFrames, 2);
         for (int i = 1; i < last; ++i) {

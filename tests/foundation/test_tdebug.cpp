@@ -29,8 +29,9 @@ TEST_F(TDebugTest, EachLevelBindsItsSinks) {
         TDebug::LogLevel level;
         int info, warnings, errors;
     };
-    for (const Case& c : {Case{TDebug::LogLevel::All, 2, 1, 1}, Case{TDebug::LogLevel::WarningAndAbove, 0, 1, 1},
-                          Case{TDebug::LogLevel::ErrorOnly, 0, 0, 1}, Case{TDebug::LogLevel::None, 0, 0, 0}}) {
+    for (const Case& c :
+         {Case{TDebug::LogLevel::All, 2, 1, 1}, Case{TDebug::LogLevel::WarningAndAbove, 0, 1, 1},
+          Case{TDebug::LogLevel::ErrorOnly, 0, 0, 1}, Case{TDebug::LogLevel::None, 0, 0, 0}}) {
         rec.lines.clear();
         TDebug::SetLogLevel(c.level);
         TDebug::Log("[T] a");
@@ -45,7 +46,8 @@ TEST_F(TDebugTest, EachLevelBindsItsSinks) {
 
 TEST_F(TDebugTest, ColouredTimestampedLineKeepsTheTimestampInsideTheTag) {
     engine::Engine engine;
-    for (int i = 0; i < 30; ++i) engine.step(1.0f / 60.0f);
+    for (int i = 0; i < 30; ++i)
+        engine.step(1.0f / 60.0f);
     TDebug::SetLogLevel(TDebug::LogLevel::All);
     TDebug::SetLogFormat(TDebug::LogFormat::Timestamped);
     TDebug::LogRed("[T] hello");
