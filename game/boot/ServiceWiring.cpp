@@ -3,7 +3,9 @@
 #include "fx/animation/SimpleAnimator.h"
 #include "fx/audio/SoundController.h"
 #include "services/analytics/SnorvyQuestAnalyticsController.h"
+#include "state/cloud/CloudSaveChoice.h"
 #include "state/tutorial/TutorialProgress.h"
+#include "ui/close/ConfirmationPrompt.h"
 #include "ui/sound/UISound.h"
 #include "ui/tooltips/ToolTipAnimation.h"
 
@@ -17,4 +19,8 @@ void wireGameServices() {
     UISound::setPlayer([](std::string_view key) { SoundController::playSoundEvent(key); });
     // Tooltip bubbles play their timelines through the animator of the effects layer.
     ToolTipAnimation::install(ToolTipAnimation::driverFor<SimpleAnimator>());
+    // A differing cloud save is offered through the are-you-sure popup: yes adopts it.
+    CloudSaveChoice::setAsker([](const CloudSaveChoiceOffer&, CloudSaveChoice::Answer answer) {
+        ConfirmationPrompt::show({"cloud_save_cloud", "", [answer] { answer(true); }, [answer] { answer(false); }});
+    });
 }

@@ -32,6 +32,7 @@
 #include "ui/localisation/LocalizationBooter.h"
 #include "ui/localisation/LocalizationController.h"
 #include "ui/localisation/ShippedLanguages.h"
+#include "ui/text/FontBooter.h"
 
 using engine::GameObject;
 
@@ -68,8 +69,18 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*
         "ConfigurationController");
 
     auto* localisationObject = GameObject::create("LocalizationController");
-    ShippedLanguages::applyTo(*localisationObject->addComponent<LocalizationController>());
+    auto* localisationController = localisationObject->addComponent<LocalizationController>();
+    ShippedLanguages::applyTo(*localisationController);
     auto* localisation = localisationObject->addComponent<LocalizationBooter>();
+    // The title and button sizes of the first screens, drawn before they are needed.
+    auto* fonts = GameObject::create("FontBooter")->addComponent<FontBooter>();
+    if (localisationController->interfaceFont) {
+        CacheFont title;
+        title.TheFont = localisationController->interfaceFont;
+        title.MinSizeToCache = 48;
+        title.MaxSizeToCache = 64;
+        fonts->FontsToCache.push_back(title);
+    }
     auto* reachability = service<InternetReachability>("InternetReachability");
     auto* soundObject = GameObject::create("SoundController");
     buildSoundLibrary(*soundObject->addComponent<SoundController>());

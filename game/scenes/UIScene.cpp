@@ -12,6 +12,7 @@
 #include "ui/notifier/NotifierBuilder.h"
 #include "ui/panels/PanelBuilder.h"
 #include "ui/panels/PanelHelper.h"
+#include "ui/popups/StockPopupsBuilder.h"
 #include "ui/screen/ScreenSafeController.h"
 #include "ui/tooltips/ToolTipBuilder.h"
 
@@ -47,16 +48,6 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
     // Fits the whole interface to notches, overscan and tall screens.
     root.menu->screenSafeController = root.canvas->addComponent<ScreenSafeController>();
     GameObject* panels = root.helper->gameObject();
-
-    // The please-wait screen sits above every other panel.
-    PanelLook pleaseWait;
-    pleaseWait.name = "pleaseWait";
-    pleaseWait.title = "...";
-    pleaseWait.backdrop = engine::Color{0, 0, 0, 0.6f};
-    pleaseWait.moveIn = PanelTransitionType::fadeIn;
-    pleaseWait.moveOut = PanelTransitionType::fadeIn;
-    root.helper->addGroup("pleaseWait", {panelbuilder::makePanel(panels, pleaseWait)});
-
     // Tooltip bubbles pop in and out with a short timeline of their own.
     tooltipbuilder::registerToolTipTemplate([](GameObject* layout, ToolTipDirection) -> engine::Component* {
         auto* animator = layout->addComponent<SimpleAnimator>();
@@ -65,6 +56,9 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
     });
     notifierbuilder::makePopupNotifierPanel(panels);
     notifierbuilder::makePopupNotifierController(root.canvas);
+
+    // The stock popups (are-you-sure, message, error, please-wait) draw above the screens.
+    stockpopups::build(root);
 
     makeCloseButton(root.canvas);
     root.canvas->addComponent<BackButtonHandler>();
