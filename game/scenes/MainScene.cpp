@@ -15,6 +15,7 @@
 #include "fx/particles/ParticleEffects.h"
 #include "game/scenes/Curves.h"
 #include "gameplay/flow/GameFlowController.h"
+#include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/boot/AchievementControllerBooter.h"
 #include "progression/boot/EconomyBooter.h"
@@ -93,6 +94,7 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*
     makeParticleCamera();
 
     auto* flow = GameObject::create("GameFlowController")->addComponent<GameFlowController>();
+    GameObject::create("PlaytimeOverseer")->addComponent<PlaytimeOverseer>();
 
     auto* boot = GameObject::create("BootController")->addComponent<BootController>();
     boot->preBootEvent.addListener(flow, &GameFlowController::preBoot);

@@ -7,6 +7,7 @@
 #include "foundation/loot/LootDropTableController.h"
 #include "foundation/timing/AnimationHelper.h"
 #include "fx/boot/BootLoadingPanel.h"
+#include "gameplay/session/PlaytimeOverseer.h"
 #include "state/device/DeviceInfo.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/segments/SegmentController.h"
@@ -38,5 +39,6 @@ void GameFlowController::finalBootStep() {
 void GameFlowController::finalBootContinuation() {
     // Every pause item of the boot steps has registered by now.
     if (auto* pause = ApplicationPauseController::instance()) pause->appDidCompleteBooting();
+    if (PlaytimeOverseer* overseer = PlaytimeOverseer::instance()) overseer->bootstrap();
     SegmentController::appDidBoot();
 }
