@@ -55,7 +55,7 @@ template <class Step> Step* service(const char* name) {
 void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/) {
     setAnimationCurves(*GameObject::create("AnimationHelper")->addComponent<AnimationHelper>());
     GameObject::create("ApplicationPauseController")->addComponent<ApplicationPauseController>();
-    GameObject::create("Analytics")->addComponent<SnorvyQuestAnalyticsController>();
+    auto* analytics = GameObject::create("Analytics")->addComponent<SnorvyQuestAnalyticsController>();
 
     auto* gameState = service<GameStateController>("GameStateController");
     auto* segments = controllerWithBooter<SegmentController, SegmentControllerBooter>("SegmentController");
@@ -102,6 +102,7 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*
     // Boot order. The player state comes first; the steps that register content commands come
     // before the configuration step, and everything that reads tuning values after it.
     // Network time reads its servers from the configuration.
-    boot->bootChain = {gameState, segments,     clock,        economy, achievements, quests,   configuration,
-                       cloudTime, localisation, reachability, sound,   factory,      particles};
+    boot->bootChain = {gameState,    segments,      clock,     economy,      achievements,
+                       quests,       configuration, cloudTime, localisation, fonts,
+                       reachability, analytics,     sound,     factory,      particles};
 }

@@ -1,36 +1,21 @@
 #pragma once
-// The game's analytics front: one logEvent... operation per event. Events go to the sink of the
-// analytics providers once analytics is ready; before that they are dropped.
-//
-// This front carries the events the lower layers report so far (a completed tutorial step); the
-// providers, the common progression parameters and the other events join it with analytics.
+// The game's analytics front, the scene's one analytics component: one logEvent... operation per
+// event, each returning at once while analytics is not ready.
 
-#include "foundation/singletons/SingletonComponent.h"
+#include "services/analytics/AnalyticsController.h"
 
-#include <functional>
-#include <map>
-#include <string>
-#include <string_view>
+#include "engine/core/Handle.h"
 
-class SnorvyQuestAnalyticsController : public SingletonComponent<SnorvyQuestAnalyticsController> {
+class SnorvyQuestAnalyticsController : public AnalyticsController {
 public:
-    using Parameters = std::map<std::string, std::string, std::less<>>;
-    using EventSink = std::function<void(std::string_view eventName, const Parameters& parameters)>;
+    // Searched for on first use and cached; without one in the scene it logs and gives none, and
+    // the next call searches again.
+    static SnorvyQuestAnalyticsController* instance();
 
-    bool analyticsIsReady() const { return ready && static_cast<bool>(sink); }
-    void setReady(bool isReady) { ready = isReady; }
-    void setEventSink(EventSink eventSink) { sink = std::move(eventSink); }
-
-    // "EVENT_TUTORIAL_STEP_COMPLETED" with "TutorialStep" = the step's number.
+    // "EVENT_TUTORIAL_STEP_COMPLETED" with the progression and game-time parameters and
+    // "TutorialStep" = the step's number.
     void logEventTutorialStepCompleted(int tutorialStep);
 
-protected:
-    // The progression and game-time parameters every event of the game carries.
-    virtual Parameters commonParameters() const { return {}; }
-
 private:
-    void logEvent(std::string_view eventName, Parameters parameters);
-
-    bool ready = false;
-    EventSink sink;
+    static inline engine::Handle<SnorvyQuestAnalyticsController> sharedInstance;
 };

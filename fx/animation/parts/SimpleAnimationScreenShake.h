@@ -1,0 +1,15 @@
+#pragma once
+// Asks the camera for a screen shake once per play when the timeline reaches forwardTrigger.
+
+#include "fx/animation/ShakeParams.h"
+#include "fx/animation/parts/OncePerPlayAnimation.h"
+
+class SimpleAnimationScreenShake : public OncePerPlayAnimation {
+public:
+    static constexpr const char* kShakeNotification = "ShakeShake";
+
+    ShakeParams shakeParams{0.25f, 1.25f};
+
+protected:
+    void runAction() override;
+};

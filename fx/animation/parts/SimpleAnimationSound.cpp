@@ -1,0 +1,10 @@
+#include "fx/animation/parts/SimpleAnimationSound.h"
+
+#include "fx/audio/SoundController.h"
+
+void SimpleAnimationSound::runAction() {
+    if (loopingSound)
+        SoundController::playLoopingEvent(soundKey, soundKey, nullptr);
+    else
+        SoundController::playSoundEvent(soundKey, nullptr);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The hub through which the game reports analytics events. As a boot step it reads whether
+// analytics is switched on, creates its back ends (Facebook app events, then the engine maker's
+// analytics service) and boots each. Afterwards an event is a name and the one shared parameter
+// dictionary, handed to every back end in turn; a back end that fails is logged and skipped for
+// that call only.
+//
+// The back ends' platform services are chosen with useFacebookAppEvents/useEngineAnalytics; none
+// means the desktop sandboxes, which append JSON lines to files in the documents folder.
+// Main thread only.
+
+#include "foundation/boot/BootableComponent.h"
+#include "platform/analytics/EngineAnalyticsService.h"
+#include "platform/analytics/FacebookAppEvents.h"
+#include "services/analytics/AnalyticsProvider.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class AnalyticsController : public BootableComponent {
+public:
+    enum class Group : int32_t { UNDEFINED = 0, A = 10, B = 20, C = 30, D = 40, E = 50, F = 60 };
+
+    static constexpr const char* AB_GROUP_SAVE_STRING = "aabg";
+    static constexpr const char* NEXT_GROUP_CHECK_SAVE_STRING = "lastgctime";
+    static constexpr const char* CACHED_TEST_GROUP_DATA_SAVE_STRING = "abgrpdata";
+
+    static void useFacebookAppEvents(std::shared_ptr<platform::FacebookAppEvents> service);
+    static void useEngineAnalytics(std::shared_ptr<platform::EngineAnalyticsService> service);
+
+    int32_t adOfferedCount = 0;
+    Group forceEditorGroup = Group::UNDEFINED;
+    AnalyticsDictionary analyticsDictCache;
+    std::vector<std::unique_ptr<AnalyticsProvider>> providers;
+    bool bootstrapCompleted = false;
+    std::map<std::string, Group> abGroupCache;
+    bool sendAnalytics = false;
+    std::map<std::string, std::string> definedTests;
+    std::map<std::string, std::vector<Group>> testGroupsAvaliable;
+    bool hasCheckedOnline = false;
+
+    void bootstrap(Completion completion) override;
+    bool ready() const;
+    void logEvent(std::string_view eventName, const AnalyticsDictionary& eventData);
+    void initialiseAnalyticsDict() { analyticsDictCache.clear(); }
+    void addGameTime();
+    void addGameProgression();
+
+    // The boot-time look for a newer A/B group document; nothing to do while no address is set.
+    void checkForNewGroupConfig();
+    bool hasCheckedGroupsOnline() const { return hasCheckedOnline; }
+
+protected:
+    // Appends the back ends in the order they receive events.
+    virtual void createProviders();
+};
