@@ -3,22 +3,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
+#include "foundation/config/CaseInsensitive.h"
 #include "foundation/log/TDebug.h"
 
-#include <cctype>
-
 using engine::GameObject;
-
-namespace {
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-} // namespace
 
 ObjectFactory* ObjectFactory::instance() {
     if (ObjectFactory* cached = sharedInstance.get()) return cached;
@@ -45,13 +33,13 @@ void ObjectFactory::fillMap() {
                              "')");
             continue;
         }
-        templateMap[lowered(theTemplate->name())] = theTemplate;
+        templateMap[asciiLowercase(theTemplate->name())] = theTemplate;
         lastGood = theTemplate->name();
     }
 }
 
 GameObject* ObjectFactory::templateWithName(std::string_view theName) {
-    auto it = templateMap.find(lowered(theName));
+    auto it = templateMap.find(asciiLowercase(theName));
     GameObject* found = it != templateMap.end() ? it->second.get() : nullptr;
     if (found == nullptr)
         TDebug::LogError("[ObjectFactory] Cannot find template with name: '" + std::string(theName) +
@@ -66,10 +54,10 @@ GameObject* ObjectFactory::pooledObject(GameObject* theTemplate) {
 GameObject* ObjectFactory::pooledObject(std::string_view objectKey) {
     if (!engine::Application::isPlaying()) {
         // Scene editing: a plain copy, never pooled.
-        const std::string wanted = lowered(objectKey);
+        const std::string wanted = asciiLowercase(objectKey);
         for (const auto& entry : listOfTemplates) {
             GameObject* theTemplate = entry.get();
-            if (theTemplate == nullptr || lowered(theTemplate->name()) != wanted) continue;
+            if (theTemplate == nullptr || asciiLowercase(theTemplate->name()) != wanted) continue;
             GameObject* copy = engine::Templates::instantiateCopy(theTemplate);
             if (copy == nullptr) return nullptr;
             copy->setName(theTemplate->name());

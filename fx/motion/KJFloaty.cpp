@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "foundation/helpers/SinCosLUT.h"
 #include "fx/motion/AxisRotation.h"
+#include "fx/motion/FloatWave.h"
 #include "state/device/DeviceInfo.h"
 
 void KJFloaty::start() {
@@ -15,10 +16,8 @@ void KJFloaty::start() {
     if (!randomTweakage) return;
     // Objects with the same settings float out of step.
     phase = engine::Random::range(-25.0f, 25.0f);
-    speed = {axisrotation::varied(speed.x, 0.1f), axisrotation::varied(speed.y, 0.1f),
-             axisrotation::varied(speed.z, 0.1f)};
-    magnitude = {axisrotation::varied(magnitude.x, 0.1f), axisrotation::varied(magnitude.y, 0.1f),
-                 axisrotation::varied(magnitude.z, 0.1f)};
+    speed = floatwave::variedAxes(speed, 0.1f);
+    magnitude = floatwave::variedAxes(magnitude, 0.1f);
     rotationSpeed = axisrotation::varied(rotationSpeed, 0.1f);
     rotationMagnitude = axisrotation::varied(rotationMagnitude, 0.1f);
 }
@@ -31,9 +30,7 @@ void KJFloaty::update() {
     if (!enableSecondaryMovement) return;
     phase += engine::Time::deltaTime();
     const SinCosLUT& lut = sinCosLUT ? *sinCosLUT : SinCosLUT::GetDefaultInstance();
-    position = {lut.Sin(phase * speed.x) * magnitude.x + pos.x,
-                lut.Sin(phase * speed.y) * magnitude.y + pos.y,
-                lut.Sin(phase * speed.z) * magnitude.z + pos.z};
+    position = floatwave::positionAt(lut, phase, speed, magnitude, pos);
     rot.z = lut.Sin(phase * rotationSpeed) * rotationMagnitude;
     transform()->setLocalPosition(position);
     transform()->setLocalEulerAngles({rot.x, rot.y, rot.z});

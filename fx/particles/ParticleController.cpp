@@ -8,6 +8,7 @@
 #include "engine/core/render/ParticleSystem.h"
 #include "engine/core/render/Texture.h"
 #include "engine/core/ui/RawImage.h"
+#include "foundation/config/CaseInsensitive.h"
 #include "foundation/log/TDebug.h"
 #include "fx/factory/ObjectFactory.h"
 #include "fx/particles/PoolableParticleSystem.h"
@@ -15,20 +16,12 @@
 #include "state/device/DeviceInfo.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <random>
 
 using engine::GameObject;
 
 namespace {
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool beginsWithAny(std::string_view id, const std::vector<std::string>& prefixes) {
     // An empty entry is a slip in the list, not a wish to cull every effect.
@@ -84,12 +77,12 @@ void ParticleController::prepool() {
 
 void ParticleController::fillMap() {
     for (const ParticleEvent& event : events)
-        eventMap[lowered(event.eventID)] = event;
+        eventMap[asciiLowercase(event.eventID)] = event;
 }
 
 const ParticleEvent* ParticleController::eventWithKey(std::string_view eventKey) {
     if (eventMap.empty()) fillMap();
-    auto found = eventMap.find(lowered(eventKey));
+    auto found = eventMap.find(asciiLowercase(eventKey));
     return found != eventMap.end() ? &found->second : nullptr;
 }
 

@@ -417,10 +417,8 @@ void PlaytimeOverseer::questEnded() {
         stopLoop(kShieldLoop);
         if (isWilds()) {
             // The campfire stands in front of the camp that follows, which starts at currentLevel.
-            if (hooks.generateWildsQuest) {
-                if (auto next = hooks.generateWildsQuest(currentLevel_); next && hooks.switchBackground)
-                    hooks.switchBackground(next->BackgroundName);
-            }
+            if (auto next = wildsQuestFrom(currentLevel_); next && hooks.switchBackground)
+                hooks.switchBackground(next->BackgroundName);
             if (campfireSprite) campfireSprite->setActive(true);
             AnimationHelper::playAfterDelay(this, 0.5f, [this] {
                 showUI("CheckpointPanel");
@@ -456,8 +454,7 @@ void PlaytimeOverseer::LeaveCheckpoint(bool continueOn) {
         stopLoop(kCampfireLoop);
         if (continueOn) {
             AnimationHelper::playAfterDelay(this, 0.5f, [this] {
-                std::shared_ptr<QuestDefinition> next =
-                    hooks.generateWildsQuest ? hooks.generateWildsQuest(currentLevel_) : nullptr;
+                std::shared_ptr<QuestDefinition> next = wildsQuestFrom(currentLevel_);
                 if (!next) {
                     TDebug::LogError("[PlaytimeOverseer] LeaveCheckpoint - no wilds quest for level " +
                                      std::to_string(currentLevel_));

@@ -61,6 +61,20 @@ public:
     void saveState();
     bool increaseCoins(int coinCountToIncreseBy);
     bool decreaseCoins(int coinCountToDecreaseBy);
+    int getSpecialAbilityBalance(SpecialAbilityType specialAbility) const;
+    bool updateSpecialAbility(SpecialAbilityType specialAbility, int amountToChangeBy);
+    bool updateSpecialStrengthCount(int amountToChangeBy);
+    bool updateSpecialShieldCount(int amountToChangeBy);
+    bool updateSpecialLightningCount(int amountToChangeBy);
+    bool updateSpecialIceCount(int amountToChangeBy);
+    bool hasSpecialAbilitiesAvailable() const;
+    // A furthest level reported from outside (friends' scores) only ever raises the record.
+    void updateHighScoreFromExternal(int level);
+
+    // Quests built on the spot, never stored.
+    std::shared_ptr<QuestDefinition> generateWildsQuest(int startLevel) const;
+    std::shared_ptr<QuestDefinition> generateTutorialQuest1(int startingLevelIndex) const;
+    std::shared_ptr<QuestDefinition> generateTutorialQuest2() const;
 
     void prepareForPause() override { saveState(); }
     void appDidReturnFromPause() override;
@@ -87,9 +101,15 @@ public:
     int totalQuestsCompleted() const { return totalQuestsCompleted_; }
     int targetsHitSinceLastProgression() const { return targetsHitSinceLastProgression_; }
     void setTargetsHitSinceLastProgression(int value) { targetsHitSinceLastProgression_ = value; }
-    int targetProgressionCurrentCount = 0;
-    int targetProgressionsCompleted = 0;
-    int specialStrengthCount = 0, specialShieldCount = 0, specialLightningCount = 0, specialIceCount = 0;
+    // The target-progression bar writes these and saves the record itself.
+    int targetProgressionCurrentCount() const { return targetProgressionCurrentCount_; }
+    void setTargetProgressionCurrentCount(int value) { targetProgressionCurrentCount_ = value; }
+    int targetProgressionsCompleted() const { return targetProgressionsCompleted_; }
+    void setTargetProgressionsCompleted(int value) { targetProgressionsCompleted_ = value; }
+    int specialStrengthCount() const { return specialStrengthCount_; }
+    int specialShieldCount() const { return specialShieldCount_; }
+    int specialLightningCount() const { return specialLightningCount_; }
+    int specialIceCount() const { return specialIceCount_; }
 
     // Potions in play set these; the driver resets them per enemy and per session.
     void setDamagePerHit(int value) { damagePerHit_ = value; }
@@ -111,6 +131,9 @@ private:
     void afterKill();
     void questEnded();
     void showCampfire(bool visible);
+    // The wired generator when game/ sets one, else the driver's own.
+    std::shared_ptr<QuestDefinition> wildsQuestFrom(int startLevel) const;
+    bool updatePotionCount(int& count, std::string_view operation, int amountToChangeBy);
 
     // Plays the timeline, or when the scene has none runs the completion on the next frame.
     void play(const engine::Handle<SimpleAnimator>& animator, bool forward, Completion done);
@@ -145,4 +168,10 @@ private:
     int coinCount_ = 0;
     int totalCoinCountOfAllTime_ = 0;
     int totalQuestsCompleted_ = 0;
+    int specialStrengthCount_ = 0;
+    int specialShieldCount_ = 0;
+    int specialLightningCount_ = 0;
+    int specialIceCount_ = 0;
+    int targetProgressionCurrentCount_ = 0;
+    int targetProgressionsCompleted_ = 0;
 };

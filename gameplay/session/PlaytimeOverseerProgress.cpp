@@ -5,6 +5,8 @@
 #include "gameplay/session/PlaytimeOverseer.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 void PlaytimeOverseer::loadState() {
     progressList_ = std::make_unique<GameStateList>(progressKey);
@@ -12,18 +14,18 @@ void PlaytimeOverseer::loadState() {
     maxWildsLevel_ = list.nextInt(0);
     coinCount_ = list.nextInt(0);
     totalCoinCountOfAllTime_ = list.nextInt(0);
-    specialStrengthCount = list.nextInt(0);
-    specialShieldCount = list.nextInt(0);
-    specialLightningCount = list.nextInt(0);
-    specialIceCount = list.nextInt(0);
+    specialStrengthCount_ = list.nextInt(0);
+    specialShieldCount_ = list.nextInt(0);
+    specialLightningCount_ = list.nextInt(0);
+    specialIceCount_ = list.nextInt(0);
     totalQuestsCompleted_ = list.nextInt(0);
-    targetProgressionCurrentCount = list.nextInt(0);
-    targetProgressionsCompleted = list.nextInt(0);
+    targetProgressionCurrentCount_ = list.nextInt(0);
+    targetProgressionsCompleted_ = list.nextInt(0);
 
     if (maxWildsLevel_ <= 0) maxWildsLevel_ = 1;
-    for (int* field : {&coinCount_, &totalCoinCountOfAllTime_, &specialStrengthCount, &specialShieldCount,
-                       &specialLightningCount, &specialIceCount, &totalQuestsCompleted_,
-                       &targetProgressionCurrentCount, &targetProgressionsCompleted})
+    for (int* field : {&coinCount_, &totalCoinCountOfAllTime_, &specialStrengthCount_, &specialShieldCount_,
+                       &specialLightningCount_, &specialIceCount_, &totalQuestsCompleted_,
+                       &targetProgressionCurrentCount_, &targetProgressionsCompleted_})
         *field = std::max(*field, 0);
     totalCoinCountOfAllTime_ = std::max(totalCoinCountOfAllTime_, coinCount_);
 }
@@ -36,15 +38,16 @@ void PlaytimeOverseer::saveState() {
     }
     GameStateList& list = *progressList_;
     list.reset();
-    for (int value : {maxWildsLevel_, coinCount_, totalCoinCountOfAllTime_, specialStrengthCount,
-                      specialShieldCount, specialLightningCount, specialIceCount, totalQuestsCompleted_,
-                      targetProgressionCurrentCount, targetProgressionsCompleted})
+    for (int value : {maxWildsLevel_, coinCount_, totalCoinCountOfAllTime_, specialStrengthCount_,
+                      specialShieldCount_, specialLightningCount_, specialIceCount_, totalQuestsCompleted_,
+                      targetProgressionCurrentCount_, targetProgressionsCompleted_})
         list.pushState(value);
     list.save();
 }
 
 bool PlaytimeOverseer::increaseCoins(int coinCountToIncreseBy) {
-    if (coinCountToIncreseBy <= 0) {
+    // A payment that would wrap the balance past the largest integer is refused like a bad amount.
+    if (coinCountToIncreseBy <= 0 || coinCount_ > std::numeric_limits<int>::max() - coinCountToIncreseBy) {
         TDebug::Log(
             "[PlaytimeOverseer] increaseCoins - Tried to increase coins by an invalid amount. Current "
             "coin count: " +
@@ -53,7 +56,10 @@ bool PlaytimeOverseer::increaseCoins(int coinCountToIncreseBy) {
         return false;
     }
     coinCount_ += coinCountToIncreseBy;
-    totalCoinCountOfAllTime_ += coinCountToIncreseBy;
+    totalCoinCountOfAllTime_ =
+        totalCoinCountOfAllTime_ > std::numeric_limits<int>::max() - coinCountToIncreseBy
+            ? std::numeric_limits<int>::max()
+            : totalCoinCountOfAllTime_ + coinCountToIncreseBy;
     saveState();
     NotificationServer::instance().postNotification("CoinCountDidIncrease", std::any(coinCountToIncreseBy));
     NotificationServer::instance().postNotification("CoinCountDidChange", std::any(coinCount_));
@@ -73,4 +79,85 @@ bool PlaytimeOverseer::decreaseCoins(int coinCountToDecreaseBy) {
     saveState();
     NotificationServer::instance().postNotification("CoinCountDidChange", std::any(coinCount_));
     return true;
+}
+
+namespace {
+
+void logUnhandled(SpecialAbilityType type) {
+    TDebug::LogError("[PlaytimeOverseer] Unhandled SpecialAbilityType: " +
+                     std::to_string(static_cast<int>(type)));
+}
+
+} // namespace
+
+bool PlaytimeOverseer::updatePotionCount(int& count, std::string_view operation, int amountToChangeBy) {
+    // Widened so that a huge amount can neither wrap below zero unnoticed nor overflow the stock.
+    const long long changed = static_cast<long long>(count) + amountToChangeBy;
+    if (changed < 0 || changed > std::numeric_limits<int>::max()) {
+        TDebug::Log("[PlaytimeOverseer] " + std::string(operation) +
+                    " - Tried to decrease by an invalid amount. Current count: " + std::to_string(count) +
+                    ", count to change by: " + std::to_string(amountToChangeBy));
+        return false;
+    }
+    count = static_cast<int>(changed);
+    saveState();
+    NotificationServer::instance().postNotification("SpecialCountDidChange");
+    return true;
+}
+
+bool PlaytimeOverseer::updateSpecialStrengthCount(int amountToChangeBy) {
+    return updatePotionCount(specialStrengthCount_, "updateSpecialStrengthCount", amountToChangeBy);
+}
+
+bool PlaytimeOverseer::updateSpecialShieldCount(int amountToChangeBy) {
+    return updatePotionCount(specialShieldCount_, "updateSpecialShieldCount", amountToChangeBy);
+}
+
+bool PlaytimeOverseer::updateSpecialLightningCount(int amountToChangeBy) {
+    return updatePotionCount(specialLightningCount_, "updateSpecialLightningCount", amountToChangeBy);
+}
+
+bool PlaytimeOverseer::updateSpecialIceCount(int amountToChangeBy) {
+    return updatePotionCount(specialIceCount_, "updateSpecialIceCount", amountToChangeBy);
+}
+
+bool PlaytimeOverseer::updateSpecialAbility(SpecialAbilityType specialAbility, int amountToChangeBy) {
+    switch (specialAbility) {
+    case SpecialAbilityType::Strength:
+        return updateSpecialStrengthCount(amountToChangeBy);
+    case SpecialAbilityType::Shield:
+        return updateSpecialShieldCount(amountToChangeBy);
+    case SpecialAbilityType::Lightning:
+        return updateSpecialLightningCount(amountToChangeBy);
+    case SpecialAbilityType::Ice:
+        return updateSpecialIceCount(amountToChangeBy);
+    }
+    logUnhandled(specialAbility);
+    return false;
+}
+
+int PlaytimeOverseer::getSpecialAbilityBalance(SpecialAbilityType specialAbility) const {
+    switch (specialAbility) {
+    case SpecialAbilityType::Strength:
+        return specialStrengthCount_;
+    case SpecialAbilityType::Shield:
+        return specialShieldCount_;
+    case SpecialAbilityType::Lightning:
+        return specialLightningCount_;
+    case SpecialAbilityType::Ice:
+        return specialIceCount_;
+    }
+    logUnhandled(specialAbility);
+    return 0;
+}
+
+bool PlaytimeOverseer::hasSpecialAbilitiesAvailable() const {
+    return specialStrengthCount_ > 0 || specialShieldCount_ > 0 || specialLightningCount_ > 0 ||
+           specialIceCount_ > 0;
+}
+
+void PlaytimeOverseer::updateHighScoreFromExternal(int level) {
+    if (maxWildsLevel_ >= level) return;
+    maxWildsLevel_ = level;
+    saveState();
 }

@@ -10,13 +10,21 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SessionHooks {
     // Enemy and scenery.
     std::function<bool()> isTutorialEnemy;
     std::function<std::string()> currentEnemyType;
     std::function<void(std::string_view backgroundName)> switchBackground;
+    // Leave unset to use the driver's own generator over the two rosters below.
     std::function<std::shared_ptr<QuestDefinition>(int startLevel)> generateWildsQuest;
+    // Enemy and background asset names in scene order (used lower-cased); the order fixes the
+    // wilds sequence.
+    std::function<std::vector<std::string>()> enemyRosterNames;
+    std::function<std::vector<std::string>()> backgroundNames;
+    // The quest-giver name of the first guild quest.
+    std::function<std::string()> generateQuestGiverName;
 
     // Hero.
     std::function<std::string()> currentAvatarAttackVOKey;

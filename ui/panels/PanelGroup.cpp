@@ -6,6 +6,41 @@
 #include "ui/panels/PanelMover.h"
 #include "ui/panels/PanelProxy.h"
 
+namespace {
+
+// Whether an entry's object is named panelName (ignoring case); a dead entry is logged and skipped.
+template <typename T>
+bool holdsNamed(const std::vector<engine::Handle<T>>& entries, std::string_view panelName,
+                const char* badEntry, const std::string& groupName) {
+    for (const auto& entry : entries) {
+        T* item = entry.get();
+        if (item == nullptr) {
+            TDebug::LogError(badEntry + groupName);
+            continue;
+        }
+        if (equalsIgnoringCase(item->gameObject()->name(), panelName)) return true;
+    }
+    return false;
+}
+
+// Runs f on each live panel of a copy of entries, so f may change the group's list; each handle
+// is read only when its turn comes, as an earlier panel's move may have destroyed a later one.
+template <typename F>
+void forEachPanel(const std::vector<engine::Handle<PanelMover>>& panels, const std::string& groupName,
+                  F&& f) {
+    const auto entries = panels;
+    for (const auto& entry : entries) {
+        PanelMover* panel = entry.get();
+        if (panel == nullptr) {
+            TDebug::LogError("[PanelGroup] Null panel in group: " + groupName);
+            continue;
+        }
+        f(panel);
+    }
+}
+
+} // namespace
+
 std::shared_ptr<PanelGroup> PanelGroup::make(std::string name) {
     auto group = std::make_shared<PanelGroup>();
     group->name = std::move(name);
@@ -13,23 +48,8 @@ std::shared_ptr<PanelGroup> PanelGroup::make(std::string name) {
 }
 
 bool PanelGroup::containsPanel(std::string_view panelName) const {
-    for (const auto& p : panels) {
-        PanelMover* panel = p.get();
-        if (panel == nullptr) {
-            TDebug::LogError("[PanelGroup] PANEL GROUP HAS BAD ENTRY! " + name);
-            continue;
-        }
-        if (equalsIgnoringCase(panel->gameObject()->name(), panelName)) return true;
-    }
-    for (const auto& p : proxies) {
-        PanelProxy* proxy = p.get();
-        if (proxy == nullptr) {
-            TDebug::LogError("[PanelGroup] PANEL GROUP proxies HAS BAD ENTRY! " + name);
-            continue;
-        }
-        if (equalsIgnoringCase(proxy->gameObject()->name(), panelName)) return true;
-    }
-    return false;
+    return holdsNamed(panels, panelName, "[PanelGroup] PANEL GROUP HAS BAD ENTRY! ", name) ||
+           holdsNamed(proxies, panelName, "[PanelGroup] PANEL GROUP proxies HAS BAD ENTRY! ", name);
 }
 
 void PanelGroup::loadFromProxies() {
@@ -48,19 +68,13 @@ void PanelGroup::moveOut(const PanelGroup* groupThatIsMovingIn) {
     moveCounter = static_cast<int32_t>(panels.size());
     const uint64_t id = ++moveId_;
     std::weak_ptr<PanelGroup> self = weak_from_this();
-    const auto entries = panels;
-    for (const auto& entry : entries) {
-        PanelMover* panel = entry.get();
-        if (panel == nullptr) {
-            TDebug::LogError("[PanelGroup] Null panel in group: " + name);
-            continue;
-        }
+    forEachPanel(panels, name, [&](PanelMover* panel) {
         if (groupThatIsMovingIn != nullptr && groupThatIsMovingIn->containsPanel(panel->gameObject()->name()))
-            continue;
+            return;
         panel->movePanelOut([self, id] {
             if (auto group = self.lock()) group->countOut(id);
         });
-    }
+    });
 }
 
 void PanelGroup::moveIn(const std::any& context, const std::string& goBackGroup,
@@ -72,20 +86,14 @@ void PanelGroup::moveIn(const std::any& context, const std::string& goBackGroup,
     // called back and the loop is over, and exactly once.
     moveCounter = 1;
     std::weak_ptr<PanelGroup> self = weak_from_this();
-    const auto entries = panels;
-    for (const auto& entry : entries) {
-        PanelMover* panel = entry.get();
-        if (panel == nullptr) {
-            TDebug::LogError("[PanelGroup] Null panel in group: " + name);
-            continue;
-        }
+    forEachPanel(panels, name, [&](PanelMover* panel) {
         ++moveCounter;
         panel->panelContext = context;
         if (!goBackGroup.empty()) panel->goBackToUI = goBackGroup;
         panel->movePanelIn([self, id] {
             if (auto group = self.lock()) group->countIn(id);
         });
-    }
+    });
     countIn(id);
 }
 

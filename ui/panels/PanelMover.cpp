@@ -58,6 +58,14 @@ void PanelMover::setPosition(const Vector3& position) {
     transform()->setLocalPosition(position);
 }
 
+std::function<void(float)> PanelMover::slideStep(Vector3 start, Vector3 end, bool still) {
+    engine::Handle<PanelMover> self(this);
+    return [self, start, end, still](float v) {
+        if (PanelMover* m = self.get(); m && !still)
+            m->setPosition(AnimationHelper::lerpNoClamp(start, end, v));
+    };
+}
+
 void PanelMover::findPanelRect() {
     if (!panelRect) panelRect = dynamic_cast<engine::RectTransform*>(transform());
     if (!rootCanvas) findRootCanvas();
@@ -161,11 +169,7 @@ void PanelMover::movePanelIn(Completion completion) {
     if (still) setPosition(end);
     engine::Handle<PanelMover> self(this);
     AnimationHelper::lerpMe(
-        this, easeIn,
-        [self, start, end, still](float v) {
-            if (PanelMover* m = self.get(); m && !still)
-                m->setPosition(AnimationHelper::lerpNoClamp(start, end, v));
-        },
+        this, easeIn, slideStep(start, end, still),
         [self, end, completion] {
             PanelMover* m = self.get();
             if (m == nullptr) return;
@@ -227,11 +231,7 @@ void PanelMover::movePanelOut(Completion completion) {
     const bool still = moveOutTransitionType == PanelTransitionType::none;
     engine::Handle<PanelMover> self(this);
     AnimationHelper::lerpMe(
-        this, easeOut,
-        [self, start, end, still](float v) {
-            if (PanelMover* m = self.get(); m && !still)
-                m->setPosition(AnimationHelper::lerpNoClamp(start, end, v));
-        },
+        this, easeOut, slideStep(start, end, still),
         [self, end, completion] {
             PanelMover* m = self.get();
             if (m == nullptr) return;

@@ -73,6 +73,8 @@ private:
     void findPanelRect();
     void stopMoves();
     void setPosition(const engine::Vector3& position);
+    // The per-frame step of a slide from start to end; a still transition leaves the panel put.
+    std::function<void(float)> slideStep(engine::Vector3 start, engine::Vector3 end, bool still);
     void fadeIn(Completion completion);
     void fadeOut(Completion completion);
     void finishOutOfScene(Completion completion);
