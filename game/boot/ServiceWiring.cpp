@@ -2,6 +2,7 @@
 
 #include "fx/animation/SimpleAnimator.h"
 #include "fx/audio/SoundController.h"
+#include "gameplay/session/SessionHooks.h"
 #include "services/analytics/SnorvyQuestAnalyticsController.h"
 #include "state/cloud/CloudSaveChoice.h"
 #include "state/tutorial/TutorialProgress.h"
@@ -21,6 +22,22 @@ void wireGameServices() {
     ToolTipAnimation::install(ToolTipAnimation::driverFor<SimpleAnimator>());
     // A differing cloud save is offered through the are-you-sure popup: yes adopts it.
     CloudSaveChoice::setAsker([](const CloudSaveChoiceOffer&, CloudSaveChoice::Answer answer) {
-        ConfirmationPrompt::show({"cloud_save_cloud", "", [answer] { answer(true); }, [answer] { answer(false); }});
+        ConfirmationPrompt::show(
+            {"cloud_save_cloud", "", [answer] { answer(true); }, [answer] { answer(false); }});
     });
+}
+
+void wireSessionAnalytics(SessionHooks& hooks) {
+    hooks.logWildsLevelStarted = [] {
+        if (auto* analytics = SnorvyQuestAnalyticsController::instance())
+            analytics->logEventWildsLevelStarted();
+    };
+    hooks.logWildsLevelCompleted = [](int attempts) {
+        if (auto* analytics = SnorvyQuestAnalyticsController::instance())
+            analytics->logEventWildsLevelCompleted(attempts);
+    };
+    hooks.logQuestCompleted = [](const std::string& questName, int attempts) {
+        if (auto* analytics = SnorvyQuestAnalyticsController::instance())
+            analytics->logEventQuestCompletd(questName, attempts);
+    };
 }

@@ -13,6 +13,7 @@
 #include "fx/particles/ParticleController.h"
 #include "fx/particles/ParticleControllerBooter.h"
 #include "fx/particles/ParticleEffects.h"
+#include "game/boot/ServiceWiring.h"
 #include "game/scenes/Curves.h"
 #include "gameplay/flow/GameFlowController.h"
 #include "gameplay/session/PlaytimeOverseer.h"
@@ -94,7 +95,7 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*
     makeParticleCamera();
 
     auto* flow = GameObject::create("GameFlowController")->addComponent<GameFlowController>();
-    GameObject::create("PlaytimeOverseer")->addComponent<PlaytimeOverseer>();
+    wireSessionAnalytics(GameObject::create("PlaytimeOverseer")->addComponent<PlaytimeOverseer>()->hooks);
 
     auto* boot = GameObject::create("BootController")->addComponent<BootController>();
     boot->preBootEvent.addListener(flow, &GameFlowController::preBoot);

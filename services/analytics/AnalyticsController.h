@@ -28,6 +28,27 @@ public:
     static constexpr const char* NEXT_GROUP_CHECK_SAVE_STRING = "lastgctime";
     static constexpr const char* CACHED_TEST_GROUP_DATA_SAVE_STRING = "abgrpdata";
 
+    // Event names: "EVENT_" and the constant's name.
+    struct Event {
+        static constexpr const char* AD_OFFERED = "EVENT_AD_OFFERED";
+        static constexpr const char* AD_OFFER_ACCEPTED = "EVENT_AD_OFFER_ACCEPTED";
+        static constexpr const char* AD_STARTED = "EVENT_AD_STARTED";
+        static constexpr const char* AD_WATCHED = "EVENT_AD_WATCHED";
+        static constexpr const char* AD_FAILED = "EVENT_AD_FAILED";
+        static constexpr const char* POST_AD_ACTION = "EVENT_POST_AD_ACTION";
+        static constexpr const char* STORE_OPENED = "EVENT_STORE_OPENED";
+        static constexpr const char* SOCIAL_SHARE = "EVENT_SOCIAL_SHARE";
+        static constexpr const char* OTHER_GAMES_OPENED = "EVENT_OTHER_GAMES_OPENED";
+        static constexpr const char* TARVEL_GAME_CLICKED = "EVENT_TARVEL_GAME_CLICKED";
+        static constexpr const char* GAME_BANNER_SHOWN = "EVENT_GAME_BANNER_SHOWN";
+        static constexpr const char* FACEBOOK_LOGIN_VIEW = "EVENT_FACEBOOK_LOGIN_VIEW";
+        static constexpr const char* FACEBOOK_LOGIN_SUCCESS = "EVENT_FACEBOOK_LOGIN_SUCCESS";
+        static constexpr const char* FACEBOOK_REWARD_COLLECTED = "EVENT_FACEBOOK_REWARD_COLLECTED";
+        static constexpr const char* NOTIFICATION_PERMISSION_VIEW = "EVENT_NOTIFICATION_PERMISSION_VIEW";
+        static constexpr const char* NOTIFICATION_PERMISSION_RESPONSE =
+            "EVENT_NOTIFICATION_PERMISSION_RESPONSE";
+    };
+
     static void useFacebookAppEvents(std::shared_ptr<platform::FacebookAppEvents> service);
     static void useEngineAnalytics(std::shared_ptr<platform::EngineAnalyticsService> service);
 
@@ -48,6 +69,25 @@ public:
     void initialiseAnalyticsDict() { analyticsDictCache.clear(); }
     void addGameTime();
     void addGameProgression();
+
+    // Ad, shop, social, Facebook and notification events. Each returns at once, counting nothing,
+    // while analytics is not ready.
+    void logEventAdOffered(std::string_view placementName);
+    void logEventAdOfferAccepted(std::string_view placementName);
+    void logEventAdStarted(std::string_view placementName);
+    void logEventAdWatched(std::string_view placementName);
+    void logEventAdFailed(std::string_view placementName, std::string_view reason);
+    void logEventPostAdAction(std::string_view placementName);
+    void logEventStoreOpened();
+    void logEventSocialShare();
+    void logEventOtherGamesOpened();
+    void logEventTarvelGameClicked(std::string_view gameName, std::string_view location);
+    void logEventOtherGameBannerShown(std::string_view gameName);
+    void logEventFacebookLoginView();
+    void logEventFacebookLoginSuccess();
+    void logEventFacebookRewardCollected(std::string_view rewardID);
+    void logEventNotificationPermissionView();
+    void logEventNotificationPermissionResponse(std::string_view response);
 
     // The boot-time look for a newer A/B group document; nothing to do while no address is set.
     void checkForNewGroupConfig();

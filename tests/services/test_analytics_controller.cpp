@@ -44,7 +44,7 @@ TEST_F(AnalyticsTest, LoggingBeforeBootNamesTheEventAndSendsNothing) {
 
 TEST_F(AnalyticsTest, EventsReachBothProvidersOnceFacebookIsBooted) {
     analyticsSwitchedOn(true);
-    auto* analytics = bootAnalytics();
+    auto* analytics = bootAnalytics<AnalyticsController>();
     EXPECT_TRUE(analytics->ready());
     EXPECT_TRUE(FacebookAnalyticsProvider::booted) << "set at once, not when the SDK answers";
     EXPECT_TRUE(logged(LogType::Info, "[FacebookAnalyticsProvider] Enabling data collection."));
@@ -65,7 +65,7 @@ TEST_F(AnalyticsTest, OffAndroidAndIOSFacebookStaysSilentButTheEngineServiceGets
         wrapperStarts = 0;
         facebook->initializeCalls = 0;
         analyticsSwitchedOn(true);
-        auto* analytics = bootAnalytics();
+        auto* analytics = bootAnalytics<AnalyticsController>();
         EXPECT_TRUE(logged(LogType::Info,
                            "[FacebookAnalyticsProvider] Platform not supported, disabling Facebook "
                            "data collection."));
@@ -84,7 +84,7 @@ TEST_F(AnalyticsTest, OffAndroidAndIOSFacebookStaysSilentButTheEngineServiceGets
 TEST_F(AnalyticsTest, AnInitialisedSdkIsActivatedAndTheSocialLayerStartedAtOnce) {
     facebook->alreadyInitialized = true;
     analyticsSwitchedOn(true);
-    bootAnalytics();
+    bootAnalytics<AnalyticsController>();
     EXPECT_EQ(facebook->initializeCalls, 0);
     EXPECT_EQ(facebook->activations, 1);
     EXPECT_EQ(wrapperStarts, 1);
@@ -94,7 +94,7 @@ TEST_F(AnalyticsTest, AnInitialisedSdkIsActivatedAndTheSocialLayerStartedAtOnce)
 TEST_F(AnalyticsTest, AFailingSdkStartLeavesFacebookSilentAndStillStartsTheSocialLayer) {
     facebook->initializeFailure = "no app id";
     analyticsSwitchedOn(true);
-    auto* analytics = bootAnalytics();
+    auto* analytics = bootAnalytics<AnalyticsController>();
     EXPECT_TRUE(loggedError("[FacebookAnalyticsProvider] Error bootstrapping Facebook SDK: no app id"));
     EXPECT_FALSE(FacebookAnalyticsProvider::booted);
     EXPECT_EQ(wrapperStarts, 1);
@@ -116,7 +116,7 @@ TEST_F(AnalyticsTest, ReservedPrefixDropsTheEventAtTheEngineServiceOnly) {
         {"reserved name", reserved + "EVENT", someParameters},
     };
     analyticsSwitchedOn(true);
-    auto* analytics = bootAnalytics();
+    auto* analytics = bootAnalytics<AnalyticsController>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         facebook->events.clear();
@@ -134,7 +134,7 @@ TEST_F(AnalyticsTest, ReservedPrefixDropsTheEventAtTheEngineServiceOnly) {
 
 TEST_F(AnalyticsTest, AProviderThatFailsEveryEventIsLoggedEachTimeAndDoesNotStopTheOther) {
     analyticsSwitchedOn(true);
-    auto* analytics = bootAnalytics();
+    auto* analytics = bootAnalytics<AnalyticsController>();
     struct Case {
         const char* what;
         bool facebookFails;
@@ -162,14 +162,14 @@ TEST_F(AnalyticsTest, AProviderThatFailsEveryEventIsLoggedEachTimeAndDoesNotStop
 TEST_F(AnalyticsTest, ARefusedEventIsLoggedWithTheServiceResult) {
     service->result = platform::AnalyticsResult::TooManyItems;
     analyticsSwitchedOn(true);
-    auto* analytics = bootAnalytics();
+    auto* analytics = bootAnalytics<AnalyticsController>();
     analytics->logEvent("EVENT_ONE", someParameters);
     EXPECT_TRUE(loggedError("[EngineAnalyticsProvider] Event 'EVENT_ONE' was refused: TooManyItems"));
 }
 
 TEST_F(AnalyticsTest, ASecondBootKeepsOneSetOfProviders) {
     analyticsSwitchedOn(true);
-    auto* analytics = bootAnalytics();
+    auto* analytics = bootAnalytics<AnalyticsController>();
     analytics->bootstrap([this] { ++completions; });
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(analytics->providers.size(), 2u);
@@ -210,7 +210,7 @@ TEST_F(AnalyticsTest, AProviderThatFailsToBootIsLoggedAndTheOthersStillBoot) {
 TEST_F(AnalyticsTest, TheSocialLayerStartsOnceWhenTheSdkAnswersLateOrTwice) {
     facebook->holdInitialization = true;
     analyticsSwitchedOn(true);
-    bootAnalytics();
+    bootAnalytics<AnalyticsController>();
     step(3);
     EXPECT_EQ(wrapperStarts, 0);
     facebook->completeInitialization();
@@ -231,7 +231,7 @@ TEST_F(AnalyticsTest, TheEngineProviderPassesUserIdAndFlushToTheService) {
 
 TEST_F(AnalyticsTest, WithoutAGroupAddressTheBootAppliesNoGroups) {
     analyticsSwitchedOn(true);
-    auto* analytics = bootAnalytics();
+    auto* analytics = bootAnalytics<AnalyticsController>();
     EXPECT_FALSE(analytics->hasCheckedGroupsOnline());
     EXPECT_TRUE(analytics->testGroupsAvaliable.empty());
 }

@@ -12,6 +12,7 @@ TEST_F(AnalyticsTest, ATutorialStepCarriesProgressionAndGameTime) {
     engine::GameObject::create("TimeController")->addComponent<TimeController>();
     analyticsSwitchedOn(true);
     auto* analytics = bootAnalytics();
+    service->events.clear(); // the app start
     analytics->logEventTutorialStepCompleted(12);
     ASSERT_EQ(service->events.size(), 1u);
     EXPECT_EQ(service->events[0].name, "EVENT_TUTORIAL_STEP_COMPLETED");

@@ -1,0 +1,278 @@
+#include "progression/awards/AwardPanels.h"
+
+#include "engine/core/ui/Image.h"
+#include "engine/core/ui/Text.h"
+#include "foundation/bus/NotificationServer.h"
+#include "foundation/log/TDebug.h"
+#include "foundation/loot/LootDropTableController.h"
+#include "foundation/timing/AnimationHelper.h"
+#include "fx/animation/SimpleAnimator.h"
+#include "gameplay/session/PlaytimeOverseer.h"
+#include "progression/awards/AwardPanelHooks.h"
+#include "progression/economy/EconomyText.h"
+#include "state/tutorial/TutorialProgress.h"
+#include "ui/close/CloseButton.h"
+#include "ui/localisation/LocalizationController.h"
+#include "ui/menu/MenuController.h"
+#include "ui/panels/PanelMover.h"
+#include "ui/sound/UISound.h"
+
+namespace {
+constexpr std::string_view loopSound = "UI_Award_Panel_Loop";
+constexpr int contextAmount = 2000;
+
+const std::any* contextValue(const std::any& context, const std::string& key) {
+    const auto* map = std::any_cast<AwardPanelContext>(&context);
+    if (map == nullptr) return nullptr;
+    const auto found = map->find(key);
+    return found == map->end() ? nullptr : &found->second;
+}
+
+std::string kindName(SpecialAbilityType kind) {
+    switch (kind) {
+    case SpecialAbilityType::Strength:
+        return "Strength";
+    case SpecialAbilityType::Shield:
+        return "Shield";
+    case SpecialAbilityType::Lightning:
+        return "Lightning";
+    case SpecialAbilityType::Ice:
+        return "Ice";
+    }
+    return std::to_string(static_cast<int>(kind));
+}
+} // namespace
+
+AwardPanelBase::AwardPanelBase() {
+    handle("setPanelContext", [this](const std::any& context) { setPanelContext(context); });
+    handle("panelWillMoveIn", [this](const std::any&) { panelWillMoveIn(); });
+    handle("panelDidMoveIn", [this](const std::any&) { panelDidMoveIn(); });
+    handle("panelWillMoveOut", [this](const std::any&) { panelWillMoveOut(); });
+    handle("panelDidMoveOut", [this](const std::any&) { panelDidMoveOut(); });
+    handle("panelDidTap", [this](const std::any&) { panelDidTap(); });
+}
+
+void AwardPanelBase::setPanelContext(const std::any& context) {
+    completion = nullptr;
+    if (const std::any* action = contextValue(context, "action"))
+        if (const auto* fn = std::any_cast<Completion>(action)) completion = *fn;
+    amount = 0;
+    if (engine::Text* label = rewardAmount.get()) {
+        if (const std::any* boxed = contextValue(context, "amount"))
+            if (const int* value = std::any_cast<int>(boxed)) amount = *value;
+        label->setText(std::to_string(amount));
+    }
+}
+
+void AwardPanelBase::panelWillMoveIn() {
+    if (SimpleAnimator* animator = moveInAnimation.get()) animator->moveToFront();
+    debounce = false;
+    closeButtonWasActive = CloseButton::isShowing();
+    if (closeButtonWasActive) CloseButton::show(false);
+    // A screen shown in the same breath may bring the close button back after we hid it.
+    AnimationHelper::playAfterDelay(this, closeButtonRecheckDelay, [this] {
+        if (closeButtonWasActive) {
+            CloseButton::show(false);
+        } else if (CloseButton::isShowing()) {
+            closeButtonWasActive = true;
+            CloseButton::show(false);
+        }
+    });
+}
+
+void AwardPanelBase::panelDidMoveIn() {
+    if (SimpleAnimator* animator = moveInAnimation.get()) animator->goForward();
+    if (amount >= 2000)
+        UISound::play("UI_Award_Panel_Appear_x2000");
+    else if (amount < 1000)
+        UISound::play("UI_Award_Panel_Appear_x1");
+    else
+        UISound::play("UI_Award_Panel_Appear_x1000");
+    if (auto& loop = AwardPanelHooks::current().startLoopingSound) loop(loopSound);
+}
+
+void AwardPanelBase::panelDidTap() {
+    if (debounce) return;
+    debounce = true;
+    if (MenuController* menu = MenuController::instance()) menu->hidePanel(panelName());
+}
+
+void AwardPanelBase::panelWillMoveOut() {
+    // Taken now so a later context cannot swap it, and run once only.
+    Completion done = std::move(completion);
+    completion = nullptr;
+    hasMovedOut = false;
+    if (SimpleAnimator* animator = moveInAnimation.get()) {
+        animator->goReverse([this, done = std::move(done)]() mutable {
+            // Waits for the move out as well when that is slower, so the caller may show this
+            // same panel again.
+            if (hasMovedOut)
+                runAfterMoveOut(std::move(done));
+            else
+                pendingOutCompletion = std::move(done);
+        });
+    } else {
+        pendingOutCompletion = std::move(done);
+    }
+    if (auto& loop = AwardPanelHooks::current().stopLoopingSound) loop(loopSound);
+}
+
+void AwardPanelBase::panelDidMoveOut() {
+    if (closeButtonWasActive) CloseButton::show(true);
+    closeButtonWasActive = false;
+    hasMovedOut = true;
+    Completion done = std::move(pendingOutCompletion);
+    pendingOutCompletion = nullptr;
+    runAfterMoveOut(std::move(done));
+}
+
+void AwardPanelBase::runAfterMoveOut(Completion done) {
+    if (!done) return;
+    // The mover finishes parking after its last message; the next frame, on a host that stays
+    // active, may show this panel again.
+    if (MenuController* menu = MenuController::instance())
+        AnimationHelper::playOnNextFrame(menu, std::move(done));
+    else
+        done();
+}
+
+void AwardPanelBase::showAwardPanel(std::string_view name, AwardPanelContext context,
+                                    const Completion& completion) {
+    MenuController* menu = MenuController::instance();
+    if (menu == nullptr || menu->panelWithName(name) == nullptr) {
+        TDebug::LogError("[AwardPanelBase] No panel " + std::string(name) + " to show the award");
+        if (completion) completion();
+        return;
+    }
+    MenuController::prepareUI(name);
+    menu->showPanel(name, std::any(std::move(context)));
+}
+
+void AwardPanelCoins::awardCoins(int amount, Completion completion) {
+    if (PlaytimeOverseer* overseer = PlaytimeOverseer::instance()) overseer->increaseCoins(amount);
+    AwardPanelContext context{{"amount", amount}, {"action", completion}};
+    showAwardPanel("AwardPanelCoins", std::move(context), completion);
+}
+
+void AwardPanelGenericSVG::awardGenericSVG(std::shared_ptr<engine::Picture> svg, Completion completion) {
+    AwardPanelContext context{{"svg", std::move(svg)}, {"amount", contextAmount}, {"action", completion}};
+    showAwardPanel("AwardPanelGenericSVG", std::move(context), completion);
+}
+
+void AwardPanelGenericSVG::setPanelContext(const std::any& context) {
+    AwardPanelBase::setPanelContext(context);
+    engine::Image* image = GenericSVG.get();
+    if (image == nullptr) return;
+    if (const std::any* svg = contextValue(context, "svg"))
+        if (const auto* picture = std::any_cast<std::shared_ptr<engine::Picture>>(svg))
+            image->picture = *picture;
+}
+
+void AwardPanelSpecialAbility::awardSpecialAbility(SpecialAbilityType specialAbility, int amount,
+                                                   Completion completion) {
+    if (PlaytimeOverseer* overseer = PlaytimeOverseer::instance())
+        overseer->updateSpecialAbility(specialAbility, amount);
+    AwardPanelContext context{
+        {"specialAbility", specialAbility}, {"amount", contextAmount}, {"action", completion}};
+    showAwardPanel("AwardPanelSpecialAbility", std::move(context), completion);
+}
+
+void AwardPanelSpecialAbility::awardRandomSpecialAbility(int amount, Completion completion) {
+    awardSpecialAbility(getRandomSpecialAbility(), amount, std::move(completion));
+}
+
+std::optional<SpecialAbilityType> AwardPanelSpecialAbility::specialAbilityFromName(std::string_view name) {
+    const std::string lowered = economyText::lowered(economyText::trimmed(name));
+    if (lowered == "strength") return SpecialAbilityType::Strength;
+    if (lowered == "shield") return SpecialAbilityType::Shield;
+    if (lowered == "lightning") return SpecialAbilityType::Lightning;
+    if (lowered == "ice") return SpecialAbilityType::Ice;
+    return std::nullopt;
+}
+
+SpecialAbilityType AwardPanelSpecialAbility::getRandomSpecialAbility() {
+    const std::string drawn =
+        LootDropTableController::instance().dropLoot("quest_guild_quest_reward_special_ability");
+    if (auto kind = specialAbilityFromName(drawn)) return *kind;
+    TDebug::LogError("[AwardPanelSpecialAbility] Failed to parse the SpecialAbilityType value: " + drawn);
+    return SpecialAbilityType::Strength;
+}
+
+void AwardPanelSpecialAbility::setPanelContext(const std::any& context) {
+    AwardPanelBase::setPanelContext(context);
+    tutorialCompletion = nullptr;
+    const std::any* boxed = contextValue(context, "specialAbility");
+    const auto* kindPtr = boxed ? std::any_cast<SpecialAbilityType>(boxed) : nullptr;
+    if (kindPtr == nullptr) {
+        TDebug::LogError("[AwardPanelSpecialAbility] Unhandled SpecialAbilityType: none");
+        return;
+    }
+    const SpecialAbilityType kind = *kindPtr;
+    std::shared_ptr<engine::Picture> picture;
+    std::string nameKey;
+    std::string tutorialKey;
+    TutorialStep step{};
+    switch (kind) {
+    case SpecialAbilityType::Strength:
+        picture = SpecialStrengthSVG;
+        nameKey = "special_strength";
+        tutorialKey = "tutorial_special_strength";
+        step = TutorialStep::SpecialStrength;
+        break;
+    case SpecialAbilityType::Shield:
+        picture = SpecialShieldSVG;
+        nameKey = "special_shield";
+        tutorialKey = "tutorial_special_shield";
+        step = TutorialStep::SpecialShield;
+        break;
+    case SpecialAbilityType::Lightning:
+        picture = SpecialLightningSVG;
+        nameKey = "special_lightning";
+        tutorialKey = "tutorial_special_lightning";
+        step = TutorialStep::SpecialLightning;
+        break;
+    case SpecialAbilityType::Ice:
+        picture = SpecialIceSVG;
+        nameKey = "special_ice";
+        tutorialKey = "tutorial_special_ice";
+        step = TutorialStep::SpecialIce;
+        break;
+    default:
+        TDebug::LogError("[AwardPanelSpecialAbility] Unhandled SpecialAbilityType: " + kindName(kind));
+        return;
+    }
+    if (engine::Image* image = SpecialAbilityImage.get()) image->picture = picture;
+    if (engine::Text* label = rewardAmount.get())
+        label->setText(LocalizationController::stringForKey(nameKey));
+
+    if (TutorialProgress::HasTutorialStepBeenCompleted(step)) return;
+    tutorialCompletion = completion;
+    completion = [after = tutorialCompletion, tutorialKey, kind, step] {
+        if (auto& show = AwardPanelHooks::current().showPotionTutorial) {
+            show(tutorialKey, kind, after);
+        } else if (after) {
+            after();
+        }
+        TutorialProgress::CompleteTutorialStep(step);
+    };
+}
+
+void CoinCount::start() {
+    NotificationServer::instance().addObserver(this, "CoinCountDidChange",
+                                               Notification::SimpleAction([this] { refresh(); }));
+}
+
+void CoinCount::onEnable() {
+    refresh();
+}
+
+void CoinCount::onDestroy() {
+    NotificationServer::instance().removeObserver(this, "CoinCountDidChange");
+}
+
+void CoinCount::refresh() {
+    engine::Text* label = coinCountText.get();
+    if (label == nullptr) return;
+    PlaytimeOverseer* overseer = PlaytimeOverseer::instanceIfPresent();
+    label->setText(std::to_string(overseer ? overseer->coinCount() : 0));
+}

@@ -1,0 +1,136 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/ui/Text.h"
+#include "gameplay/session/PlaytimeOverseer.h"
+#include "progression/awards/AwardPanelHooks.h"
+#include "progression/awards/AwardPanels.h"
+#include "state/tutorial/TutorialProgress.h"
+#include "tests/state/StateFixture.h"
+#include "ui/close/CloseButton.h"
+#include "ui/menu/MenuController.h"
+#include "ui/panels/PanelBuilder.h"
+#include "ui/panels/PanelMover.h"
+#include "ui/sound/UISound.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AwardPanelTest : public statetest::StateTest {
+protected:
+    AwardPanelTest() {
+        bootController();
+        overseer = engine::GameObject::create("Overseer")->addComponent<PlaytimeOverseer>();
+        MenuRoot root = panelbuilder::makeMenuRoot();
+        coins = addPanel<AwardPanelCoins>(root, "AwardPanelCoins");
+        potions = addPanel<AwardPanelSpecialAbility>(root, "AwardPanelSpecialAbility");
+        engine::GameObject* holder = engine::GameObject::create("CloseButtonController");
+        holder->setParent(root.helper->gameObject());
+        closeButton = holder->addComponent<CloseButton>();
+        closeButton->closeButton = engine::GameObject::create("Close");
+        root.menu->bootstrapAllPanels();
+        step(2);
+        UISound::setPlayer([this](std::string_view key) { sounds.emplace_back(key); });
+        AwardPanelHooks::current().showPotionTutorial = [this](std::string_view key, SpecialAbilityType,
+                                                               AwardPanelHooks::Completion done) {
+            tutorials.emplace_back(key);
+            if (done) done();
+        };
+    }
+    ~AwardPanelTest() override {
+        UISound::clearPlayer();
+        AwardPanelHooks::current() = AwardPanelHooks{};
+    }
+
+    template <class T> T* addPanel(const MenuRoot& root, const std::string& name) {
+        PanelMover* mover = panelbuilder::makePanel(root.helper->gameObject(), PanelLook{.name = name});
+        T* panel = mover->gameObject()->addComponent<T>();
+        label = engine::GameObject::create("Amount")->addComponent<engine::Text>();
+        label->gameObject()->setParent(mover->gameObject());
+        panel->rewardAmount = label;
+        return panel;
+    }
+
+    bool playedLast(const std::string& key) const { return !sounds.empty() && sounds.back() == key; }
+
+    PlaytimeOverseer* overseer = nullptr;
+    AwardPanelCoins* coins = nullptr;
+    AwardPanelSpecialAbility* potions = nullptr;
+    CloseButton* closeButton = nullptr;
+    engine::Text* label = nullptr;
+    std::vector<std::string> sounds;
+    std::vector<std::string> tutorials;
+};
+
+TEST_F(AwardPanelTest, TheAppearSoundFollowsTheAmount) {
+    struct Case {
+        int amount;
+        const char* sound;
+    };
+    for (const Case& c : {Case{1500, "UI_Award_Panel_Appear_x1000"}, Case{999, "UI_Award_Panel_Appear_x1"},
+                          Case{2000, "UI_Award_Panel_Appear_x2000"}}) {
+        AwardPanelCoins::awardCoins(c.amount, nullptr);
+        step(40);
+        EXPECT_TRUE(playedLast(c.sound)) << c.amount;
+        coins->panelDidTap();
+        step(40);
+    }
+    EXPECT_EQ(overseer->coinCount(), 1500 + 999 + 2000);
+}
+
+TEST_F(AwardPanelTest, TwoTapsCloseOnceAndTheCompletionRunsOnceAfterTheMoveOut) {
+    int runs = 0;
+    AwardPanelCoins::awardCoins(5, [&] { ++runs; });
+    step(40);
+    coins->panelDidTap();
+    coins->panelDidTap();
+    EXPECT_EQ(runs, 0);
+    step(60);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(MenuController::panelIsShowing("AwardPanelCoins"));
+}
+
+TEST_F(AwardPanelTest, TheHiddenCloseButtonComesBackAfterThePanel) {
+    CloseButton::show(true);
+    AwardPanelCoins::awardCoins(5, nullptr);
+    step(5);
+    EXPECT_FALSE(CloseButton::isShowing());
+    step(40);
+    coins->panelDidTap();
+    step(60);
+    EXPECT_TRUE(CloseButton::isShowing());
+}
+
+TEST_F(AwardPanelTest, TheFirstPotionOfAKindIsFollowedByItsTutorialOnly) {
+    const int before = overseer->getSpecialAbilityBalance(SpecialAbilityType::Lightning);
+    int runs = 0;
+    for (int round = 0; round < 2; ++round) {
+        AwardPanelSpecialAbility::awardSpecialAbility(SpecialAbilityType::Lightning, 1, [&] { ++runs; });
+        step(40);
+        EXPECT_TRUE(playedLast("UI_Award_Panel_Appear_x2000"));
+        potions->panelDidTap();
+        step(60);
+    }
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(tutorials, (std::vector<std::string>{"tutorial_special_lightning"}));
+    EXPECT_TRUE(TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::SpecialLightning));
+    EXPECT_EQ(overseer->getSpecialAbilityBalance(SpecialAbilityType::Lightning), before + 2);
+}
+
+TEST_F(AwardPanelTest, PotionNamesReadWithoutRegardToCase) {
+    EXPECT_EQ(AwardPanelSpecialAbility::specialAbilityFromName("LIGHTNING"), SpecialAbilityType::Lightning);
+    EXPECT_EQ(AwardPanelSpecialAbility::specialAbilityFromName("Ice"), SpecialAbilityType::Ice);
+    EXPECT_EQ(AwardPanelSpecialAbility::specialAbilityFromName("fire"), std::nullopt);
+    // An empty table draws nothing, which reads as Strength with an error.
+    EXPECT_EQ(AwardPanelSpecialAbility::getRandomSpecialAbility(), SpecialAbilityType::Strength);
+    EXPECT_TRUE(log.contains(engine::LogType::Error, "Failed to parse the SpecialAbilityType value"));
+}
+
+TEST_F(AwardPanelTest, TheCoinCounterFollowsTheBalance) {
+    auto* counter = engine::GameObject::create("Counter")->addComponent<CoinCount>();
+    counter->coinCountText = engine::GameObject::create("Label")->addComponent<engine::Text>();
+    step();
+    AwardPanelCoins::awardCoins(42, nullptr);
+    EXPECT_EQ(counter->coinCountText->text(), "42");
+}
+
+} // namespace
