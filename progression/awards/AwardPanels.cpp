@@ -29,17 +29,8 @@ const std::any* contextValue(const std::any& context, const std::string& key) {
 }
 
 std::string kindName(SpecialAbilityType kind) {
-    switch (kind) {
-    case SpecialAbilityType::Strength:
-        return "Strength";
-    case SpecialAbilityType::Shield:
-        return "Shield";
-    case SpecialAbilityType::Lightning:
-        return "Lightning";
-    case SpecialAbilityType::Ice:
-        return "Ice";
-    }
-    return std::to_string(static_cast<int>(kind));
+    std::string_view name = specialAbilityTypeName(kind);
+    return name.empty() ? std::to_string(static_cast<int>(kind)) : std::string(name);
 }
 } // namespace
 

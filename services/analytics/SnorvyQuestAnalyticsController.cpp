@@ -62,17 +62,8 @@ void SnorvyQuestAnalyticsController::bootstrap(Completion completion) {
 }
 
 std::string_view SnorvyQuestAnalyticsController::specialAbilityName(SpecialAbilityType specialAbility) {
-    switch (specialAbility) {
-    case SpecialAbilityType::Strength:
-        return "Strength";
-    case SpecialAbilityType::Shield:
-        return "Shield";
-    case SpecialAbilityType::Lightning:
-        return "Lightning";
-    case SpecialAbilityType::Ice:
-        return "Ice";
-    }
-    return "Unknown";
+    std::string_view name = specialAbilityTypeName(specialAbility);
+    return name.empty() ? "Unknown" : name;
 }
 
 std::string SnorvyQuestAnalyticsController::stripTrailingDigits(std::string_view text) {
