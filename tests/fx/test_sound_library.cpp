@@ -2,6 +2,7 @@
 // own library against the shipped clips.
 
 #include "engine/core/AudioClipLoader.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/PointerEventData.h"
@@ -182,7 +183,8 @@ private:
 };
 
 std::filesystem::path soundsFolder() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "sounds";
+    // The engine's data folder: __FILE__ may be relative to a build cache's base folder.
+    return std::filesystem::path(engine::Paths::dataDir()) / "sounds";
 }
 
 } // namespace

@@ -21,6 +21,11 @@ void NullRenderer::drawQuad(const DrawSource& source, const Quad&, const DrawSty
     stats.pictures += source.picture != nullptr;
 }
 
+void NullRenderer::drawSliced(const DrawSource& source, const SlicedQuad&, const DrawStyle&) {
+    ++stats.sliced;
+    stats.pictures += source.picture != nullptr;
+}
+
 void NullRenderer::drawText(const TextDraw& text) {
     ++stats.texts;
     stats.textLines += static_cast<int>(text.lines.size());

@@ -22,6 +22,7 @@ public:
     void drawGeometry(const DrawSource& source, std::span<const Vertex> vertices,
                       std::span<const int> indices, const DrawStyle& style) override;
     void drawQuad(const DrawSource& source, const Quad& quad, const DrawStyle& style) override;
+    void drawSliced(const DrawSource& source, const SlicedQuad& sliced, const DrawStyle& style) override;
     void drawText(const TextDraw& text) override;
     bool readPixels(PixelBuffer&) override { return false; }
 
@@ -29,6 +30,7 @@ public:
         int clears = 0;
         int clips = 0;
         int quads = 0;
+        int sliced = 0;
         int geometries = 0;
         int triangles = 0;
         int pictures = 0;

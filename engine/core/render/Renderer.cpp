@@ -1,5 +1,7 @@
 #include "engine/core/render/Renderer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Renderer::drawQuad(const DrawSource& source, const Quad& q, const DrawStyle& style) {
@@ -12,6 +14,38 @@ void Renderer::drawQuad(const DrawSource& source, const Quad& q, const DrawStyle
     };
     static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
     drawGeometry(source, v, indices, style);
+}
+
+void Renderer::drawSliced(const DrawSource& source, const SlicedQuad& s, const DrawStyle& style) {
+    const auto& c = s.quad.corners;
+    const Vector2 across = c[1] - c[0], down = c[3] - c[0];
+    const float width = across.magnitude(), height = down.magnitude();
+    if (width <= 0 || height <= 0) return;
+    // Fractions of the quad's edges where the inner lines run, kept in order when the borders
+    // are larger than the quad.
+    const float fx1 = std::clamp(s.left / width, 0.0f, 1.0f);
+    const float fx2 = std::clamp(1 - s.right / width, fx1, 1.0f);
+    const float fy1 = std::clamp(s.top / height, 0.0f, 1.0f);
+    const float fy2 = std::clamp(1 - s.bottom / height, fy1, 1.0f);
+    const float fx[4] = {0, fx1, fx2, 1}, fy[4] = {0, fy1, fy2, 1};
+    const Vector2 uvSpan = s.quad.uvMax - s.quad.uvMin;
+    const float u[4] = {0, s.sourceLeft, 1 - s.sourceRight, 1},
+                v[4] = {0, s.sourceTop, 1 - s.sourceBottom, 1};
+    Vertex vertices[16];
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i)
+            vertices[j * 4 + i] = {c[0] + across * fx[i] + down * fy[j],
+                                   Color::white,
+                                   {s.quad.uvMin.x + uvSpan.x * u[i], s.quad.uvMin.y + uvSpan.y * v[j]}};
+    int indices[54];
+    int n = 0;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            int a = j * 4 + i;
+            for (int k : {a, a + 1, a + 5, a, a + 5, a + 4})
+                indices[n++] = k;
+        }
+    drawGeometry(source, vertices, indices, style);
 }
 
 } // namespace engine

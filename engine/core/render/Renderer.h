@@ -58,6 +58,15 @@ struct Quad {
     Vector2 uvMax{1, 1};
 };
 
+// A nine-slice draw: the quad's corners keep the size given here, its edges stretch along one
+// axis and its centre along both. Borders are in target pixels along the quad's edges on the
+// destination side and in fractions of the source region (uvMin..uvMax) on the source side.
+struct SlicedQuad {
+    Quad quad;
+    float left = 0, top = 0, right = 0, bottom = 0;
+    float sourceLeft = 0, sourceTop = 0, sourceRight = 0, sourceBottom = 0;
+};
+
 struct TextSegment {
     std::string text;
     Color color = Color::white;
@@ -103,6 +112,8 @@ public:
                               std::span<const int> indices, const DrawStyle& style) = 0;
     // Two triangles by default; back ends may take a faster path for upright quads.
     virtual void drawQuad(const DrawSource& source, const Quad& quad, const DrawStyle& style);
+    // One mesh of nine quads by default; back ends may blit the pieces of upright ones.
+    virtual void drawSliced(const DrawSource& source, const SlicedQuad& sliced, const DrawStyle& style);
     virtual void drawText(const TextDraw& text) = 0;
 
     // The current target's pixels; false when the back end has none to give.

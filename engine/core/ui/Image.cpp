@@ -35,12 +35,19 @@ float Image::preferredSize(int axis) const {
     return axis == 0 ? n.x : n.y;
 }
 
+float Image::minSize(int axis) const {
+    if (type != ImageType::Sliced) return 0;
+    const SliceBorder& b = sliceBorder;
+    return std::max(0.0f, (axis == 0 ? b.left + b.right : b.top + b.bottom) * sliceScale);
+}
+
 Rect Image::drawnRect() const {
     RectTransform* rt = rectTransform();
     if (rt == nullptr) return {};
     Rect r = rt->rect();
     Vector2 n = nativeSize();
-    if (!preserveAspect || n.x <= 0 || n.y <= 0 || r.width <= 0 || r.height <= 0) return r;
+    if (!preserveAspect || type == ImageType::Sliced || n.x <= 0 || n.y <= 0 || r.width <= 0 || r.height <= 0)
+        return r;
     float aspect = n.x / n.y;
     Vector2 pivot = rt->pivot();
     if (r.width / r.height > aspect) {
@@ -115,34 +122,79 @@ Image::FillShape Image::fillShape() const {
     return s;
 }
 
+DrawSource Image::source(PixelSize raster, Vector2& uvMin, Vector2& uvMax) const {
+    uvMin = {0, 0};
+    uvMax = {1, 1};
+    if (picture) return DrawSource::of(picture.get(), raster.width, raster.height);
+    if (!sprite || !sprite->texture) return DrawSource::none();
+    Rect px = sprite->pixelRect();
+    float tw = static_cast<float>(std::max(1, sprite->texture->width()));
+    float th = static_cast<float>(std::max(1, sprite->texture->height()));
+    uvMin = {px.x / tw, px.y / th};
+    uvMax = {(px.x + px.width) / tw, (px.y + px.height) / th};
+    return DrawSource::of(sprite->texture.get());
+}
+
+void Image::drawSliced(DrawContext& ctx, const RectTransform& rt, const DrawStyle& style) {
+    const Rect r = rt.rect();
+    if (r.width <= 0 || r.height <= 0) return;
+    SlicedQuad sq;
+    sq.quad = quad::fromLocalRect(ctx, rt, r);
+    if (quad::outside(sq.quad, ctx.renderer.targetSize(), ctx.clip)) return;
+    const Vector2 n = nativeSize();
+    const SliceBorder& b = sliceBorder;
+    const float scale = std::max(0.0f, sliceScale);
+    // Borders that do not fit the rect shrink together, keeping their proportions.
+    float fit = 1;
+    if (float w = (b.left + b.right) * scale; w > r.width) fit = std::min(fit, r.width / w);
+    if (float h = (b.top + b.bottom) * scale; h > r.height) fit = std::min(fit, r.height / h);
+    const auto& c = sq.quad.corners;
+    // Target pixels per local unit along the quad's edges.
+    const float sx = Vector2::distance(c[0], c[1]) / r.width * scale * fit;
+    const float sy = Vector2::distance(c[0], c[3]) / r.height * scale * fit;
+    sq.left = b.left * sx;
+    sq.right = b.right * sx;
+    sq.top = b.top * sy;
+    sq.bottom = b.bottom * sy;
+    if (n.x > 0 && n.y > 0) {
+        sq.sourceLeft = std::clamp(b.left / n.x, 0.0f, 1.0f);
+        sq.sourceRight = std::clamp(b.right / n.x, 0.0f, 1.0f - sq.sourceLeft);
+        sq.sourceTop = std::clamp(b.top / n.y, 0.0f, 1.0f);
+        sq.sourceBottom = std::clamp(b.bottom / n.y, 0.0f, 1.0f - sq.sourceTop);
+    }
+    // The whole picture at the scale its corners are drawn at, whatever the rect's size.
+    auto pixels = [](float v) { return std::clamp(static_cast<int>(std::lround(v)), 1, 4096); };
+    Vector2 uvMin, uvMax;
+    DrawSource src = source({pixels(n.x * sx), pixels(n.y * sy)}, uvMin, uvMax);
+    if (src.empty()) {
+        ctx.renderer.drawQuad(src, sq.quad, style);
+        return;
+    }
+    sq.quad.uvMin = uvMin;
+    sq.quad.uvMax = uvMax;
+    ctx.renderer.drawSliced(src, sq, style);
+}
+
 void Image::drawGraphic(DrawContext& ctx) {
     RectTransform* rt = rectTransform();
     if (rt == nullptr) return;
     DrawStyle style = baseStyle(ctx);
     if (style.color.a <= 0) return;
+    if (type == ImageType::Sliced) {
+        drawSliced(ctx, *rt, style);
+        return;
+    }
     Rect r = drawnRect();
     if (r.width <= 0 || r.height <= 0) return;
     Quad full = quad::fromLocalRect(ctx, *rt, r);
     if (quad::outside(full, ctx.renderer.targetSize(), ctx.clip)) return;
 
-    DrawSource source;
-    Vector2 uvMin{0, 0}, uvMax{1, 1};
-    if (picture) {
-        PixelSize raster = quad::rasterSize(full);
-        source = DrawSource::of(picture.get(), raster.width, raster.height);
-    } else if (sprite && sprite->texture) {
-        source = DrawSource::of(sprite->texture.get());
-        Rect px = sprite->pixelRect();
-        float tw = static_cast<float>(std::max(1, sprite->texture->width()));
-        float th = static_cast<float>(std::max(1, sprite->texture->height()));
-        uvMin = {px.x / tw, px.y / th};
-        uvMax = {(px.x + px.width) / tw, (px.y + px.height) / th};
-    }
-
+    Vector2 uvMin, uvMax;
+    DrawSource src = source(quad::rasterSize(full), uvMin, uvMax);
     if (type == ImageType::Simple || fillAmount_ >= 1) {
         full.uvMin = uvMin;
         full.uvMax = uvMax;
-        ctx.renderer.drawQuad(source, full, style);
+        ctx.renderer.drawQuad(src, full, style);
         return;
     }
     FillShape shape = fillShape();
@@ -154,7 +206,7 @@ void Image::drawGraphic(DrawContext& ctx) {
         vertices[i].uv = {uvMin.x + (uvMax.x - uvMin.x) * shape.uvs[i].x,
                           uvMin.y + (uvMax.y - uvMin.y) * shape.uvs[i].y};
     }
-    ctx.renderer.drawGeometry(source, vertices, shape.indices, style);
+    ctx.renderer.drawGeometry(src, vertices, shape.indices, style);
 }
 
 } // namespace engine

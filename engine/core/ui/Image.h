@@ -2,6 +2,9 @@
 // A UI picture: an SVG picture, a sprite, or (with neither) a plain rectangle of its colour.
 // Filled images show part of the picture: a horizontal or vertical bar, or a radial 360 sweep
 // from an edge (the top unless fillOrigin says otherwise), clockwise unless told otherwise.
+// Sliced images are nine-slice pictures: the border insets (in the picture's own units) mark
+// corners that are drawn at the canvas scale and never stretched, edges that stretch along
+// their length and a centre that stretches both ways, so one rounded panel fits every size.
 
 #include "engine/core/Rect.h"
 #include "engine/core/ui/Graphic.h"
@@ -13,7 +16,13 @@ namespace engine {
 class Picture;
 struct Sprite;
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Simple, Filled, Sliced };
+
+// Insets from the picture's edges, in the picture's units.
+struct SliceBorder {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    static constexpr SliceBorder all(float inset) { return {inset, inset, inset, inset}; }
+};
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
@@ -29,7 +38,15 @@ public:
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = kNaturalOrigin;
     bool fillClockwise = true;
-    bool preserveAspect = false;
+    bool preserveAspect = false; // simple and filled images
+    SliceBorder sliceBorder;
+    // Sliced borders are drawn this many times their size (a smaller corner from one picture).
+    float sliceScale = 1;
+
+    void setSliced(SliceBorder border) {
+        type = ImageType::Sliced;
+        sliceBorder = border;
+    }
 
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);
@@ -41,7 +58,8 @@ public:
     Rect drawnRect() const;
 
     float preferredSize(int axis) const override;
-    float minSize(int) const override { return 0; }
+    // Sliced images cannot shrink below their two borders.
+    float minSize(int axis) const override;
     bool providesLayout() const override { return true; }
 
     void drawGraphic(DrawContext& context) override;
@@ -55,6 +73,10 @@ public:
     FillShape fillShape() const;
 
 private:
+    // The picture or sprite to draw, with the region of its source it shows.
+    DrawSource source(PixelSize raster, Vector2& uvMin, Vector2& uvMax) const;
+    void drawSliced(DrawContext& context, const RectTransform& rt, const DrawStyle& style);
+
     float fillAmount_ = 1;
 };
 

@@ -315,7 +315,8 @@ SdlRenderer::SourceTexture SdlRenderer::sourceTexture(const DrawSource& source, 
 void SdlRenderer::drawGeometry(const DrawSource& source, std::span<const Vertex> vertices,
                                std::span<const int> indices, const DrawStyle& style) {
     if (vertices.empty() || indices.empty()) return;
-    Color tint = style.color;
+    // A greyed source stays grey under a coloured tint, as a disabled button should.
+    Color tint = style.greyed ? greyOf(style.color) : style.color;
     const float k = std::clamp(style.overlay.a, 0.0f, 1.0f);
     if (source.empty()) {
         std::vector<Vertex> vs(vertices.begin(), vertices.end());
@@ -341,15 +342,49 @@ void SdlRenderer::drawGeometry(const DrawSource& source, std::span<const Vertex>
     drawTextured(st.texture, st.width, st.height, vertices, indices, tint, style.blend);
 }
 
-void SdlRenderer::drawQuad(const DrawSource& source, const Quad& q, const DrawStyle& style) {
+namespace {
+
+bool upright(const Quad& q) {
     const auto& c = q.corners;
     constexpr float eps = 0.01f;
-    bool upright = std::fabs(c[0].y - c[1].y) < eps && std::fabs(c[3].y - c[2].y) < eps &&
-                   std::fabs(c[0].x - c[3].x) < eps && std::fabs(c[1].x - c[2].x) < eps;
-    if (!upright) {
+    return std::fabs(c[0].y - c[1].y) < eps && std::fabs(c[3].y - c[2].y) < eps &&
+           std::fabs(c[0].x - c[3].x) < eps && std::fabs(c[1].x - c[2].x) < eps;
+}
+
+} // namespace
+
+void SdlRenderer::blitPieces(const SourceTexture& st, std::span<const Piece> pieces, SDL_RendererFlip flip,
+                             const DrawStyle& style) {
+    const float k = std::clamp(style.overlay.a, 0.0f, 1.0f);
+    auto pass = [&](SDL_Texture* t, Color col, BlendMode blend) {
+        SDL_Color sc = sdlColor(col);
+        SDL_SetTextureColorMod(t, sc.r, sc.g, sc.b);
+        SDL_SetTextureAlphaMod(t, sc.a);
+        SDL_SetTextureBlendMode(t, sdlBlend(blend));
+        for (const Piece& p : pieces) {
+            bool whole = p.src.x == 0 && p.src.y == 0 && p.src.w == st.width && p.src.h == st.height;
+            if (flip == SDL_FLIP_NONE)
+                SDL_RenderCopy(renderer_, t, whole ? nullptr : &p.src, &p.dst);
+            else
+                SDL_RenderCopyEx(renderer_, t, whole ? nullptr : &p.src, &p.dst, 0, nullptr, flip);
+        }
+    };
+    Color tint = style.greyed ? greyOf(style.color) : style.color;
+    if (k > 0 && st.silhouette) {
+        pass(st.texture, pictureShare(tint, k), style.blend);
+        pass(st.silhouette, overlayShare(tint, style.overlay, k), BlendMode::Additive);
+        return;
+    }
+    if (k > 0) tint = towardsOverlay(tint, style.overlay, k);
+    pass(st.texture, tint, style.blend);
+}
+
+void SdlRenderer::drawQuad(const DrawSource& source, const Quad& q, const DrawStyle& style) {
+    if (!upright(q)) {
         Renderer::drawQuad(source, q, style);
         return;
     }
+    const auto& c = q.corners;
     float x0 = c[0].x, x1 = c[1].x, y0 = c[0].y, y1 = c[3].y;
     bool flipH = (x1 < x0) != (q.uvMin.x > q.uvMax.x);
     bool flipV = (y1 < y0) != (q.uvMin.y > q.uvMax.y);
@@ -368,39 +403,82 @@ void SdlRenderer::drawQuad(const DrawSource& source, const Quad& q, const DrawSt
     if (st.texture == nullptr) return;
     float u0 = std::min(q.uvMin.x, q.uvMax.x), u1 = std::max(q.uvMin.x, q.uvMax.x);
     float v0 = std::min(q.uvMin.y, q.uvMax.y), v1 = std::max(q.uvMin.y, q.uvMax.y);
-    SDL_Rect src{static_cast<int>(std::lround(u0 * st.width)), static_cast<int>(std::lround(v0 * st.height)),
+    Piece piece;
+    piece.src = {static_cast<int>(std::lround(u0 * st.width)), static_cast<int>(std::lround(v0 * st.height)),
                  static_cast<int>(std::lround((u1 - u0) * st.width)),
                  static_cast<int>(std::lround((v1 - v0) * st.height))};
-    bool whole = src.x == 0 && src.y == 0 && src.w == st.width && src.h == st.height;
-    if (src.w <= 0 || src.h <= 0) return;
+    if (piece.src.w <= 0 || piece.src.h <= 0) return;
     auto flip =
         static_cast<SDL_RendererFlip>((flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0));
     // Whole pixels, and the source's own size when within a pixel of it: an unscaled copy is
     // several times faster than a scaled one and keeps pictures crisp.
     int px0 = static_cast<int>(std::lround(dst.x)), py0 = static_cast<int>(std::lround(dst.y));
-    SDL_Rect idst{px0, py0, static_cast<int>(std::lround(dst.x + dst.w)) - px0,
-                  static_cast<int>(std::lround(dst.y + dst.h)) - py0};
-    if (std::abs(idst.w - src.w) <= 1) idst.w = src.w;
-    if (std::abs(idst.h - src.h) <= 1) idst.h = src.h;
-    if (idst.w <= 0 || idst.h <= 0) return;
-    auto blit = [&](SDL_Texture* t, Color col, BlendMode blend) {
-        SDL_Color sc = sdlColor(col);
-        SDL_SetTextureColorMod(t, sc.r, sc.g, sc.b);
-        SDL_SetTextureAlphaMod(t, sc.a);
-        SDL_SetTextureBlendMode(t, sdlBlend(blend));
-        if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopy(renderer_, t, whole ? nullptr : &src, &idst);
-        else
-            SDL_RenderCopyEx(renderer_, t, whole ? nullptr : &src, &idst, 0, nullptr, flip);
-    };
-    Color tint = style.color;
-    if (k > 0 && st.silhouette) {
-        blit(st.texture, pictureShare(tint, k), style.blend);
-        blit(st.silhouette, overlayShare(tint, style.overlay, k), BlendMode::Additive);
+    piece.dst = {px0, py0, static_cast<int>(std::lround(dst.x + dst.w)) - px0,
+                 static_cast<int>(std::lround(dst.y + dst.h)) - py0};
+    if (std::abs(piece.dst.w - piece.src.w) <= 1) piece.dst.w = piece.src.w;
+    if (std::abs(piece.dst.h - piece.src.h) <= 1) piece.dst.h = piece.src.h;
+    if (piece.dst.w <= 0 || piece.dst.h <= 0) return;
+    blitPieces(st, std::span(&piece, 1), flip, style);
+}
+
+namespace {
+
+// Where the three pieces along one axis start and end, in whole pixels: [0] to [1] the first
+// border, [1] to [2] the stretched middle, [2] to [3] the second border.
+struct SliceLines {
+    int source[4];
+    int dest[4];
+};
+
+SliceLines sliceLines(float sourceFrom, float sourceTo, float borderA, float borderB, float destFrom,
+                      float destTo, float pixelsA, float pixelsB) {
+    SliceLines l;
+    const int s0 = static_cast<int>(std::lround(sourceFrom)), s3 = static_cast<int>(std::lround(sourceTo));
+    const int sw = std::max(0, s3 - s0);
+    int sa = std::clamp(static_cast<int>(std::lround(borderA * sw)), 0, sw);
+    int sb = std::clamp(static_cast<int>(std::lround(borderB * sw)), 0, sw - sa);
+    const int d0 = static_cast<int>(std::lround(destFrom)), d3 = static_cast<int>(std::lround(destTo));
+    const int dw = std::max(0, d3 - d0);
+    int da = static_cast<int>(std::lround(pixelsA)), db = static_cast<int>(std::lround(pixelsB));
+    // A border within a pixel of its source is copied unscaled, so corners stay crisp.
+    if (std::abs(da - sa) <= 1) da = sa;
+    if (std::abs(db - sb) <= 1) db = sb;
+    if (da + db > dw && da + db > 0) {
+        da = dw * da / (da + db);
+        db = dw - da;
+    }
+    l.source[0] = s0, l.source[1] = s0 + sa, l.source[2] = s3 - sb, l.source[3] = s3;
+    l.dest[0] = d0, l.dest[1] = d0 + da, l.dest[2] = d3 - db, l.dest[3] = d3;
+    return l;
+}
+
+} // namespace
+
+void SdlRenderer::drawSliced(const DrawSource& source, const SlicedQuad& s, const DrawStyle& style) {
+    const auto& c = s.quad.corners;
+    const bool forwards = c[1].x > c[0].x && c[3].y > c[0].y && s.quad.uvMax.x > s.quad.uvMin.x &&
+                          s.quad.uvMax.y > s.quad.uvMin.y;
+    if (source.empty() || !upright(s.quad) || !forwards) {
+        Renderer::drawSliced(source, s, style);
         return;
     }
-    if (k > 0) tint = towardsOverlay(tint, style.overlay, k);
-    blit(st.texture, tint, style.blend);
+    const float k = std::clamp(style.overlay.a, 0.0f, 1.0f);
+    const SourceTexture st = sourceTexture(source, style.greyed, k > 0);
+    if (st.texture == nullptr) return;
+    const SliceLines x = sliceLines(s.quad.uvMin.x * st.width, s.quad.uvMax.x * st.width, s.sourceLeft,
+                                    s.sourceRight, c[0].x, c[1].x, s.left, s.right);
+    const SliceLines y = sliceLines(s.quad.uvMin.y * st.height, s.quad.uvMax.y * st.height, s.sourceTop,
+                                    s.sourceBottom, c[0].y, c[3].y, s.top, s.bottom);
+    Piece pieces[9];
+    int n = 0;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            Piece p;
+            p.src = {x.source[i], y.source[j], x.source[i + 1] - x.source[i], y.source[j + 1] - y.source[j]};
+            p.dst = {x.dest[i], y.dest[j], x.dest[i + 1] - x.dest[i], y.dest[j + 1] - y.dest[j]};
+            if (p.src.w > 0 && p.src.h > 0 && p.dst.w > 0 && p.dst.h > 0) pieces[n++] = p;
+        }
+    if (n > 0) blitPieces(st, std::span(pieces, static_cast<size_t>(n)), SDL_FLIP_NONE, style);
 }
 
 SDL_Texture* SdlRenderer::runTexture(const SdlFontService::Run& run) {

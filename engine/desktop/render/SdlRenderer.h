@@ -4,8 +4,8 @@
 // Pictures are rasterised by SDL2_image at the size they are drawn and cached per size (plus
 // greyed and silhouette variants made on demand); text runs are rendered by SDL2_ttf once and
 // cached; textures upload on first use and again after Texture2D::apply(). Caches drop what
-// has not been drawn for a while. Upright quads take SDL_RenderCopy, everything else
-// SDL_RenderGeometry.
+// has not been drawn for a while. Upright quads and the pieces of upright nine-slices take
+// SDL_RenderCopy, everything else SDL_RenderGeometry.
 
 #include "engine/core/render/Renderer.h"
 #include "engine/desktop/render/SdlFontService.h"
@@ -40,6 +40,7 @@ public:
     void drawGeometry(const DrawSource& source, std::span<const Vertex> vertices,
                       std::span<const int> indices, const DrawStyle& style) override;
     void drawQuad(const DrawSource& source, const Quad& quad, const DrawStyle& style) override;
+    void drawSliced(const DrawSource& source, const SlicedQuad& sliced, const DrawStyle& style) override;
     void drawText(const TextDraw& text) override;
     bool readPixels(PixelBuffer& out) override;
     // The pixels of a render texture (its content as last drawn).
@@ -83,6 +84,13 @@ private:
     // The texture a source draws with and, when asked for and the source is a picture, its
     // silhouette for mixing in an overlay.
     SourceTexture sourceTexture(const DrawSource& source, bool greyed, bool withSilhouette);
+    struct Piece {
+        SDL_Rect src;
+        SDL_Rect dst;
+    };
+    // Copies source rectangles onto upright target rectangles with the style's tint and overlay.
+    void blitPieces(const SourceTexture& st, std::span<const Piece> pieces, SDL_RendererFlip flip,
+                    const DrawStyle& style);
     SDL_Texture* runTexture(const SdlFontService::Run& run);
     void evict(bool all);
     void drawTextured(SDL_Texture* tex, int texW, int texH, std::span<const Vertex> vertices,
