@@ -90,6 +90,7 @@ void NotificationServer::postNotification(std::string_view notificationMessage) 
 void NotificationServer::postNotification(std::string_view notificationMessage,
                                           const std::any& notificationObject) {
     if (!engine::Application::isPlaying()) return;
+    if (postWatcher) postWatcher(notificationMessage, notificationObject);
     auto it = notifications.find(notificationMessage);
     if (it == notifications.end()) return;
     const ListPtr snapshot = it->second; // observers may add, remove or post while we deliver

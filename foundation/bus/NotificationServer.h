@@ -19,6 +19,7 @@
 #include "foundation/config/CaseInsensitive.h"
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,12 @@ public:
     // Records of the name whose owners are alive (for tests and debugging).
     size_t observerCount(std::string_view notificationMessage) const;
 
+    // Sees every post that is delivered (observed or not) before its observers do; for tests and
+    // debugging. None removes it.
+    using PostWatcher =
+        std::function<void(std::string_view notificationMessage, const std::any& notificationObject)>;
+    void setPostWatcher(PostWatcher watcher) { postWatcher = std::move(watcher); }
+
 private:
     NotificationServer();
 
@@ -64,4 +71,5 @@ private:
     void dropDestroyedOwners(ListPtr& list);
 
     std::unordered_map<std::string, ListPtr, CaseInsensitiveHash, CaseInsensitiveEqual> notifications;
+    PostWatcher postWatcher;
 };

@@ -1,5 +1,6 @@
 #include "foundation/sheets/GoogleDocRequester.h"
 
+#include "foundation/hooks/Hook.h"
 #include "foundation/log/TDebug.h"
 
 #include <exception>
@@ -11,9 +12,11 @@ struct Installed {
     GoogleDocRequester::Reader reader;
 };
 
+Installed installedNow;
+const HookProbe probe{"GoogleDocRequester.install", [] { return static_cast<bool>(installedNow.reader); }};
+
 Installed& current() {
-    static Installed installed;
-    return installed;
+    return installedNow;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "foundation/timetext/LocalizedTextHook.h"
 
 #include "foundation/config/CaseInsensitive.h"
+#include "foundation/hooks/Hook.h"
 
 namespace {
 
@@ -9,9 +10,11 @@ struct Installed {
     LocalizedTextHook::Lookup lookup;
 };
 
+Installed installedNow;
+const HookProbe probe{"LocalizedTextHook.install", [] { return static_cast<bool>(installedNow.lookup); }};
+
 Installed& current() {
-    static Installed installed;
-    return installed;
+    return installedNow;
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "fx/audio/SoundPlatformHooks.h"
 
+#include "foundation/hooks/Hook.h"
 #include "foundation/log/TDebug.h"
 
 namespace {
 
-SoundPlatformHooks::WeaponIdProvider& weaponProvider() {
-    static SoundPlatformHooks::WeaponIdProvider provider;
-    return provider;
+Hook<std::string()> weaponProviderHook{"SoundPlatformHooks.setCurrentWeaponIdProvider"};
+
+Hook<std::string()>& weaponProvider() {
+    return weaponProviderHook;
 }
 
 SoundPlatformHooks::MusicQuery& musicQuery() {

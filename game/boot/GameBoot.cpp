@@ -51,6 +51,16 @@ bool prepareFolders(const CommandLine& cl) {
 
 } // namespace
 
+void startGame(engine::Engine& engine, const GameSceneOptions& options, bool headless) {
+    wireGameServices();
+    DeviceFacts facts = DeviceFacts::fromSystem();
+    // Headless frames are drawn by SDL's software renderer.
+    if (facts.graphicsDeviceName.empty()) facts.graphicsDeviceName = headless ? "software" : "SDL renderer";
+    DeviceInfo::setDeviceFacts(facts);
+    registerGameScenes(engine.scenes(), options);
+    engine.scenes().loadScene(kFirstScene);
+}
+
 int runGame(const CommandLine& cl) {
     if (!prepareFolders(cl)) return 1;
     const bool headless =
@@ -59,19 +69,13 @@ int runGame(const CommandLine& cl) {
         engine::Log::info("[snorvy] No display found: running headless (Ctrl+C to stop)");
     // Headless runs play sound on the null device, so timings stay the same without a sound card.
     engine::desktop::installDesktopAudio(!headless);
-    wireGameServices();
-    DeviceFacts facts = DeviceFacts::fromSystem();
-    // Headless frames are drawn by SDL's software renderer.
-    if (facts.graphicsDeviceName.empty()) facts.graphicsDeviceName = headless ? "software" : "SDL renderer";
-    DeviceInfo::setDeviceFacts(facts);
 
     int code;
     {
         engine::Engine engine;
         GameSceneOptions sceneOptions;
         sceneOptions.logLevel = levelFromName(cl.logLevel, sceneOptions.logLevel);
-        registerGameScenes(engine.scenes(), sceneOptions);
-        engine.scenes().loadScene(kFirstScene);
+        startGame(engine, sceneOptions, headless);
 
         if (headless) {
             engine::headless::RunOptions run;

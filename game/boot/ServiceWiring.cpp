@@ -2,7 +2,12 @@
 
 #include "fx/animation/SimpleAnimator.h"
 #include "fx/audio/SoundController.h"
+#include "fx/particles/ParticleController.h"
+#include "gameplay/puzzle/Puzzle.h"
 #include "gameplay/session/SessionHooks.h"
+#include "progression/awards/AwardPanelHooks.h"
+#include "progression/economy/EconomyAnalyticsHook.h"
+#include "progression/economy/EconomyController.h"
 #include "services/analytics/SnorvyQuestAnalyticsController.h"
 #include "state/cloud/CloudSaveChoice.h"
 #include "state/tutorial/TutorialProgress.h"
@@ -25,6 +30,32 @@ void wireGameServices() {
         ConfirmationPrompt::show(
             {"cloud_save_cloud", "", [answer] { answer(true); }, [answer] { answer(false); }});
     });
+    // Gifts of coins and potions are analytics events.
+    EconomyAnalyticsHook& gifts = EconomyAnalyticsHook::current();
+    gifts.logEventCurrencyAcquiredCoins = [](int amount, std::string_view source) {
+        if (auto* analytics = SnorvyQuestAnalyticsController::instance())
+            analytics->logEventCurrencyAcquiredCoins(amount, source);
+    };
+    gifts.logEventSpecialAbilityAcquired = [](int amount, SpecialAbilityType kind, std::string_view source) {
+        if (auto* analytics = SnorvyQuestAnalyticsController::instance())
+            analytics->logEventSpecialAbilityAcquired(amount, kind, source);
+    };
+    // The award panels loop their sound under the event's own name.
+    AwardPanelHooks& awards = AwardPanelHooks::current();
+    awards.startLoopingSound = [](std::string_view event) {
+        SoundController::playLoopingEvent(event, event);
+    };
+    awards.stopLoopingSound = [](std::string_view event) { SoundController::stopLoopingEvent(event); };
+    // Owned durable items (the coin increaser) raise the puzzle's coin chances.
+    Puzzle::hooks().durableItemIsUnlocked = [](std::string_view itemID) {
+        EconomyController* economy = EconomyController::instance();
+        return economy != nullptr && economy->durableItemIsUnlocked(itemID);
+    };
+    // The puzzle's hits and misses burst from where they happen.
+    Puzzle::hooks().playParticle = [](std::string_view eventKey, engine::Transform* where) {
+        if (auto* particles = ParticleController::instance())
+            particles->playParticleEventAtSource(eventKey, where);
+    };
 }
 
 void wireSessionAnalytics(SessionHooks& hooks) {

@@ -5,6 +5,7 @@
 #include "engine/core/ui/EventSystem.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/Text.h"
 #include "fx/animation/SimpleAnimator.h"
 #include "ui/close/BackButton.h"
 #include "ui/close/CloseButton.h"
@@ -20,9 +21,12 @@ using engine::GameObject;
 
 namespace {
 
-// The shared close button in the top right corner.
-void makeCloseButton(GameObject* canvas) {
-    auto* holder = GameObject::create("CloseButton", canvas);
+// The shared close button in the top right corner. Its holder sits beside the panels, so the button
+// it re-parents there keeps its place in the same drawing order as the please-wait panel, just
+// beneath it.
+void makeCloseButton(GameObject* panels) {
+    auto* holder = GameObject::create("CloseButton", panels);
+    holder->addComponent<engine::RectTransform>()->stretchToParent();
     auto* close = holder->addComponent<CloseButton>();
     auto* buttonObject = GameObject::create("CloseButtonGraphic", holder);
     auto* rect = buttonObject->addComponent<engine::RectTransform>();
@@ -32,6 +36,14 @@ void makeCloseButton(GameObject* canvas) {
     rect->setAnchoredPosition({-24, -24});
     buttonObject->addComponent<engine::Image>()->setColor({0.85f, 0.25f, 0.25f, 1});
     auto* button = buttonObject->addComponent<engine::Button>();
+    auto* crossObject = GameObject::create("Cross", buttonObject);
+    crossObject->addComponent<engine::RectTransform>()->stretchToParent();
+    auto* cross = crossObject->addComponent<engine::Text>();
+    cross->setText("\u2715");
+    cross->fontSize = 88;
+    cross->alignment = engine::TextAnchor::MiddleCenter;
+    cross->setColor(engine::Color::white);
+    cross->raycastTarget = false;
     engine::Handle<CloseButton> target(close);
     button->onClick().addPersistentListener(close, "closeButtonWasPressed", [target] {
         if (CloseButton* c = target.get()) c->closeButtonWasPressed();
@@ -60,7 +72,7 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
     // The stock popups (are-you-sure, message, error, please-wait) draw above the screens.
     stockpopups::build(root);
 
-    makeCloseButton(root.canvas);
+    makeCloseButton(panels);
     root.canvas->addComponent<BackButtonHandler>();
     // Last child of the canvas, so the tutorial finger draws above every panel.
     tooltipbuilder::makeFingerPointer(root.canvas, {0, -5000, 0});

@@ -39,9 +39,13 @@ Puzzle::Puzzle() {
     targetAreaScalingForEnemyLevel_ = engine::AnimationCurve::constant(0.0f, 1.0f, 1.0f);
 }
 
+namespace {
+// At namespace scope, so its hooks are listed (and seen missing) before the first fight.
+PuzzleHooks puzzleHooks;
+} // namespace
+
 PuzzleHooks& Puzzle::hooks() {
-    static PuzzleHooks instance;
-    return instance;
+    return puzzleHooks;
 }
 
 std::string_view Puzzle::targetTypeName(TargetType type) {

@@ -2,8 +2,10 @@
 // What the session driver asks of the parts of the game it may not link: the quest screens and
 // the progress strip (progression), analytics, ads, leaderboards and Facebook (services), and the
 // gameplay parts that are wired per scene (enemy, scenery, avatar voices, potion looks, wilds
-// quests). game/ fills these at boot. An unset hook does nothing and answers neutrally; unset
-// sound and navigation hooks go to the SoundController and the MenuController.
+// quests). game/ fills these at boot. An unset hook does nothing, answers neutrally and is listed
+// as missing. The plain functions are optional: unset, sound and navigation go to the
+// SoundController and the MenuController, and wilds quests come from the driver's own generator.
+#include "foundation/hooks/Hook.h"
 #include "progression/quests/QuestDefinition.h"
 
 #include <functional>
@@ -14,43 +16,45 @@
 
 struct SessionHooks {
     // Enemy and scenery.
-    std::function<bool()> isTutorialEnemy;
-    std::function<std::string()> currentEnemyType;
-    std::function<void(std::string_view backgroundName)> switchBackground;
+    Hook<bool()> isTutorialEnemy{"SessionHooks.isTutorialEnemy"};
+    Hook<std::string()> currentEnemyType{"SessionHooks.currentEnemyType"};
+    Hook<void(std::string_view backgroundName)> switchBackground{"SessionHooks.switchBackground"};
     // Leave unset to use the driver's own generator over the two rosters below.
     std::function<std::shared_ptr<QuestDefinition>(int startLevel)> generateWildsQuest;
     // Enemy and background asset names in scene order (used lower-cased); the order fixes the
     // wilds sequence.
-    std::function<std::vector<std::string>()> enemyRosterNames;
-    std::function<std::vector<std::string>()> backgroundNames;
+    Hook<std::vector<std::string>()> enemyRosterNames{"SessionHooks.enemyRosterNames"};
+    Hook<std::vector<std::string>()> backgroundNames{"SessionHooks.backgroundNames"};
     // The quest-giver name of the first guild quest.
-    std::function<std::string()> generateQuestGiverName;
+    Hook<std::string()> generateQuestGiverName{"SessionHooks.generateQuestGiverName"};
 
     // Hero.
-    std::function<std::string()> currentAvatarAttackVOKey;
-    std::function<std::string()> currentAvatarDeathVOKey;
-    std::function<void()> clearPotionLooks;
-    std::function<void()> restorePotionEffects;
+    Hook<std::string()> currentAvatarAttackVOKey{"SessionHooks.currentAvatarAttackVOKey"};
+    Hook<std::string()> currentAvatarDeathVOKey{"SessionHooks.currentAvatarDeathVOKey"};
+    Hook<void()> clearPotionLooks{"SessionHooks.clearPotionLooks"};
+    Hook<void()> restorePotionEffects{"SessionHooks.restorePotionEffects"};
 
     // Screens and the stage progress strip.
-    std::function<void()> bootstrapProgressDisplay;
-    std::function<void(const QuestDefinition& quest, int stageIndex)> showProgressDisplay;
-    std::function<void()> hideProgressDisplay;
-    std::function<void()> showGameOver;
+    Hook<void()> bootstrapProgressDisplay{"SessionHooks.bootstrapProgressDisplay"};
+    Hook<void(const QuestDefinition& quest, int stageIndex)> showProgressDisplay{
+        "SessionHooks.showProgressDisplay"};
+    Hook<void()> hideProgressDisplay{"SessionHooks.hideProgressDisplay"};
+    Hook<void()> showGameOver{"SessionHooks.showGameOver"};
     std::function<bool(std::string_view groupName)> showUI;
     std::function<void()> clearToMain;
 
     // Platform services.
-    std::function<bool()> isVideoAdAvailable;
-    std::function<bool()> rateMeShouldRewardUser;
-    std::function<void()> rateMeRewardUser;
-    std::function<void()> bootstrapLeaderboard;
-    std::function<void(int maxWildsLevel)> submitHighScore;
-    std::function<void()> postHighScoreToFacebook;
+    Hook<bool()> isVideoAdAvailable{"SessionHooks.isVideoAdAvailable"};
+    Hook<bool()> rateMeShouldRewardUser{"SessionHooks.rateMeShouldRewardUser"};
+    Hook<void()> rateMeRewardUser{"SessionHooks.rateMeRewardUser"};
+    Hook<void()> bootstrapLeaderboard{"SessionHooks.bootstrapLeaderboard"};
+    Hook<void(int maxWildsLevel)> submitHighScore{"SessionHooks.submitHighScore"};
+    Hook<void()> postHighScoreToFacebook{"SessionHooks.postHighScoreToFacebook"};
     // The analytics front reads the level and the furthest level from the driver itself.
-    std::function<void()> logWildsLevelStarted;
-    std::function<void(int attempts)> logWildsLevelCompleted;
-    std::function<void(const std::string& questName, int attempts)> logQuestCompleted;
+    Hook<void()> logWildsLevelStarted{"SessionHooks.logWildsLevelStarted"};
+    Hook<void(int attempts)> logWildsLevelCompleted{"SessionHooks.logWildsLevelCompleted"};
+    Hook<void(const std::string& questName, int attempts)> logQuestCompleted{
+        "SessionHooks.logQuestCompleted"};
 
     // Sound.
     std::function<void(std::string_view key)> playSound;

@@ -3,38 +3,41 @@
 #include "foundation/log/TDebug.h"
 
 namespace {
-AvatarGrantHook makeDefault() {
-    AvatarGrantHook hook;
-    hook.unlockAvatarHat = [](std::string_view id, int count) {
-        TDebug::Log("[AvatarGrantHook] No avatar to unlock hat " + std::string(id) + " x" +
+
+AvatarGrantHook::Unlock loggingUnlock(std::string what) {
+    return [what](std::string_view id, int count) {
+        TDebug::Log("[AvatarGrantHook] No avatar to unlock " + what + " " + std::string(id) + " x" +
                     std::to_string(count));
     };
-    hook.unlockAvatarWeapon = [](std::string_view id, int count) {
-        TDebug::Log("[AvatarGrantHook] No avatar to unlock weapon " + std::string(id) + " x" +
-                    std::to_string(count));
-    };
-    hook.getHatSVG = [](std::string_view) { return std::shared_ptr<engine::Picture>(); };
-    hook.getWeaponSVG = [](std::string_view) { return std::shared_ptr<engine::Picture>(); };
-    return hook;
 }
+
+std::shared_ptr<engine::Picture> noPicture(std::string_view) {
+    return {};
+}
+
+// At namespace scope, so the grants are listed (and seen missing) before the first reward.
+AvatarGrantHook currentHook;
+
 } // namespace
 
+AvatarGrantHook::AvatarGrantHook()
+    : unlockAvatarHat("AvatarGrantHook.unlockAvatarHat", loggingUnlock("hat")),
+      unlockAvatarWeapon("AvatarGrantHook.unlockAvatarWeapon", loggingUnlock("weapon")),
+      getHatSVG("AvatarGrantHook.getHatSVG", noPicture),
+      getWeaponSVG("AvatarGrantHook.getWeaponSVG", noPicture) {}
+
 AvatarGrantHook& AvatarGrantHook::current() {
-    static AvatarGrantHook hook = makeDefault();
-    return hook;
+    return currentHook;
 }
 
 void AvatarGrantHook::install(AvatarGrantHook hook) {
-    AvatarGrantHook fallback = makeDefault();
     AvatarGrantHook& target = current();
-    target.unlockAvatarHat =
-        hook.unlockAvatarHat ? std::move(hook.unlockAvatarHat) : fallback.unlockAvatarHat;
-    target.unlockAvatarWeapon =
-        hook.unlockAvatarWeapon ? std::move(hook.unlockAvatarWeapon) : fallback.unlockAvatarWeapon;
-    target.getHatSVG = hook.getHatSVG ? std::move(hook.getHatSVG) : fallback.getHatSVG;
-    target.getWeaponSVG = hook.getWeaponSVG ? std::move(hook.getWeaponSVG) : fallback.getWeaponSVG;
+    target.unlockAvatarHat = hook.unlockAvatarHat.function();
+    target.unlockAvatarWeapon = hook.unlockAvatarWeapon.function();
+    target.getHatSVG = hook.getHatSVG.function();
+    target.getWeaponSVG = hook.getWeaponSVG.function();
 }
 
 void AvatarGrantHook::reset() {
-    current() = makeDefault();
+    current() = AvatarGrantHook();
 }

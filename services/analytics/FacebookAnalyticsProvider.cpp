@@ -1,5 +1,6 @@
 #include "services/analytics/FacebookAnalyticsProvider.h"
 
+#include "foundation/hooks/Hook.h"
 #include "foundation/log/TDebug.h"
 #include "state/device/DeviceInfo.h"
 
@@ -7,9 +8,10 @@
 
 namespace {
 
-std::function<void()>& wrapperBootstrap() {
-    static std::function<void()> start;
-    return start;
+Hook<void()> wrapperBootstrapHook{"FacebookAnalyticsProvider.setFacebookWrapperBootstrap"};
+
+Hook<void()>& wrapperBootstrap() {
+    return wrapperBootstrapHook;
 }
 
 // The SDK may answer after a failure was already handled, or answer twice: the social layer must

@@ -2,13 +2,16 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "foundation/hooks/Hook.h"
 #include "foundation/log/TDebug.h"
 
 namespace {
 
-CloudSaveChoice::Asker& askerSlot() {
-    static CloudSaveChoice::Asker asker;
-    return asker;
+Hook<void(const CloudSaveChoiceOffer& offer, CloudSaveChoice::Answer answer)> askerHook{
+    "CloudSaveChoice.setAsker"};
+
+Hook<void(const CloudSaveChoiceOffer& offer, CloudSaveChoice::Answer answer)>& askerSlot() {
+    return askerHook;
 }
 
 std::function<void()>& beforeRestartSlot() {

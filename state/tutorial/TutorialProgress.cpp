@@ -1,5 +1,6 @@
 #include "state/tutorial/TutorialProgress.h"
 
+#include "foundation/hooks/Hook.h"
 #include "state/store/GameStateController.h"
 
 namespace {
@@ -9,9 +10,10 @@ std::unique_ptr<TutorialProgress>& shared() {
     return instance;
 }
 
-TutorialProgress::StepReporter& reporter() {
-    static TutorialProgress::StepReporter report;
-    return report;
+Hook<void(int step)> stepReporter{"TutorialProgress.setStepReporter"};
+
+Hook<void(int step)>& reporter() {
+    return stepReporter;
 }
 
 } // namespace

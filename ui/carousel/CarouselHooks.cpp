@@ -1,24 +1,25 @@
 #include "ui/carousel/CarouselHooks.h"
 
+#include "foundation/hooks/Hook.h"
 #include "foundation/log/TDebug.h"
 
 #include <exception>
 
 namespace {
 
-CarouselHooks::PartUnlockedQuery& partUnlockedQuery() {
-    static CarouselHooks::PartUnlockedQuery query;
-    return query;
-}
+Hook<bool(AvatarUnlockType part, std::string_view partId)> partUnlockedHook{
+    "CarouselHooks.setPartUnlockedQuery"};
+Hook<std::optional<std::string>()> exclusiveWeaponHook{"CarouselHooks.setFacebookExclusiveWeaponQuery"};
+Hook<void(std::string_view returnUI)> facebookUIHook{"CarouselHooks.setFacebookUIPresenter"};
 
-CarouselHooks::ExclusiveWeaponQuery& exclusiveWeaponQuery() {
-    static CarouselHooks::ExclusiveWeaponQuery query;
-    return query;
+Hook<bool(AvatarUnlockType part, std::string_view partId)>& partUnlockedQuery() {
+    return partUnlockedHook;
 }
-
-CarouselHooks::FacebookUIPresenter& facebookUIPresenter() {
-    static CarouselHooks::FacebookUIPresenter presenter;
-    return presenter;
+Hook<std::optional<std::string>()>& exclusiveWeaponQuery() {
+    return exclusiveWeaponHook;
+}
+Hook<void(std::string_view returnUI)>& facebookUIPresenter() {
+    return facebookUIHook;
 }
 
 } // namespace

@@ -1,10 +1,17 @@
 #include "ui/close/ConfirmationPrompt.h"
 
+#include "foundation/hooks/Hook.h"
 #include "foundation/log/TDebug.h"
 
+namespace {
+// The are-you-sure popup of the interface scene installs itself here.
+ConfirmationPrompt::Slots popupSlots;
+const HookProbe popupProbe{"ConfirmationPrompt.setHandlers",
+                           [] { return static_cast<bool>(popupSlots.show); }};
+} // namespace
+
 ConfirmationPrompt::Slots& ConfirmationPrompt::slots() {
-    static Slots s;
-    return s;
+    return popupSlots;
 }
 
 void ConfirmationPrompt::setHandlers(Show show, AnswerOpenWithNo answerOpenWithNo) {

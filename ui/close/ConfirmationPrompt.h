@@ -25,10 +25,11 @@ public:
     static void show(const ConfirmationRequest& request);
     static bool answerOpenWithNo();
 
-private:
     struct Slots {
         Show show;
         AnswerOpenWithNo answerOpenWithNo;
     };
+
+private:
     static Slots& slots();
 };

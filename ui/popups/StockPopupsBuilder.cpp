@@ -1,6 +1,7 @@
 #include "ui/popups/StockPopupsBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/render/Picture.h"
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
@@ -154,8 +155,20 @@ FullScreenErrorPanel* makeError(const MenuRoot& root) {
     return error;
 }
 
+// A fading panel ends with its own graphic at full alpha, so the please-wait dim lies in its
+// picture: a plain colour of alpha 0.6 would end opaque.
+std::shared_ptr<engine::Picture> dimPicture() {
+    return engine::Picture::fromSvg(
+        "please-wait dim", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                           "<rect width=\"8\" height=\"8\" fill=\"#000000\" fill-opacity=\"0.6\"/></svg>");
+}
+
 PanelMover* makePleaseWait(const MenuRoot& root) {
     PanelMover* mover = panel(root, std::string(PleaseWaitPanel::panelName), PanelTransitionType::fadeIn);
+    if (auto* backdrop = mover->gameObject()->getComponent<engine::Image>()) {
+        backdrop->setColor(engine::Color::white);
+        backdrop->picture = dimPicture();
+    }
     GameObject* caption = box(mover->gameObject(), "Caption", {0, 0}, {900, 200});
     label(caption, 64);
     auto* captionText = caption->addComponent<LocalizedUIText>();

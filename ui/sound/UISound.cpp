@@ -1,8 +1,11 @@
 #include "ui/sound/UISound.h"
 
-UISound::Player& UISound::player() {
-    static Player slot;
-    return slot;
+namespace {
+Hook<void(std::string_view soundEventKey)> soundPlayer{"UISound.setPlayer"};
+} // namespace
+
+Hook<void(std::string_view soundEventKey)>& UISound::player() {
+    return soundPlayer;
 }
 
 void UISound::setPlayer(Player p) {

@@ -3,6 +3,8 @@
 // The sound layer fills the slot at boot; until then (and in tests that leave it empty) a play
 // does nothing.
 
+#include "foundation/hooks/Hook.h"
+
 #include <functional>
 #include <string_view>
 
@@ -16,5 +18,5 @@ public:
     static void play(std::string_view soundEventKey);
 
 private:
-    static Player& player();
+    static Hook<void(std::string_view soundEventKey)>& player();
 };

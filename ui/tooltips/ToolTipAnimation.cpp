@@ -1,14 +1,17 @@
 #include "ui/tooltips/ToolTipAnimation.h"
 
 #include "engine/core/Log.h"
+#include "foundation/hooks/Hook.h"
 
 #include <exception>
 #include <string>
 #include <utility>
 
 namespace {
+ToolTipAnimation::Driver driver;
+const HookProbe driverHook{"ToolTipAnimation.install", [] { return static_cast<bool>(driver.playForward); }};
+
 ToolTipAnimation::Driver& installed() {
-    static ToolTipAnimation::Driver driver;
     return driver;
 }
 

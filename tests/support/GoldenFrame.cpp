@@ -1,4 +1,4 @@
-#include "Golden.h"
+#include "tests/support/GoldenFrame.h"
 
 #include "engine/core/Paths.h"
 #include "engine/core/render/ImageCodec.h"
@@ -7,23 +7,37 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace rendertest {
+namespace testsupport {
 
 using namespace engine;
 
-GoldenResult compareWithGolden(const PixelBuffer& frame, const std::string& name, int tolerance,
-                               double maxFraction) {
-    const std::string path = std::string(SNORVY_GOLDEN_DIR) + "/" + name + ".png";
-    const char* update = std::getenv("SNORVY_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
+namespace {
+
+bool envIsOne(const char* name) {
+    const char* value = std::getenv(name);
+    return value && std::string(value) == "1";
+}
+
+} // namespace
+
+bool updatingGoldens() {
+    return envIsOne("SNORVY_UPDATE_GOLDENS") || envIsOne("SNORVY_UPDATE_GOLDEN");
+}
+
+GoldenResult compareWithGolden(const PixelBuffer& frame, const std::string& name,
+                               const GoldenOptions& options) {
+    const std::string path = Paths::join(options.goldenDir, name + ".png");
+    if (updatingGoldens()) {
+        Paths::ensureDir(options.goldenDir);
         bool saved = ImageCodec::savePng(frame, path);
         return {saved, saved ? "golden image written: " + path : "cannot write " + path};
     }
     auto golden = ImageCodec::load(path);
-    if (!golden) return {false, "no golden image " + path + " (run with SNORVY_UPDATE_GOLDEN=1)"};
+    if (!golden) return {false, "no golden image " + path + " (run with SNORVY_UPDATE_GOLDENS=1)"};
     if (golden->width != frame.width || golden->height != frame.height)
         return {false, "size " + std::to_string(frame.width) + "x" + std::to_string(frame.height) +
-                           " differs from golden"};
+                           " differs from golden " + std::to_string(golden->width) + "x" +
+                           std::to_string(golden->height)};
     PixelBuffer diff(frame.width, frame.height, Color32{0, 0, 0, 255});
     size_t different = 0;
     int worst = 0;
@@ -32,7 +46,7 @@ GoldenResult compareWithGolden(const PixelBuffer& frame, const std::string& name
         int d =
             std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
         worst = std::max(worst, d);
-        if (d > tolerance) {
+        if (d > options.pixelTolerance) {
             ++different;
             diff.pixels[i] = Color32{255, 0, 255, 255};
         } else {
@@ -42,18 +56,20 @@ GoldenResult compareWithGolden(const PixelBuffer& frame, const std::string& name
     }
     double fraction = static_cast<double>(different) / static_cast<double>(frame.pixels.size());
     GoldenResult r;
-    r.ok = fraction <= maxFraction;
+    r.ok = fraction <= options.maxDifferentFraction;
     r.message = name + ": " + std::to_string(different) + " pixels differ (worst channel difference " +
                 std::to_string(worst) + ")";
     if (!r.ok) {
-        const char* out = std::getenv("RENDER_TEST_OUT");
-        std::string dir = out && *out ? out : std::filesystem::temp_directory_path().string();
+        std::string dir =
+            options.outDir.empty() ? std::filesystem::temp_directory_path().string() : options.outDir;
         Paths::ensureDir(dir);
-        ImageCodec::savePng(frame, Paths::join(dir, name + ".actual.png"));
-        ImageCodec::savePng(diff, Paths::join(dir, name + ".diff.png"));
-        r.message += "; frame and difference written to " + dir;
+        const std::string actual = Paths::join(dir, name + ".actual.png");
+        const std::string difference = Paths::join(dir, name + ".diff.png");
+        ImageCodec::savePng(frame, actual);
+        ImageCodec::savePng(diff, difference);
+        r.message += "; the frame is " + actual + ", the difference " + difference;
     }
     return r;
 }
 
-} // namespace rendertest
+} // namespace testsupport

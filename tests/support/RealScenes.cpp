@@ -1,0 +1,311 @@
+#include "tests/support/RealScenes.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/RemoteSettings.h"
+#include "engine/core/Templates.h"
+#include "engine/core/render/RenderPipeline.h"
+#include "engine/core/render/Screen.h"
+#include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/RectTransformUtility.h"
+#include "engine/headless/render/SoftwareRenderer.h"
+#include "foundation/bus/NotificationServer.h"
+#include "foundation/config/BuildTimeConfig.h"
+#include "foundation/config/EnvironmentController.h"
+#include "foundation/hooks/Hook.h"
+#include "foundation/log/TDebug.h"
+#include "foundation/script/CommandDispatch.h"
+#include "fx/boot/BootLoadingPanel.h"
+#include "game/boot/GameBoot.h"
+#include "state/cloud/PlatformSpecificCloudSave.h"
+#include "state/device/DeviceInfo.h"
+#include "state/pause/ApplicationPauseController.h"
+#include "state/time/DeviceClock.h"
+#include "state/tutorial/TutorialProgress.h"
+#include "tests/platform/NtpResponder.h"
+#include "ui/localisation/Language.h"
+#include "ui/localisation/LocalizationController.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+
+namespace testsupport {
+
+namespace {
+
+constexpr int kBootFrameLimit = 600;
+
+std::string freshTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "snorvy-scenes-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+engine::GameObject* findActive(engine::GameObject* object, std::string_view name) {
+    if (object == nullptr || !object->activeInHierarchy()) return nullptr;
+    if (object->name() == name) return object;
+    for (size_t i = 0; i < object->childCount(); ++i)
+        if (engine::GameObject* found = findActive(object->child(i), name)) return found;
+    return nullptr;
+}
+
+// What a fresh process would start with: the stores that live outside any scene.
+void resetProcessStores() {
+    EnvironmentController::reset();
+    CommandDispatch::shared().clearCommandRegistry();
+    CommandDispatch::shared().clearQueues();
+    CommandDispatch::shared().startProcessing();
+    NotificationServer::instance().clearAllNotifications();
+    engine::RemoteSettings::clear();
+    engine::Screen::reset();
+    engine::Input::reset();
+    TutorialProgress::destroyInstance();
+    PlatformSpecificCloudSave::destroyInstance();
+    DeviceInfo::resetShared();
+    LocalizationController::forgetUnfoundKeys();
+}
+
+} // namespace
+
+const std::vector<std::string>& stillMissingHooks();
+
+struct RealScenes::Impl {
+    NtpResponder ntp;
+    std::unique_ptr<engine::headless::SoftwareRenderer> renderer;
+    int logToken = 0;
+    bool ownsDocuments = false;
+};
+
+RealScenes::RealScenes() : RealScenes(Options{}) {}
+
+RealScenes::RealScenes(Options options) : options_(std::move(options)), impl_(std::make_unique<Impl>()) {
+    documentsDir_ = options_.documentsDir;
+    if (documentsDir_.empty()) {
+        documentsDir_ = freshTempDir();
+        impl_->ownsDocuments = true;
+    }
+    engine::Paths::setDocumentsDir(documentsDir_);
+    engine::PlayerPrefs::setStore(std::make_unique<engine::MemoryPrefsStore>());
+    // The device's language, instead of the machine's locale.
+    const Language language = languageFromName(options_.language);
+    LocalizationController::setDeviceLanguageSource([language] { return language; });
+    // Network time from our own server on 127.0.0.1; the build's public servers are never asked.
+    impl_->ntp.setTime(options_.deviceUtcMillis);
+    BuildTimeConfig::setProcessArguments({"snorvy", "-CloudTimeNTPServer1", impl_->ntp.address(),
+                                          "-CloudTimeNTPServer2", impl_->ntp.address(),
+                                          "-CloudTimeNTPServer3", impl_->ntp.address()});
+
+    engine::Log::setStderrEnabled(false);
+    impl_->logToken =
+        engine::Log::addListener([this](std::string_view message, std::string_view, engine::LogType type) {
+            log_.push_back({type, std::string(message)});
+            claimed_.push_back(false);
+        });
+    NotificationServer::instance().setPostWatcher([this](std::string_view name, const std::any& payload) {
+        posts_.push_back({std::string(name), payload});
+    });
+}
+
+RealScenes::~RealScenes() {
+    stop(Ending::Quit);
+    NotificationServer::instance().setPostWatcher(nullptr);
+    engine::Log::removeListener(impl_->logToken);
+    engine::Log::setStderrEnabled(true);
+    LocalizationController::setDeviceLanguageSource(nullptr);
+    BuildTimeConfig::setProcessArguments({});
+    DeviceClock::useSystemClock();
+    engine::PlayerPrefs::setStore(nullptr);
+    engine::Paths::setDocumentsDir("");
+    if (impl_->ownsDocuments) {
+        std::error_code ec;
+        std::filesystem::remove_all(documentsDir_, ec);
+    }
+}
+
+void RealScenes::start() {
+    resetProcessStores();
+    engine::Random::initState(options_.seed);
+    DeviceClock::useManualClock(options_.deviceUtcMillis + static_cast<int64_t>(frames_ * 1000 / 60),
+                                3'600'000);
+    engine_ = std::make_unique<engine::Engine>();
+    impl_->renderer = engine::headless::makeSoftwareRenderer(Options::kWidth, Options::kHeight);
+    if (impl_->renderer) engine::RenderSystem::install(*engine_, *impl_->renderer);
+    GameSceneOptions sceneOptions;
+    sceneOptions.logLevel = TDebug::LogLevel::All;
+    startGame(*engine_, sceneOptions, true);
+}
+
+void RealScenes::stop(Ending ending) {
+    if (!engine_) return;
+    if (ending == Ending::Quit) engine_->sendApplicationQuit();
+    engine::RenderSystem::uninstall(*engine_);
+    engine_.reset();
+    impl_->renderer.reset();
+}
+
+bool RealScenes::boot() {
+    if (!engine_) start();
+    for (int i = 0; i < kBootFrameLimit; ++i) {
+        step();
+        auto* pause = engine::findObjectOfType<ApplicationPauseController>();
+        if (pause && pause->appDidBoot() && !engine::findObjectOfType<BootLoadingPanel>(true)) {
+            // One more frame, so whatever the end of the boot started has drawn.
+            step();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RealScenes::restart(Ending ending) {
+    stop(ending);
+    return boot();
+}
+
+void RealScenes::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        ++frames_;
+        DeviceClock::useManualClock(options_.deviceUtcMillis + static_cast<int64_t>(frames_ * 1000 / 60),
+                                    3'600'000 + static_cast<int64_t>(frames_ * 1000 / 60));
+        engine_->step(1.0f / 60.0f);
+    }
+}
+
+void RealScenes::tap(float x, float y) {
+    engine::Input::queueTouch(0, engine::TouchPhase::Began, {x, y});
+    step();
+    engine::Input::queueTouch(0, engine::TouchPhase::Ended, {x, y});
+    step();
+}
+
+engine::Vector2 RealScenes::screenCentreOf(const engine::RectTransform* rect) {
+    return engine::RectTransformUtility::screenCenterOf(rect);
+}
+
+bool RealScenes::tapOn(const engine::GameObject* object) {
+    const engine::RectTransform* rect = object ? object->getComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr) {
+        ADD_FAILURE() << "tapOn: "
+                      << (object ? object->name() + " has no rectangle" : std::string("no object"));
+        return false;
+    }
+    tap(screenCentreOf(rect));
+    return true;
+}
+
+bool RealScenes::press(std::string_view objectName) {
+    engine::GameObject* object = find(objectName);
+    if (object == nullptr) {
+        ADD_FAILURE() << "press: no active object named " << objectName;
+        return false;
+    }
+    return tapOn(object);
+}
+
+void RealScenes::pressKey(engine::KeyCode key) {
+    engine::Input::queueKey(key, true);
+    step();
+    engine::Input::queueKey(key, false);
+    step();
+}
+
+engine::GameObject* RealScenes::find(std::string_view objectName) const {
+    if (!engine_) return nullptr;
+    for (engine::GameObject* root : engine_->allRootObjects())
+        if (engine::GameObject* found = findActive(root, objectName)) return found;
+    return nullptr;
+}
+
+engine::PixelBuffer RealScenes::frame() const {
+    return impl_->renderer ? impl_->renderer->frame()
+                           : engine::PixelBuffer(Options::kWidth, Options::kHeight, {});
+}
+
+GoldenResult RealScenes::compareGolden(const std::string& name) const {
+    if (!impl_->renderer) return {false, "no software renderer: SDL could not make one"};
+    return compareWithGolden(frame(), name, {SNORVY_SCENE_GOLDEN_DIR, SNORVY_SCENE_GOLDEN_OUT});
+}
+
+bool RealScenes::logged(std::string_view part, std::optional<engine::LogType> type) const {
+    return std::any_of(log_.begin(), log_.end(), [&](const LogLine& line) {
+        return (!type || line.type == *type) && line.message.find(part) != std::string::npos;
+    });
+}
+
+int RealScenes::postCount(std::string_view name) const {
+    return static_cast<int>(std::count_if(posts_.begin(), posts_.end(), [&](const Posted& p) {
+        return p.name.size() == name.size() &&
+               std::equal(p.name.begin(), p.name.end(), name.begin(),
+                          [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+    }));
+}
+
+void RealScenes::clearRecords() {
+    // Unclaimed errors stay failures, also after a clear.
+    std::vector<LogLine> keep;
+    for (size_t i = 0; i < log_.size(); ++i)
+        if (log_[i].type == engine::LogType::Error && !claimed_[i]) keep.push_back(log_[i]);
+    log_ = std::move(keep);
+    claimed_.assign(log_.size(), false);
+    posts_.clear();
+}
+
+int RealScenes::claimErrorLines(std::string_view part) {
+    int n = 0;
+    for (size_t i = 0; i < log_.size(); ++i)
+        if (log_[i].type == engine::LogType::Error && !claimed_[i] &&
+            log_[i].message.find(part) != std::string::npos) {
+            claimed_[i] = true;
+            ++n;
+        }
+    return n;
+}
+
+std::vector<std::string> RealScenes::unclaimedErrorLines() const {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < log_.size(); ++i)
+        if (log_[i].type == engine::LogType::Error && !claimed_[i]) out.push_back(log_[i].message);
+    return out;
+}
+
+std::vector<std::string> RealScenes::unexpectedMissingHooks() {
+    const std::vector<std::string>& listed = stillMissingHooks();
+    std::vector<std::string> out;
+    for (const std::string& name : HookRegistry::missing())
+        if (std::find(listed.begin(), listed.end(), name) == listed.end()) out.push_back(name);
+    return out;
+}
+
+std::vector<std::string> RealScenes::staleListedHooks() {
+    const std::vector<std::string> missing = HookRegistry::missing();
+    std::vector<std::string> out;
+    for (const std::string& name : stillMissingHooks())
+        if (std::find(missing.begin(), missing.end(), name) == missing.end()) out.push_back(name);
+    return out;
+}
+
+void RealSceneTest::TearDown() {
+    if (!game_) return;
+    for (const std::string& line : game_->unclaimedErrorLines())
+        ADD_FAILURE() << "error line: " << line;
+    // The hooks are judged on a booted game only: before the boot, scene hooks do not exist yet.
+    auto* pause =
+        engine::Engine::current() ? engine::findObjectOfType<ApplicationPauseController>() : nullptr;
+    if (pause && pause->appDidBoot()) {
+        for (const std::string& name : RealScenes::unexpectedMissingHooks())
+            ADD_FAILURE() << "hook not installed: " << name
+                          << " (install it in game/boot/ServiceWiring.cpp, or list it in "
+                             "tests/support/StillMissingHooks.cpp while its other side is not built)";
+        for (const std::string& name : RealScenes::staleListedHooks())
+            ADD_FAILURE() << "hook listed as missing but installed (or gone): " << name
+                          << " (remove it from tests/support/StillMissingHooks.cpp)";
+    }
+}
+
+} // namespace testsupport

@@ -1,0 +1,57 @@
+// The hooks that game/ cannot install yet, because what they call is not built. Each name goes
+// once its other side lands and game/boot/ServiceWiring.cpp installs it: the real-scene tests fail
+// on a hook missing beyond this list, and on a hook listed here that is installed.
+
+#include "tests/support/RealScenes.h"
+
+namespace testsupport {
+
+const std::vector<std::string>& stillMissingHooks() {
+    static const std::vector<std::string> names = {
+        // The avatar and its parts (hero screens).
+        "AvatarGrantHook.getHatSVG",
+        "AvatarGrantHook.getWeaponSVG",
+        "AvatarGrantHook.unlockAvatarHat",
+        "AvatarGrantHook.unlockAvatarWeapon",
+        "CarouselHooks.setFacebookExclusiveWeaponQuery",
+        "CarouselHooks.setPartUnlockedQuery",
+        "PuzzleHooks.currentAvatarTotalPartLevel",
+        "SessionHooks.currentAvatarAttackVOKey",
+        "SessionHooks.currentAvatarDeathVOKey",
+        "SoundPlatformHooks.setCurrentWeaponIdProvider",
+        // The fight: enemies, scenery, the HUD and its potions, the game over screen.
+        "AwardPanelHooks.showPotionTutorial",
+        "PuzzleHooks.currentEnemyType",
+        "PuzzleHooks.isTutorialEnemy",
+        "SessionHooks.backgroundNames",
+        "SessionHooks.clearPotionLooks",
+        "SessionHooks.currentEnemyType",
+        "SessionHooks.enemyRosterNames",
+        "SessionHooks.isTutorialEnemy",
+        "SessionHooks.restorePotionEffects",
+        "SessionHooks.showGameOver",
+        "SessionHooks.switchBackground",
+        // Guild quests and their screens.
+        "PuzzleHooks.areAnyQuestsOnCooldown",
+        "PuzzleHooks.removeCooldownForNextQuest",
+        "PuzzleHooks.showFoundQuest",
+        "SessionHooks.bootstrapProgressDisplay",
+        "SessionHooks.generateQuestGiverName",
+        "SessionHooks.hideProgressDisplay",
+        "SessionHooks.showProgressDisplay",
+        // Ads, rate-me, leaderboards and the social network.
+        "CarouselHooks.setFacebookUIPresenter",
+        "FacebookAnalyticsProvider.setFacebookWrapperBootstrap",
+        "SessionHooks.bootstrapLeaderboard",
+        "SessionHooks.isVideoAdAvailable",
+        "SessionHooks.postHighScoreToFacebook",
+        "SessionHooks.rateMeRewardUser",
+        "SessionHooks.rateMeShouldRewardUser",
+        "SessionHooks.submitHighScore",
+        // The developer tools' spreadsheet reader.
+        "GoogleDocRequester.install",
+    };
+    return names;
+}
+
+} // namespace testsupport
