@@ -4,6 +4,7 @@
 #include "foundation/log/TDebug.h"
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -37,16 +38,26 @@ void GoogleDocRequester::requestSpreadsheet(const std::vector<GoogleDocUri>& goo
                                             Callback callback) {
     // A copy: the reader may install another one (or uninstall itself) while it runs.
     const Reader reader = current().reader;
+    // Answered once, even by a reader that answers and then throws.
+    auto answered = std::make_shared<bool>(false);
+    callback = [answered, inner = std::move(callback)](const std::string& text, bool success) {
+        if (*answered || !inner) return;
+        *answered = true;
+        inner(text, success);
+    };
     if (!reader) {
         TDebug::LogWarning("[GoogleDocRequester] No spreadsheet reader is installed; " +
                            std::to_string(googleDocList.size()) + " document(s) not requested.");
+        if (callback) callback("no spreadsheet reader is installed", false);
         return;
     }
     try {
-        reader(googleDocList, std::move(callback));
+        reader(googleDocList, callback);
     } catch (const std::exception& e) {
         TDebug::LogError(std::string("[GoogleDocRequester] The spreadsheet request failed: ") + e.what());
+        if (callback) callback(e.what(), false);
     } catch (...) {
         TDebug::LogError("[GoogleDocRequester] The spreadsheet request failed");
+        if (callback) callback("the spreadsheet request failed", false);
     }
 }

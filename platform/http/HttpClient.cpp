@@ -7,8 +7,6 @@
 #include "platform/http/HttpClientPump.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 namespace platform {
 namespace {
@@ -39,6 +37,11 @@ std::shared_ptr<HttpCall> HttpClient::get(const std::string& url, double timeout
 std::shared_ptr<HttpCall> HttpClient::post(const std::string& url, std::string body,
                                            const std::vector<std::string>& headers, double timeoutSeconds) {
     return track(url, HttpRequest::post(url, std::move(body), headers, timeoutSeconds));
+}
+
+std::shared_ptr<HttpCall> HttpClient::send(HttpMethod method, const std::string& url, std::string body,
+                                           const std::vector<std::string>& headers, double timeoutSeconds) {
+    return track(url, HttpRequest::send(method, url, std::move(body), headers, timeoutSeconds));
 }
 
 std::shared_ptr<HttpCall> HttpClient::track(const std::string& url, std::unique_ptr<HttpRequest> request) {
@@ -96,11 +99,12 @@ HttpResponse HttpClient::getBlocking(const std::string& url, double timeoutSecon
 
 HttpResponse HttpClient::postBlocking(const std::string& url, std::string body,
                                       const std::vector<std::string>& headers, double timeoutSeconds) {
-    std::unique_ptr<HttpRequest> request = HttpRequest::post(url, std::move(body), headers, timeoutSeconds);
-    if (!request) return failedToStart();
-    while (!request->poll())
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    return request->response();
+    return HttpRequest::sendBlocking(HttpMethod::Post, url, std::move(body), headers, timeoutSeconds);
+}
+
+HttpResponse HttpClient::sendBlocking(HttpMethod method, const std::string& url, std::string body,
+                                      const std::vector<std::string>& headers, double timeoutSeconds) {
+    return HttpRequest::sendBlocking(method, url, std::move(body), headers, timeoutSeconds);
 }
 
 } // namespace platform

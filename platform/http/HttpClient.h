@@ -40,6 +40,8 @@ public:
     std::shared_ptr<HttpCall> get(const std::string& url, double timeoutSeconds);
     std::shared_ptr<HttpCall> post(const std::string& url, std::string body,
                                    const std::vector<std::string>& headers, double timeoutSeconds);
+    std::shared_ptr<HttpCall> send(HttpMethod method, const std::string& url, std::string body,
+                                   const std::vector<std::string>& headers, double timeoutSeconds);
 
     // Moves every open transfer on; at most once per engine frame (further calls in the same
     // frame return at once). Main thread only.
@@ -48,6 +50,8 @@ public:
 
     static HttpResponse getBlocking(const std::string& url, double timeoutSeconds);
     static HttpResponse postBlocking(const std::string& url, std::string body,
+                                     const std::vector<std::string>& headers, double timeoutSeconds);
+    static HttpResponse sendBlocking(HttpMethod method, const std::string& url, std::string body,
                                      const std::vector<std::string>& headers, double timeoutSeconds);
 
 private:

@@ -21,17 +21,23 @@ size_t appendBody(char* data, size_t size, size_t count, void* target) {
 } // namespace
 
 std::unique_ptr<HttpRequest> HttpRequest::get(const std::string& url, double timeoutSeconds) {
-    return start(url, timeoutSeconds, nullptr, {});
+    return start(HttpMethod::Get, url, timeoutSeconds, {}, {});
 }
 
 std::unique_ptr<HttpRequest> HttpRequest::post(const std::string& url, std::string body,
                                                const std::vector<std::string>& headers,
                                                double timeoutSeconds) {
-    return start(url, timeoutSeconds, &body, headers);
+    return start(HttpMethod::Post, url, timeoutSeconds, std::move(body), headers);
 }
 
-std::unique_ptr<HttpRequest> HttpRequest::start(const std::string& url, double timeoutSeconds,
-                                                const std::string* postBody,
+std::unique_ptr<HttpRequest> HttpRequest::send(HttpMethod method, const std::string& url, std::string body,
+                                               const std::vector<std::string>& headers,
+                                               double timeoutSeconds) {
+    return start(method, url, timeoutSeconds, std::move(body), headers);
+}
+
+std::unique_ptr<HttpRequest> HttpRequest::start(HttpMethod method, const std::string& url,
+                                                double timeoutSeconds, std::string body,
                                                 const std::vector<std::string>& headers) {
     ensureCurlReady();
     std::unique_ptr<HttpRequest> request(new HttpRequest());
@@ -46,16 +52,20 @@ std::unique_ptr<HttpRequest> HttpRequest::start(const std::string& url, double t
     }
     long timeoutMs = timeoutSeconds > 0 ? static_cast<long>(timeoutSeconds * 1000.0) : 0;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    if (postBody != nullptr) {
-        request->postBody_ = *postBody;
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->postBody_.c_str());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(request->postBody_.size()));
-    } else {
+    if (method == HttpMethod::Get) {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    } else {
+        request->body_ = std::move(body);
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->body_.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->body_.size()));
+        // PUT and DELETE go out as a POST's body under their own verb.
+        if (method == HttpMethod::Put) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
+        if (method == HttpMethod::Delete) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE");
     }
     curl_slist* headerList = nullptr;
+    // Large bodies would otherwise wait for a "100 Continue" that not every server sends.
+    if (method != HttpMethod::Get) headerList = curl_slist_append(headerList, "Expect:");
     for (const std::string& line : headers)
         headerList = curl_slist_append(headerList, line.c_str());
     request->headerList_ = headerList;
@@ -113,16 +123,25 @@ void HttpRequest::finish(int curlCode) {
 }
 
 HttpResponse HttpRequest::getBlocking(const std::string& url, double timeoutSeconds) {
-    std::unique_ptr<HttpRequest> request = get(url, timeoutSeconds);
+    return sendBlocking(HttpMethod::Get, url, {}, {}, timeoutSeconds);
+}
+
+HttpResponse HttpRequest::sendBlocking(HttpMethod method, const std::string& url, std::string body,
+                                       const std::vector<std::string>& headers, double timeoutSeconds) {
+    std::unique_ptr<HttpRequest> request = send(method, url, std::move(body), headers, timeoutSeconds);
     if (!request) {
         HttpResponse failed;
         failed.error = "the request could not be started";
         return failed;
     }
-    auto* multi = static_cast<CURLM*>(request->multi_);
-    while (!request->poll())
+    return request->wait();
+}
+
+HttpResponse HttpRequest::wait() {
+    auto* multi = static_cast<CURLM*>(multi_);
+    while (!poll())
         curl_multi_poll(multi, nullptr, 0, 100, nullptr);
-    return request->response();
+    return response_;
 }
 
 } // namespace platform

@@ -1,12 +1,15 @@
 #pragma once
-// HTTP GET through libcurl. A request runs without blocking: the owner calls poll() once a frame
-// until it reports done. getBlocking() is the same exchange for tools that may wait.
+// HTTP requests through libcurl. A request runs without blocking: the owner calls poll() once a
+// frame until it reports done. The *Blocking forms are the same exchange for tools that may wait.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// Not upper case: system headers define DELETE as a macro.
+enum class HttpMethod { Get = 0, Post = 1, Put = 2, Delete = 3 };
 
 struct HttpResponse {
     bool transportOk = false; // the exchange completed (any status)
@@ -24,7 +27,14 @@ public:
     // Starts a POST of `body` with extra header lines ("Name: value"); none as for get().
     static std::unique_ptr<HttpRequest> post(const std::string& url, std::string body,
                                              const std::vector<std::string>& headers, double timeoutSeconds);
+    // Starts a request of any method. POST, PUT and DELETE send `body` (DELETE too, for APIs
+    // that read one); GET sends none. A header given here replaces libcurl's default of that name
+    // (a POST's form content type, for one).
+    static std::unique_ptr<HttpRequest> send(HttpMethod method, const std::string& url, std::string body,
+                                             const std::vector<std::string>& headers, double timeoutSeconds);
     static HttpResponse getBlocking(const std::string& url, double timeoutSeconds);
+    static HttpResponse sendBlocking(HttpMethod method, const std::string& url, std::string body,
+                                     const std::vector<std::string>& headers, double timeoutSeconds);
 
     ~HttpRequest();
     HttpRequest(const HttpRequest&) = delete;
@@ -37,9 +47,11 @@ public:
 
 private:
     HttpRequest() = default;
-    static std::unique_ptr<HttpRequest> start(const std::string& url, double timeoutSeconds,
-                                              const std::string* postBody,
+    static std::unique_ptr<HttpRequest> start(HttpMethod method, const std::string& url,
+                                              double timeoutSeconds, std::string body,
                                               const std::vector<std::string>& headers);
+    // Waits on the transfer's sockets until it has finished.
+    HttpResponse wait();
     void finish(int curlCode);
 
     void* easy_ = nullptr;
@@ -47,7 +59,7 @@ private:
     bool done_ = false;
     HttpResponse response_;
     std::string url_;
-    std::string postBody_;       // libcurl reads it in place while the transfer runs
+    std::string body_;           // libcurl reads it in place while the transfer runs
     void* headerList_ = nullptr; // curl_slist of the extra header lines
 };
 

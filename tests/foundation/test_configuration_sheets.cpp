@@ -444,11 +444,16 @@ protected:
     int answers = 0;
 };
 
-TEST_F(GoogleDocRequesterTest, WithoutAReaderARequestIsLoggedAndNeverAnswered) {
+TEST_F(GoogleDocRequesterTest, WithoutAReaderARequestIsLoggedAndAnsweredAsFailed) {
     ASSERT_FALSE(GoogleDocRequester::installed());
-    GoogleDocRequester::requestSpreadsheet({GoogleDocUri{}}, [this](const std::string&) { ++answers; });
+    bool succeeded = true;
+    GoogleDocRequester::requestSpreadsheet({GoogleDocUri{}}, [&](const std::string&, bool success) {
+        ++answers;
+        succeeded = success;
+    });
     step(5);
-    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(succeeded);
     EXPECT_TRUE(logged(engine::LogType::Warning, "[GoogleDocRequester] No spreadsheet reader is installed"));
 }
 
@@ -458,20 +463,24 @@ TEST_F(GoogleDocRequesterTest, AnInstalledReaderGetsTheDocumentsAndTheCallback) 
         this, [&](const std::vector<GoogleDocUri>& docs, GoogleDocRequester::Callback done) {
             for (const GoogleDocUri& doc : docs)
                 asked.push_back(doc.googleDocID + ":" + doc.sheetIds.front());
-            done("joined");
+            done("joined", true);
         });
     GoogleDocUri doc;
     doc.googleDocID = "doc-1";
     std::string text;
-    GoogleDocRequester::requestSpreadsheet({doc}, [&](const std::string& t) { text = t; });
+    GoogleDocRequester::requestSpreadsheet({doc}, [&](const std::string& t, bool) { text = t; });
     EXPECT_EQ(asked, std::vector<std::string>{"doc-1:0"}) << "a record reads its first sheet by default";
     EXPECT_EQ(text, "joined");
 
     GoogleDocRequester::uninstall(&other); // not its owner: stays
     EXPECT_TRUE(GoogleDocRequester::installed());
-    GoogleDocRequester::install(&other, [](const auto&, auto) { throw std::runtime_error("no client"); });
-    GoogleDocRequester::requestSpreadsheet({doc}, nullptr);
+    GoogleDocRequester::install(&other, [](const auto&, GoogleDocRequester::Callback done) {
+        done("half", true);
+        throw std::runtime_error("no client");
+    });
+    GoogleDocRequester::requestSpreadsheet({doc}, [&](const std::string&, bool) { ++answers; });
     EXPECT_TRUE(loggedError("no client"));
+    EXPECT_EQ(answers, 1) << "a reader that answers and then throws is answered once";
 }
 
 } // namespace

@@ -190,3 +190,15 @@ TEST(Base64, EncodesWithPadding) {
     EXPECT_EQ(Base64::encode("foo"), "Zm9v");
     EXPECT_EQ(Base64::encode("281%$%tp!%#%!5%$%"), "MjgxJSQldHAhJSMlITUlJCU=");
 }
+
+TEST(Base64, DecodesBothAlphabetsAndRefusesWhatIsNotBase64) {
+    const std::string bytes("\xfb\xff\xfe\x00 snorvy", 11);
+    EXPECT_EQ(Base64::encodeUrl(bytes), "-__-ACBzbm9ydnk");
+    EXPECT_EQ(Base64::decodeUrl(Base64::encodeUrl(bytes)), bytes);
+    EXPECT_EQ(Base64::decode(Base64::encode(bytes)), bytes);
+    EXPECT_EQ(Base64::decode("Zm9v\nYmE=\r\n"), "fooba") << "wrapped lines and padding are fine";
+    EXPECT_EQ(Base64::decode("Zm9vYmE"), "fooba") << "so is missing padding";
+    for (const char* bad : {"Zm9v!", "Z", "Zm=9", "-__-"})
+        EXPECT_FALSE(Base64::decode(bad)) << bad;
+    EXPECT_FALSE(Base64::decodeUrl("+/+/"));
+}

@@ -1,9 +1,11 @@
 #include "platform/net/HttpRequest.h"
+#include "platform/net/UrlEncoding.h"
 #include "tests/platform/HttpServer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
 
 using platform::HttpRequest;
 using testsupport::HttpServer;
@@ -76,4 +78,46 @@ TEST_F(HttpRequestTest, TheBlockingFormGivesTheSameAnswer) {
     EXPECT_TRUE(response.succeeded());
     EXPECT_EQ(response.body, "1750000000.25");
     EXPECT_FALSE(HttpRequest::getBlocking("not a url at all", 1.0).succeeded());
+}
+
+TEST(HttpMethods, EveryMethodCarriesItsBodyAndHeaders) {
+    HttpServer server;
+    std::mutex mutex;
+    std::vector<std::string> seen;
+    const auto record = [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard<std::mutex> lock(mutex);
+        seen.push_back(req.method + " " + req.get_header_value("Content-Type") + " " +
+                       req.get_header_value("X-Snorvy") + " [" + req.body + "]");
+        res.set_content("{}", "application/json");
+    };
+    server.routes().Get("/thing", record);
+    server.routes().Post("/thing", record);
+    server.routes().Put("/thing", record);
+    server.routes().Delete("/thing", record);
+    server.start();
+    using platform::HttpMethod;
+    const std::vector<std::string> headers{"Content-Type: application/json", "X-Snorvy: 7"};
+    for (HttpMethod method : {HttpMethod::Get, HttpMethod::Post, HttpMethod::Put, HttpMethod::Delete}) {
+        auto request = HttpRequest::send(method, server.url("/thing"), "{\"a\":1}", headers, 5.0);
+        ASSERT_TRUE(request);
+        EXPECT_TRUE(pollUntilDone(*request).succeeded());
+    }
+    const platform::HttpResponse large =
+        HttpRequest::sendBlocking(HttpMethod::Put, server.url("/thing"), std::string(70000, 'x'),
+                                  {"Content-Type: application/octet-stream"}, 5.0);
+    EXPECT_TRUE(large.succeeded()) << "a large body goes out without waiting for a 100 Continue: "
+                                   << large.status << " " << large.error;
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0], "GET application/json 7 []") << "a GET sends no body";
+    EXPECT_EQ(seen[1], "POST application/json 7 [{\"a\":1}]");
+    EXPECT_EQ(seen[2], "PUT application/json 7 [{\"a\":1}]");
+    EXPECT_EQ(seen[3], "DELETE application/json 7 [{\"a\":1}]");
+    EXPECT_EQ(seen[4].size(), std::string("PUT application/octet-stream  []").size() + 70000);
+}
+
+TEST(UrlEncoding, KeepsOnlyUnreservedBytes) {
+    EXPECT_EQ(platform::percentEncode("Quest Names é/1?a=b&c~_.-"),
+              "Quest%20Names%20%C3%A9%2F1%3Fa%3Db%26c~_.-");
+    EXPECT_EQ(platform::formEncode({{"grant_type", "urn:ietf:params"}, {"a b", "x+y"}}),
+              "grant_type=urn%3Aietf%3Aparams&a%20b=x%2By");
 }
