@@ -1,5 +1,7 @@
 #include "game/boot/ServiceWiring.h"
 
+#include "devtools/google/GoogleAPIController.h"
+#include "devtools/google/GoogleDocReaderInstaller.h"
 #include "fx/animation/SimpleAnimator.h"
 #include "fx/audio/SoundController.h"
 #include "fx/particles/ParticleController.h"
@@ -56,6 +58,10 @@ void wireGameServices() {
         if (auto* particles = ParticleController::instance())
             particles->playParticleEventAtSource(eventKey, where);
     };
+    // Spreadsheet requests reach the developers' sheet reader, signed in as the account the run's
+    // environment names; by default none, so nothing is asked of the network.
+    GoogleAPIController::configure(GoogleAPISettings::fromEnvironment());
+    GoogleDocReaderInstaller::install();
 }
 
 void wireSessionAnalytics(SessionHooks& hooks) {

@@ -48,8 +48,6 @@ const std::vector<std::string>& stillMissingHooks() {
         "SessionHooks.rateMeRewardUser",
         "SessionHooks.rateMeShouldRewardUser",
         "SessionHooks.submitHighScore",
-        // The developer tools' spreadsheet reader.
-        "GoogleDocRequester.install",
     };
     return names;
 }
