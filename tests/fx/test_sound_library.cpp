@@ -208,18 +208,42 @@ TEST_F(SoundTest, TheGameLibraryUsesShippedClipsForTheKeysTheGamePlays) {
     }
 
     boot();
-    for (const char* key :
-         {"MUSIC_Main_Loop", "MUSIC_Main_Fast_Loop", "MUSIC_Boss_Loop", "MUSIC_Boss_Fast_Loop",
-          "MUSIC_Shop_Loop", "UI_Button_Press_Close", "UI_Target_Progression_Increase", "UI_Award_Panel_Loop",
-          "EVENT_Target_Miss", "EVENT_Attack_default", "EVENT_Target_Hit_Normal",
-          "EVENT_Target_Hit_Coin_Critical", "EVENT_Target_Hit_MegaCoin", "EVENT_Target_Hit_Quest_Critical",
-          "EVENT_Special_Strength_Loop", "EVENT_Special_Shield_Loop", "EVENT_Special_Ice_Loop",
-          "EVENT_Campfire_Activate", "EVENT_Prize_Machine_Prize_Loop"}) {
+    for (const char* key : {"MUSIC_Main_Loop",
+                            "MUSIC_Main_Fast_Loop",
+                            "MUSIC_Boss_Loop",
+                            "MUSIC_Boss_Fast_Loop",
+                            "MUSIC_Shop_Loop",
+                            "UI_Button_Press_Close",
+                            "UI_Target_Progression_Increase",
+                            "UI_Award_Panel_Loop",
+                            "EVENT_Target_Miss",
+                            "EVENT_Attack_default",
+                            "EVENT_Target_Hit_Normal",
+                            "EVENT_Target_Hit_Coin_Critical",
+                            "EVENT_Target_Hit_MegaCoin",
+                            "EVENT_Target_Hit_Quest_Critical",
+                            "EVENT_Special_Strength_Loop",
+                            "EVENT_Special_Shield_Loop",
+                            "EVENT_Special_Ice_Loop",
+                            "EVENT_Campfire_Activate",
+                            "EVENT_Prize_Machine_Prize_Loop",
+                            "UI_Award_Panel_Appear_x1",
+                            "UI_Award_Panel_Appear_x1000",
+                            "UI_Award_Panel_Appear_x2000",
+                            "VO_Enemy_bat_Enter",
+                            "VO_Enemy_dummy_Death",
+                            "VO_Enemy_dragon_Taunt",
+                            "VO_Enemy_slime_Attack",
+                            "VO_Hero_knight_Attack",
+                            "VO_Hero_monk_Death",
+                            "AMBIENT_forest",
+                            "AMBIENT_desert"}) {
         const SoundEvent* e = controller->library->eventForKey(key);
         ASSERT_NE(e, nullptr) << key;
         EXPECT_FALSE(e->clipList.empty()) << key;
-        const bool loopKey =
-            std::string_view(key).ends_with("_Loop") || std::string_view(key) == "EVENT_Campfire_Activate";
+        const bool loopKey = std::string_view(key).ends_with("_Loop") ||
+                             std::string_view(key) == "EVENT_Campfire_Activate" ||
+                             std::string_view(key).starts_with("AMBIENT_");
         EXPECT_EQ(e->loops, loopKey) << key;
         if (soundkeys::isMusicKey(key)) {
             EXPECT_EQ(e->mixingGroup, "Music") << key;

@@ -107,6 +107,13 @@ bool ShippedLanguages::applyTo(LocalizationController& controller, std::string_v
         FontsByName made;
         if (auto interface = fonts->find("interface"); interface != fonts->end())
             if (auto font = fontFrom(*interface, made)) controller.interfaceFont = font;
+        // Fonts that screens ask for by name (engine::Font::named), such as the display face.
+        if (auto named = fonts->find("named"); named != fonts->end() && named->is_object())
+            for (const auto& [role, entry] : named->items())
+                if (!fontFrom(entry, made)) {
+                    TDebug::LogError("[ShippedLanguages] Unusable named font in fonts.json: " + role);
+                    complete = false;
+                }
         controller.fontsForLanguages.clear();
         if (auto languages = fonts->find("languages"); languages != fonts->end() && languages->is_object()) {
             for (const auto& [name, entry] : languages->items()) {

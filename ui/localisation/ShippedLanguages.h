@@ -1,7 +1,8 @@
 #pragma once
 // The languages the game ships, as data/localisation/ lists them: languages.json names the
 // supported languages (the first is the fallback) and their text files, fonts.json the font
-// files that draw each language and the interface font. Scene builders hand the result to the
+// files that draw each language, the interface font and the fonts screens ask for by name
+// ("named": registered with the engine under their names, e.g. "SnorvyDisplay"). Scene builders hand the result to the
 // localisation controller.
 
 #include "ui/localisation/LocalizationController.h"

@@ -125,6 +125,9 @@ std::vector<std::string> Font::searchFolders() {
     out.emplace_back("/usr/share/fonts/truetype/dejavu");
     out.emplace_back("/usr/share/fonts/truetype/noto");
     out.emplace_back("/usr/share/fonts/truetype/droid");
+    // The game's display and body faces (fonts-league-spartan, fonts-quicksand).
+    out.emplace_back("/usr/share/fonts/opentype/league-spartan");
+    out.emplace_back("/usr/share/fonts/truetype/quicksand");
     return out;
 }
 

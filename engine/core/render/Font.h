@@ -6,7 +6,7 @@
 // stack of its own (Font::forLanguage).
 //
 // Files are file names looked up in the font folders: $SNORVY_FONT_DIR, data/fonts, then the
-// system's DejaVu, Noto and Droid folders. Missing files are skipped.
+// system's DejaVu, Noto, Droid, League Spartan and Quicksand folders. Missing files are skipped.
 
 #include <cstdint>
 #include <memory>
