@@ -1,7 +1,15 @@
-// One headless engine frame with 1,000 objects, each carrying one updating component.
+// One headless engine frame with 1,000 objects, run with the headless runner's real systems:
+// the render walk with the text-measuring renderer, a camera and a canvas. Every object carries
+// one component; in the first case each of them updates, in the second only 10 do.
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/render/Camera.h"
+#include "engine/core/render/RenderPipeline.h"
+#include "engine/core/render/Screen.h"
+#include "engine/core/ui/Canvas.h"
+#include "engine/core/ui/RectTransform.h"
+#include "engine/headless/render/MeasuringRenderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,15 +23,42 @@ struct Spinner : engine::Component {
     }
 };
 
-void BM_EngineFrame1000Objects(benchmark::State& state) {
+// Takes no part in the frame.
+struct Marker : engine::Component {
+    int value = 0;
+};
+
+void engineFrame(benchmark::State& state) {
+    const int objects = 1000;
+    const int updating = static_cast<int>(state.range(0));
+    engine::Screen::reset();
     engine::Engine engine;
-    for (int i = 0; i < 1000; ++i)
-        engine::GameObject::create("object")->addComponent<Spinner>();
+    engine::headless::MeasuringRenderer renderer({540, 960});
+    engine::RenderSystem::install(engine, renderer);
+    engine::GameObject::create("Camera")->addComponent<engine::Camera>();
+    engine::GameObject* canvas = engine::GameObject::create("Canvas");
+    canvas->addComponent<engine::RectTransform>();
+    canvas->addComponent<engine::Canvas>();
+    for (int i = 0; i < objects; ++i) {
+        engine::GameObject* go = engine::GameObject::create("object");
+        if (i < updating)
+            go->addComponent<Spinner>();
+        else
+            go->addComponent<Marker>();
+    }
     engine.step(1.0f / 60.0f); // starts
     for (auto _ : state)
         engine.step(1.0f / 60.0f);
-    state.SetItemsProcessed(state.iterations() * 1000);
+    state.SetItemsProcessed(state.iterations() * objects);
+    engine::RenderSystem::uninstall(engine);
 }
-BENCHMARK(BM_EngineFrame1000Objects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(engineFrame)
+    ->Arg(1000)
+    ->Arg(10)
+    ->ArgName("updating")
+    ->Name("frame_1000_objects")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -5,7 +5,12 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    // Normally off every list since it stopped being live; this covers the odd paths.
+    Engine* e = Engine::current();
+    for (int i = 0; i < kListCount; ++i)
+        if (listSlots_[i] != -1 && e != nullptr) e->list(static_cast<ListId>(i)).remove(this);
+}
 
 Transform* Component::transform() const {
     return gameObject_ ? gameObject_->transform() : nullptr;

@@ -12,6 +12,7 @@
 // - onDisable: when the component or its object stops being active and enabled; its routines end.
 // - onDestroy: once, when it is destroyed, if awake ran.
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Message.h"
 #include "engine/core/Object.h"
@@ -29,6 +30,15 @@ namespace engine {
 
 class GameObject;
 class Transform;
+
+// Which frame hooks a component class overrides, so the frame calls only those that do.
+enum FrameHooks : uint8_t {
+    kHookStart = 1,
+    kHookFixedUpdate = 2,
+    kHookUpdate = 4,
+    kHookLateUpdate = 8,
+    kAllFrameHooks = 15,
+};
 
 class Component : public Object {
 public:
@@ -69,7 +79,16 @@ public:
     template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* getComponentInParent() const;
 
+    // Creation order of components, for their order on one object.
+    uint64_t orderSerial() const { return orderSerial_; }
+    uint8_t frameHooks() const { return frameHooks_; }
+    // Which of the frame hooks the class T overrides (a hook it hides counts as overridden).
+    template <class T> static constexpr uint8_t frameHooksOf();
+
 protected:
+    // Puts the component on one of the engine's registries while it is active and enabled.
+    void joinRegistry(ListId registry) { registry_ = registry; }
+
     // Declares a message handler, e.g. handle("panelWillMoveIn", &QuestPanel::panelWillMoveIn).
     template <class C> void handle(std::string message, void (C::*method)()) {
         handlers_.push_back(
@@ -95,6 +114,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class ComponentList;
     struct Handler {
         std::string name;
         std::function<void(const std::any&)> call;
@@ -107,7 +127,38 @@ private:
     bool enableSent_ = false; // onEnable delivered and onDisable not yet
     bool destroyPending_ = false;
     uint64_t createdFrame_ = 0;
+    uint64_t orderSerial_ = 0;
+    uint8_t frameHooks_ = kAllFrameHooks;
+    ListId registry_ = ListId::Count; // none
+    int32_t listSlots_[kListCount] = {-1, -1, -1, -1, -1, -1, -1};
     std::vector<Handler> handlers_;
 };
+
+template <class T> constexpr uint8_t Component::frameHooksOf() {
+    uint8_t hooks = 0;
+    if constexpr (requires { &T::start; }) {
+        if constexpr (!std::is_same_v<decltype(&T::start), void (Component::*)()>) hooks |= kHookStart;
+    } else {
+        hooks |= kHookStart;
+    }
+    if constexpr (requires { &T::fixedUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>)
+            hooks |= kHookFixedUpdate;
+    } else {
+        hooks |= kHookFixedUpdate;
+    }
+    if constexpr (requires { &T::update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) hooks |= kHookUpdate;
+    } else {
+        hooks |= kHookUpdate;
+    }
+    if constexpr (requires { &T::lateUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>)
+            hooks |= kHookLateUpdate;
+    } else {
+        hooks |= kHookLateUpdate;
+    }
+    return hooks;
+}
 
 } // namespace engine

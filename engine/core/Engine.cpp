@@ -14,6 +14,8 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine() {
+    for (int i = 0; i < kListCount; ++i)
+        lists_[static_cast<size_t>(i)] = std::make_unique<ComponentList>(static_cast<ListId>(i));
     g_current = this;
     Input::reset();
 }
@@ -22,6 +24,8 @@ Engine::~Engine() {
     clock_.isPlaying = false;
     scenes_.shutdown();
     routines_.clear();
+    for (auto& l : lists_)
+        l->clear();
     if (g_current == this) g_current = nullptr;
 }
 
@@ -86,7 +90,7 @@ void Engine::runFixedUpdates() {
     int guard = 0;
     while (clock_.fixedTime + step <= clock_.time + 1e-9 && guard++ < 8) {
         clock_.fixedTime += step;
-        forEachLive([](Component* c) {
+        list(ListId::FixedUpdate).forEach([](Component* c) {
             if (c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
         });
     }
@@ -96,20 +100,22 @@ void Engine::runFixedUpdates() {
 
 void Engine::runUpdates() {
     const uint64_t frame = clock_.frameCount;
-    forEachLive([frame](Component* c) {
+    ComponentList& starting = list(ListId::Start);
+    starting.forEach([frame, &starting](Component* c) {
         if (!c->started_ && c->createdFrame_ < frame && c->awoken_ && !c->destroyPending_ &&
             c->isActiveAndEnabled()) {
             c->started_ = true;
+            starting.remove(c);
             c->start();
         }
     });
-    forEachLive([](Component* c) {
+    list(ListId::Update).forEach([](Component* c) {
         if (c->started_ && c->isActiveAndEnabled()) c->update();
     });
 }
 
 void Engine::runLateUpdates() {
-    forEachLive([](Component* c) {
+    list(ListId::LateUpdate).forEach([](Component* c) {
         if (c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
     });
 }
@@ -141,6 +147,7 @@ void Engine::activate(const std::vector<Component*>& components) {
         }
         if (c->enabled_ && !c->enableSent_ && c->gameObject()->activeInHierarchy()) {
             c->enableSent_ = true;
+            enlist(c);
             c->onEnable();
         }
     }
@@ -154,9 +161,24 @@ void Engine::deactivate(const std::vector<Component*>& components) {
         routines_.stopAll(c);
         if (c->enableSent_) {
             c->enableSent_ = false;
+            delist(c);
             c->onDisable();
         }
     }
+}
+
+void Engine::enlist(Component* c) {
+    const uint8_t hooks = c->frameHooks_;
+    if (hooks != 0 && !c->started_) list(ListId::Start).add(c);
+    if (hooks & kHookFixedUpdate) list(ListId::FixedUpdate).add(c);
+    if (hooks & kHookUpdate) list(ListId::Update).add(c);
+    if (hooks & kHookLateUpdate) list(ListId::LateUpdate).add(c);
+    if (c->registry_ != ListId::Count) list(c->registry_).add(c);
+}
+
+void Engine::delist(Component* c) {
+    for (int i = 0; i < kListCount; ++i)
+        if (c->listSlots_[i] != -1) list(static_cast<ListId>(i)).remove(c);
 }
 
 void Engine::queueDestroy(Object* object, double atTime) {
@@ -224,6 +246,7 @@ void Engine::destroyNow(Object* object) {
         routines_.stopAll(c);
         if (c->enableSent_) {
             c->enableSent_ = false;
+            delist(c);
             c->onDisable();
         }
         if ((c = h.get()) && c->awoken_) {

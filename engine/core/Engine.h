@@ -3,10 +3,12 @@
 //   scene loads -> input -> fixedUpdate steps -> start + update -> routines -> lateUpdate ->
 //   render -> end-of-frame routines -> deferred destroys -> present.
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,15 +77,21 @@ public:
     void queueAwake(Component* component);
     void activate(const std::vector<Component*>& components);
     void deactivate(const std::vector<Component*>& components);
+    // The live lists: the components of each frame pass and of each registry.
+    ComponentList& list(ListId id) { return *lists_[static_cast<size_t>(id)]; }
 
 private:
+    // A component starts or stops being active and enabled.
+    void enlist(Component* c);
+    void delist(Component* c);
     void collectComponents();
     void runUpdates();
     void runLateUpdates();
     void runFixedUpdates();
     void flushDestroys();
-    // Calls fn on every live component of the frame list, in order. Components added during
-    // the pass wait for the next one; removed ones are skipped.
+    // Calls fn on every component of every object, in order (for the rare application events;
+    // the frame passes walk their lists). Components added during the pass wait for the next
+    // one; removed ones are skipped.
     template <class Fn> void forEachLive(Fn&& fn) {
         collectComponents();
         ++walking_;
@@ -113,6 +121,7 @@ private:
     };
     std::vector<PendingDestroy> pendingDestroy_;
 
+    std::array<std::unique_ptr<ComponentList>, kListCount> lists_;
     uint64_t structureVersion_ = 1;
     uint64_t collectedVersion_ = 0;
     std::vector<std::pair<Component*, ObjectId>> frameComponents_;

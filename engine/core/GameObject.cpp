@@ -6,10 +6,18 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {
+// One counter for object ranks and component serials: both only need to grow.
+uint64_t g_order = 0;
+
+} // namespace
+
+GameObject::GameObject(std::string name) : name_(std::move(name)), siblingRank_(++g_order) {
     auto t = std::make_unique<Transform>();
     t->gameObject_ = this;
+    t->orderSerial_ = ++g_order;
+    t->frameHooks_ = 0;
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
@@ -76,6 +84,12 @@ void GameObject::setActive(bool active) {
     }
 }
 
+void GameObject::rerank(const std::vector<std::unique_ptr<GameObject>>& list) {
+    for (auto& o : list)
+        o->siblingRank_ = ++g_order;
+    ComponentList::orderChanged();
+}
+
 void GameObject::setDontDestroyOnLoad(bool keep) {
     if (keep == dontDestroyOnLoad_) return;
     dontDestroyOnLoad_ = keep;
@@ -92,6 +106,8 @@ void GameObject::setDontDestroyOnLoad(bool keep) {
     to->roots_.push_back(std::move(*it));
     from->roots_.erase(it);
     r->scene_ = to;
+    r->siblingRank_ = ++g_order;
+    ComponentList::orderChanged();
     e->structureChanged();
 }
 
@@ -131,6 +147,7 @@ void GameObject::setSiblingIndex(int index) {
     list->erase(it);
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, std::move(self));
+    rerank(*list);
     if (Engine* e = Engine::current()) e->structureChanged();
 }
 
@@ -168,6 +185,9 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         scene_->roots_.erase(it);
     }
     if (!self) return;
+    // Appended to its new siblings, so it ranks after them.
+    siblingRank_ = ++g_order;
+    ComponentList::orderChanged();
     if (newParent != nullptr) {
         parent_ = newParent;
         scene_ = nullptr;
@@ -204,6 +224,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->orderSerial_ = ++g_order;
     Engine* e = Engine::current();
     if (e) c->createdFrame_ = e->clock().frameCount;
     if (auto* t = dynamic_cast<Transform*>(c)) {

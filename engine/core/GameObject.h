@@ -55,6 +55,7 @@ public:
     template <class T, class... Args> T* addComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        c->frameHooks_ = Component::frameHooksOf<T>();
         attach(std::move(c));
         return raw;
     }
@@ -102,6 +103,8 @@ public:
     static std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag);
 
     bool isDestroyPending() const { return destroyPending_; }
+    // Increases along the siblings (or a scene's roots) in their order.
+    uint64_t siblingRank() const { return siblingRank_; }
 
     // Used by the engine and scenes.
     void replaceTransform(std::unique_ptr<Transform> transform);
@@ -115,6 +118,8 @@ private:
     explicit GameObject(std::string name);
 
     void attach(std::unique_ptr<Component> component);
+    // Ranks the siblings of `list` afresh in their order (after one moved among them).
+    static void rerank(const std::vector<std::unique_ptr<GameObject>>& list);
     void activationChanged(bool wasActive);
     void collectActivation(std::vector<Component*>& out);
     std::unique_ptr<GameObject> detachChild(GameObject* child);
@@ -132,6 +137,7 @@ private:
     bool activeSelf_ = true;
     bool dontDestroyOnLoad_ = false;
     bool destroyPending_ = false;
+    uint64_t siblingRank_ = 0;
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr; // for root objects; children ask their root

@@ -28,6 +28,9 @@ double Time::timeAsDouble() {
 float Time::unscaledTime() {
     return static_cast<float>(clk().unscaledTime);
 }
+double Time::unscaledTimeAsDouble() {
+    return clk().unscaledTime;
+}
 float Time::timeScale() {
     return clk().timeScale;
 }

@@ -12,6 +12,7 @@ public:
     static float time();
     static double timeAsDouble();
     static float unscaledTime();
+    static double unscaledTimeAsDouble();
     static float timeScale();
     static void setTimeScale(float scale);
     static uint64_t frameCount();

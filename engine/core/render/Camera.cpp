@@ -20,8 +20,11 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> all = findObjectsOfType<Camera>();
-    std::erase_if(all, [](Camera* c) { return !c->enabled(); });
+    std::vector<Camera*> all;
+    if (Engine* e = Engine::current())
+        e->list(ListId::Camera).forEach([&](Component* c) {
+            if (c->isActiveAndEnabled()) all.push_back(static_cast<Camera*>(c));
+        });
     std::stable_sort(all.begin(), all.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return all;
 }

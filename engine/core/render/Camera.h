@@ -25,6 +25,7 @@ enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
 class Camera : public Component {
 public:
+    Camera() { joinRegistry(ListId::Camera); }
     float orthographicSize = 5;
     Color backgroundColor{49 / 255.0f, 77 / 255.0f, 121 / 255.0f, 0};
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;

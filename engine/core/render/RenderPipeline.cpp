@@ -62,10 +62,14 @@ void drawBatch(Renderer& r, const CanvasBatch& batch, int targetHeight, const st
 }
 
 void drawWorld(Renderer& r, Camera& cam, const RectInt& viewport) {
-    std::vector<SceneRenderer*> list = findObjectsOfType<SceneRenderer>();
-    std::erase_if(list, [&](SceneRenderer* s) {
-        return !s->enabled() || (cam.cullingMask & (1u << (static_cast<unsigned>(s->layer) & 31u))) == 0;
-    });
+    std::vector<SceneRenderer*> list;
+    if (Engine* e = Engine::current())
+        e->list(ListId::SceneRenderer).forEach([&](Component* c) {
+            auto* s = static_cast<SceneRenderer*>(c);
+            if (s->isActiveAndEnabled() &&
+                (cam.cullingMask & (1u << (static_cast<unsigned>(s->layer) & 31u))) != 0)
+                list.push_back(s);
+        });
     std::stable_sort(list.begin(), list.end(), [](SceneRenderer* a, SceneRenderer* b) {
         if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;

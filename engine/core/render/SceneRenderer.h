@@ -14,6 +14,7 @@ namespace engine {
 
 class SceneRenderer : public Component {
 public:
+    SceneRenderer() { joinRegistry(ListId::SceneRenderer); }
     int sortingLayer = 0;
     int sortingOrder = 0;
     int layer = 0; // 0..31, matched against Camera::cullingMask

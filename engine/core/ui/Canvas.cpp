@@ -67,8 +67,11 @@ void Canvas::fitToScreen() {
 }
 
 std::vector<Canvas*> Canvas::allCanvases() {
-    std::vector<Canvas*> all = findObjectsOfType<Canvas>();
-    std::erase_if(all, [](Canvas* c) { return !c->enabled(); });
+    std::vector<Canvas*> all;
+    if (Engine* e = Engine::current())
+        e->list(ListId::Canvas).forEach([&](Component* c) {
+            if (c->isActiveAndEnabled()) all.push_back(static_cast<Canvas*>(c));
+        });
     return all;
 }
 

@@ -20,6 +20,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
 class Canvas : public Component {
 public:
+    Canvas() { joinRegistry(ListId::Canvas); }
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Handle<Camera> worldCamera; // for ScreenSpaceCamera; none draws as an overlay
     int sortingOrder = 0;

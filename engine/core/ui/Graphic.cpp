@@ -18,33 +18,33 @@ Canvas* Graphic::canvas() const {
     return nullptr;
 }
 
+Color Graphic::tint() const {
+    if (!tweening_) return tint_;
+    double now = tweenUnscaled_ ? Time::unscaledTimeAsDouble() : Time::timeAsDouble();
+    float t = Mathf::clamp01(static_cast<float>((now - tweenStart_) / tweenDuration_));
+    return Color::lerp(tweenFrom_, tweenTo_, t);
+}
+
 void Graphic::crossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
-    if (!useAlpha) target.a = tint_.a;
+    const Color now = tint();
+    if (!useAlpha) target.a = now.a;
     if (duration <= 0) {
         tint_ = target;
         tweening_ = false;
         return;
     }
-    tweenFrom_ = tint_;
-    tweenTo_ = target;
-    tweenTime_ = 0;
+    tweenFrom_ = now;
+    tint_ = tweenTo_ = target;
+    tweenStart_ = ignoreTimeScale ? Time::unscaledTimeAsDouble() : Time::timeAsDouble();
     tweenDuration_ = duration;
     tweenUnscaled_ = ignoreTimeScale;
     tweening_ = true;
 }
 
 void Graphic::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
-    Color target = tint_;
+    Color target = tint();
     target.a = alpha;
     crossFadeColor(target, duration, ignoreTimeScale, true);
-}
-
-void Graphic::update() {
-    if (!tweening_) return;
-    tweenTime_ += tweenUnscaled_ ? Time::unscaledDeltaTime() : Time::deltaTime();
-    float t = Mathf::clamp01(tweenTime_ / tweenDuration_);
-    tint_ = Color::lerp(tweenFrom_, tweenTo_, t);
-    if (t >= 1) tweening_ = false;
 }
 
 bool Graphic::raycastHit(const Vector3& worldPoint) const {
@@ -53,7 +53,7 @@ bool Graphic::raycastHit(const Vector3& worldPoint) const {
 }
 
 Color Graphic::finalColor(const DrawContext& ctx) const {
-    Color c = color_ * tint_;
+    Color c = color_ * tint();
     c.a *= ctx.alpha;
     return c;
 }

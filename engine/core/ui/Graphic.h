@@ -24,8 +24,9 @@ public:
     // nullptr: the default material; Material::greyedMaterial() draws in greys.
     std::shared_ptr<Material> material;
 
-    // The tint on top of the colour, and fading it over time (duration 0: at once).
-    Color tint() const { return tint_; }
+    // The tint on top of the colour, and fading it over time (duration 0: at once). A fade is
+    // worked out from the clock when asked, so graphics take no part in the frame's updates.
+    Color tint() const;
     void crossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha = false);
     void crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 
@@ -38,8 +39,6 @@ public:
     // Whether a world point on the canvas hits this graphic; its rectangle by default.
     virtual bool raycastHit(const Vector3& worldPoint) const;
 
-    void update() override;
-
 protected:
     // Colour times tint times the context's group alpha.
     Color finalColor(const DrawContext& context) const;
@@ -50,7 +49,7 @@ private:
     Color tint_ = Color::white;
     Color tweenFrom_ = Color::white;
     Color tweenTo_ = Color::white;
-    float tweenTime_ = 0;
+    double tweenStart_ = 0;
     float tweenDuration_ = 0;
     bool tweenUnscaled_ = true;
     bool tweening_ = false;
