@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     art::addItems(list);
     art::addInterface(list);
     art::addIcons(list);
+    art::addScreens(list);
 
     std::set<std::string> seen;
     size_t bytes = 0;

@@ -176,5 +176,6 @@ void addBackgrounds(ArtList& out);
 void addItems(ArtList& out);
 void addInterface(ArtList& out);
 void addIcons(ArtList& out);
+void addScreens(ArtList& out);
 
 } // namespace art
