@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     art::addInterface(list);
     art::addIcons(list);
     art::addScreens(list);
+    art::addMachines(list);
 
     std::set<std::string> seen;
     size_t bytes = 0;

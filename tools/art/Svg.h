@@ -177,5 +177,6 @@ void addItems(ArtList& out);
 void addInterface(ArtList& out);
 void addIcons(ArtList& out);
 void addScreens(ArtList& out);
+void addMachines(ArtList& out);
 
 } // namespace art
