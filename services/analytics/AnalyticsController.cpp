@@ -124,10 +124,3 @@ void AnalyticsController::addGameProgression() {
     const SegmentController* segments = SegmentController::instance();
     analyticsDictCache["GamesStarted"] = segments != nullptr ? int32_t{segments->gamesStarted} : 0;
 }
-
-void AnalyticsController::checkForNewGroupConfig() {
-    const std::string address = EnvironmentController::stringForKey("GroupConfigURL", "");
-    if (address.empty()) return;
-    // Groups are drawn from all six until the document download is part of this build.
-    TDebug::LogWarning("[AnalyticsController] Group config download is not available in this build");
-}

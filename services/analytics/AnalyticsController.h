@@ -16,8 +16,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class AnalyticsController : public BootableComponent {
@@ -59,7 +61,8 @@ public:
     bool bootstrapCompleted = false;
     std::map<std::string, Group> abGroupCache;
     bool sendAnalytics = false;
-    std::map<std::string, std::string> definedTests;
+    // Test key and public name, in order of definition.
+    std::vector<std::pair<std::string, std::string>> definedTests;
     std::map<std::string, std::vector<Group>> testGroupsAvaliable;
     bool hasCheckedOnline = false;
 
@@ -89,9 +92,29 @@ public:
     void logEventNotificationPermissionView();
     void logEventNotificationPermissionResponse(std::string_view response);
 
-    // The boot-time look for a newer A/B group document; nothing to do while no address is set.
+    // A/B test groups. Every test puts the player into one of the groups A to F, drawn the first
+    // time the test is asked about and then kept in the player state. A group document,
+    // downloaded at boot from "GroupConfigURL" and cached for "GroupConfigCacheTime" seconds,
+    // can restrict a test to a list of groups; a player outside a test's list is drawn again
+    // from it. The first entry of a list is never drawn.
+    static constexpr const char* groupDocumentDownloadID = "newGroupIDs";
+    static constexpr float groupDocumentTimeout = 10.0f;
+    static constexpr const char* testGroupsDidUpdate = "TestGroupsDidUpdate";
+
+    // The boot-time look for a newer group document; nothing to do while no address is set.
     void checkForNewGroupConfig();
+    // Applies a document, all of it or nothing: gives the reason when it could not be read or
+    // applied (nothing has changed then). A text without a list changes nothing and is no error.
+    std::optional<std::string> updateGroupValues(std::string_view newTestGroupData);
+    Group getGroupID(std::string_view testID);
+    void resetGroupID(std::string_view testID);
+    Group GenerateGroup(std::string_view testID) const;
+    void defineTest(std::string_view testKey, std::string_view publicName);
+    std::string allTestValues();
     bool hasCheckedGroupsOnline() const { return hasCheckedOnline; }
+    static std::string_view groupName(Group group);
+    // The group of that number; none for a number that names no group.
+    static std::optional<Group> groupFromNumber(int32_t number);
 
 protected:
     // Appends the back ends in the order they receive events.
