@@ -5,6 +5,7 @@
 #include "fx/animation/SimpleAnimator.h"
 #include "fx/audio/SoundController.h"
 #include "fx/particles/ParticleController.h"
+#include "game/boot/AdsWiring.h"
 #include "gameplay/puzzle/Puzzle.h"
 #include "gameplay/session/SessionHooks.h"
 #include "progression/awards/AwardPanelHooks.h"
@@ -18,6 +19,7 @@
 #include "ui/tooltips/ToolTipAnimation.h"
 
 void wireGameServices() {
+    wireAdServices();
     // Player state reports finished tutorial steps; analytics lies above it.
     TutorialProgress::setStepReporter([](int step) {
         if (auto* analytics = SnorvyQuestAnalyticsController::instance())

@@ -13,7 +13,9 @@
 #include "fx/particles/ParticleController.h"
 #include "fx/particles/ParticleControllerBooter.h"
 #include "fx/particles/ParticleEffects.h"
+#include "game/boot/AdsWiring.h"
 #include "game/boot/ServiceWiring.h"
+#include "game/scenes/AdServices.h"
 #include "game/scenes/Curves.h"
 #include "gameplay/flow/GameFlowController.h"
 #include "gameplay/session/PlaytimeOverseer.h"
@@ -95,7 +97,9 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*
     makeParticleCamera();
 
     auto* flow = GameObject::create("GameFlowController")->addComponent<GameFlowController>();
-    wireSessionAnalytics(GameObject::create("PlaytimeOverseer")->addComponent<PlaytimeOverseer>()->hooks);
+    auto* overseer = GameObject::create("PlaytimeOverseer")->addComponent<PlaytimeOverseer>();
+    wireSessionAnalytics(overseer->hooks);
+    wireSessionAds(overseer->hooks);
 
     auto* boot = GameObject::create("BootController")->addComponent<BootController>();
     boot->preBootEvent.addListener(flow, &GameFlowController::preBoot);
@@ -106,4 +110,5 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*
     boot->bootChain = {gameState,    segments,      clock,     economy,      achievements,
                        quests,       configuration, cloudTime, localisation, fonts,
                        reachability, analytics,     sound,     factory,      particles};
+    addAdServices(*boot);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
 #include "fx/animation/SimpleAnimator.h"
+#include "services/ads/AdPanelsBuilder.h"
 #include "ui/close/BackButton.h"
 #include "ui/close/CloseButton.h"
 #include "ui/menu/MenuController.h"
@@ -71,6 +72,8 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
 
     // The stock popups (are-you-sure, message, error, please-wait) draw above the screens.
     stockpopups::build(root);
+    // The ad panels, the placeholder ads above everything.
+    adpanels::build(root);
 
     makeCloseButton(panels);
     root.canvas->addComponent<BackButtonHandler>();

@@ -7,6 +7,7 @@
 // A rewarded flow always ends: either completion(reward) runs once with a reward above 0, or
 // onFail() runs once, after the player has closed the error panel.
 
+#include "progression/ads/AdFront.h"
 #include "services/ads/AdNetworkWrapper.h"
 
 #include <functional>

@@ -1,0 +1,37 @@
+#include "game/boot/AdsWiring.h"
+
+#include "fx/audio/SoundPlatformHooks.h"
+#include "gameplay/session/SessionHooks.h"
+#include "progression/ads/AdFront.h"
+#include "services/ads/AdNetworkController.h"
+#include "services/analytics/SnorvyQuestAnalyticsController.h"
+#include "services/ios/TiOSBridges.h"
+
+void wireAdServices() {
+    AdFront::Hooks& ads = AdFront::hooks();
+    ads.isVideoAdAvailable = [] { return AdNetworkController::instance().isVideoAdAvailable(); };
+    ads.showVideoAdWithWait = [](std::string_view placement, AdFront::FailAction onFail,
+                                 AdFront::RewardAction completion) {
+        AdNetworkController::showVideoAdWithWait(placement, std::move(onFail), std::move(completion));
+    };
+    ads.showInterstitial = [](AdFront::InterstitialCompletion completion) {
+        AdNetworkController::instance().showInterstitial(std::move(completion));
+    };
+    ads.isDefinedPlacement = [](std::string_view placement) {
+        return AdNetworkController::isDefinedPlacement(placement);
+    };
+    ads.logEventAdOffered = [](std::string_view placement) {
+        if (auto* analytics = SnorvyQuestAnalyticsController::instance())
+            analytics->logEventAdOffered(placement);
+    };
+    ads.logEventPostAdAction = [](std::string_view placement) {
+        if (auto* analytics = SnorvyQuestAnalyticsController::instance())
+            analytics->logEventPostAdAction(placement);
+    };
+    // The music holds back while another app's music plays (only iOS can say so).
+    SoundPlatformHooks::setOtherMusicQuery([] { return TiOSUtilities::isIosMusicPlaying(); });
+}
+
+void wireSessionAds(SessionHooks& hooks) {
+    hooks.isVideoAdAvailable = [] { return AdFront::isVideoAdAvailable(); };
+}
