@@ -11,6 +11,7 @@
 #include "ui/panels/PanelBuilder.h"
 #include "ui/panels/PanelHelper.h"
 #include "ui/panels/PanelMover.h"
+#include "ui/text/LocalisedOnMoveIn.h"
 #include "ui/text/LocalizedUIText.h"
 
 #include <string>
@@ -71,15 +72,6 @@ engine::Text* localised(GameObject* parent, const std::string& name, const std::
     return t;
 }
 
-class LocaliseOnMoveIn : public engine::Component {
-public:
-    LocaliseOnMoveIn() { handle("panelWillMoveIn", &LocaliseOnMoveIn::panelWillMoveIn); }
-    void panelWillMoveIn() {
-        for (LocalizedUIText* t : getComponentsInChildren<LocalizedUIText>(true))
-            t->updateText();
-    }
-};
-
 template <class T> void onClick(engine::Button* button, T* target, const char* method, void (T::*action)()) {
     engine::Handle<T> handle(target);
     button->onClick().addPersistentListener(target, method, [handle, action] {
@@ -105,7 +97,7 @@ PanelMover* panel(const MenuRoot& root, std::string_view name, engine::Color bac
     look.easeIn = 0.2f;
     look.easeOut = 0.2f;
     PanelMover* mover = panelbuilder::makePanel(root.helper->gameObject(), look);
-    mover->gameObject()->addComponent<LocaliseOnMoveIn>();
+    mover->gameObject()->addComponent<LocalisedOnMoveIn>();
     root.helper->addGroup(look.name, {mover});
     return mover;
 }

@@ -13,6 +13,7 @@
 #include "ui/popups/FullScreenErrorPanel.h"
 #include "ui/popups/FullScreenMessage.h"
 #include "ui/popups/PleaseWaitPanel.h"
+#include "ui/text/LocalisedOnMoveIn.h"
 #include "ui/text/LocalizedUIDynamicText.h"
 #include "ui/text/LocalizedUIText.h"
 
@@ -80,18 +81,6 @@ PanelMover* panel(const MenuRoot& root, const std::string& name, PanelTransition
     root.helper->addGroup(name, {mover});
     return mover;
 }
-
-// Fills the panel's localised texts as it arrives. They are built switched off: the panels are
-// built and booted before the language has been loaded, and a text looked up then would be
-// reported as missing.
-class LocalisedOnMoveIn : public engine::Component {
-public:
-    LocalisedOnMoveIn() { handle("panelWillMoveIn", &LocalisedOnMoveIn::panelWillMoveIn); }
-    void panelWillMoveIn() {
-        for (LocalizedUIText* text : getComponentsInChildren<LocalizedUIText>(true))
-            text->updateText();
-    }
-};
 
 // A tap anywhere on the panel's backdrop.
 template <class T> void tapToDismiss(PanelMover* mover, T* target) {
