@@ -8,6 +8,8 @@
 #include "services/ios/TiOSBridges.h"
 
 void wireAdServices() {
+    // A start of the game starts a fresh ad front, as a fresh process would.
+    AdNetworkController::resetShared();
     AdFront::Hooks& ads = AdFront::hooks();
     ads.isVideoAdAvailable = [] { return AdNetworkController::instance().isVideoAdAvailable(); };
     ads.showVideoAdWithWait = [](std::string_view placement, AdFront::FailAction onFail,

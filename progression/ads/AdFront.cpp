@@ -1,7 +1,11 @@
 #include "progression/ads/AdFront.h"
 
+namespace {
+// At namespace scope, so its hooks are listed before anything calls them.
+AdFront::Hooks installed;
+} // namespace
+
 AdFront::Hooks& AdFront::hooks() {
-    static Hooks installed;
     return installed;
 }
 

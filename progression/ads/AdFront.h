@@ -4,6 +4,8 @@
 // the game installs it at boot. Until then no video is available, a video request fails at once
 // and an interstitial request answers that nothing was shown.
 
+#include "foundation/hooks/Hook.h"
+
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -24,13 +26,13 @@ public:
     using InterstitialCompletion = std::function<void(bool shown)>;
 
     struct Hooks {
-        std::function<bool()> isVideoAdAvailable;
-        std::function<void(std::string_view placementName, FailAction onFail, RewardAction completion)>
-            showVideoAdWithWait;
-        std::function<void(InterstitialCompletion completion)> showInterstitial;
-        std::function<bool(std::string_view placementName)> isDefinedPlacement;
-        std::function<void(std::string_view placementName)> logEventAdOffered;
-        std::function<void(std::string_view placementName)> logEventPostAdAction;
+        Hook<bool()> isVideoAdAvailable{"AdFront.isVideoAdAvailable"};
+        Hook<void(std::string_view placementName, FailAction onFail, RewardAction completion)>
+            showVideoAdWithWait{"AdFront.showVideoAdWithWait"};
+        Hook<void(InterstitialCompletion completion)> showInterstitial{"AdFront.showInterstitial"};
+        Hook<bool(std::string_view placementName)> isDefinedPlacement{"AdFront.isDefinedPlacement"};
+        Hook<void(std::string_view placementName)> logEventAdOffered{"AdFront.logEventAdOffered"};
+        Hook<void(std::string_view placementName)> logEventPostAdAction{"AdFront.logEventPostAdAction"};
     };
     static Hooks& hooks();
 

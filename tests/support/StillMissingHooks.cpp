@@ -43,7 +43,6 @@ const std::vector<std::string>& stillMissingHooks() {
         "CarouselHooks.setFacebookUIPresenter",
         "FacebookAnalyticsProvider.setFacebookWrapperBootstrap",
         "SessionHooks.bootstrapLeaderboard",
-        "SessionHooks.isVideoAdAvailable",
         "SessionHooks.postHighScoreToFacebook",
         "SessionHooks.rateMeRewardUser",
         "SessionHooks.rateMeShouldRewardUser",
