@@ -21,8 +21,10 @@
 
 namespace {
 
-std::unique_ptr<AdNetworkController>& shared() {
-    static std::unique_ptr<AdNetworkController> controller;
+// Never destroyed at exit: by then the engine's object registry, which its ads' handles read,
+// may be gone.
+AdNetworkController*& shared() {
+    static AdNetworkController* controller = nullptr;
     return controller;
 }
 
@@ -67,12 +69,13 @@ AdNetworkController::AdNetworkController() : adNetwork(std::make_unique<IronSour
 AdNetworkController::~AdNetworkController() = default;
 
 AdNetworkController& AdNetworkController::instance() {
-    if (!shared()) shared().reset(new AdNetworkController());
+    if (shared() == nullptr) shared() = new AdNetworkController();
     return *shared();
 }
 
 void AdNetworkController::resetShared() {
-    shared().reset();
+    delete shared();
+    shared() = nullptr;
 }
 
 void AdNetworkController::bootstrap() {
