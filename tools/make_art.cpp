@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     art::addIcons(list);
     art::addScreens(list);
     art::addMachines(list);
+    art::addRewards(list);
 
     std::set<std::string> seen;
     size_t bytes = 0;

@@ -178,5 +178,6 @@ void addInterface(ArtList& out);
 void addIcons(ArtList& out);
 void addScreens(ArtList& out);
 void addMachines(ArtList& out);
+void addRewards(ArtList& out);
 
 } // namespace art
