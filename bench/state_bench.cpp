@@ -1,5 +1,6 @@
-// The player state's save files: one save of a 500-key state (serialise, scramble, atomic write
-// into the next ring file) and one load of that file (read, unscramble, verify, fill the store).
+// The player state's save files: one save of a 500-key state (what the main thread pays, and the
+// whole save with the worker's scramble, atomic write and fsync calls) and one load of that file
+// (read, unscramble, verify, fill the store).
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "state/save/PersistentStorage.h"
@@ -53,6 +54,23 @@ struct Folder {
     std::string path;
 };
 
+// The frame's share of a save: the text taken, the job queued. The worker's part is waited for
+// outside the timing, so saves never pile up.
+void BM_SaveMainThread500Keys(benchmark::State& state) {
+    Folder folder;
+    PersistentStorage store;
+    store.setFilePath(folder.stem());
+    fill(store);
+    for (auto _ : state) {
+        store.markChanged();
+        if (!store.save()) state.SkipWithError("the save was refused");
+        state.PauseTiming();
+        if (!store.flush()) state.SkipWithError("the save failed");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveMainThread500Keys)->Unit(benchmark::kMicrosecond);
+
 void BM_SaveState500Keys(benchmark::State& state) {
     Folder folder;
     PersistentStorage store;
@@ -60,7 +78,7 @@ void BM_SaveState500Keys(benchmark::State& state) {
     fill(store);
     for (auto _ : state) {
         store.markChanged();
-        if (!store.save()) state.SkipWithError("the save failed");
+        if (!store.save() || !store.flush()) state.SkipWithError("the save failed");
     }
     state.counters["bytes"] = static_cast<double>(
         std::filesystem::file_size(PersistentStorage::ringFileName(folder.stem(), store.fileIndex(), false)));
@@ -74,6 +92,7 @@ void BM_LoadAndVerify500Keys(benchmark::State& state) {
         store.setFilePath(folder.stem());
         fill(store);
         store.save();
+        store.flush();
     }
     std::string file = PersistentStorage::ringFileName(folder.stem(), 1, false);
     for (auto _ : state) {

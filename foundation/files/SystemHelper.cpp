@@ -142,14 +142,14 @@ bool SystemHelper::appendToFile(std::string_view filePath, std::string_view data
     return ok;
 }
 
-bool SystemHelper::replaceAtomically(std::string_view filePath, std::string_view data,
-                                     std::string_view temporaryName, std::string_view errorPrefix) {
-    const std::string target(filePath);
-    // Beside the target, so the rename stays on one file system and is atomic.
-    const std::string folder = folderOf(filePath);
-    const std::string temporary = engine::Paths::join(folder, temporaryName);
+namespace {
+
+// Writes the temporary file beside the target, flushes it, renames it over the target in one step
+// and flushes the folder. On failure the temporary file goes and the old target stays.
+bool replaceThroughTemporary(const std::string& target, const std::string& folder,
+                             const std::string& temporary, std::string_view data, std::string& failure) {
     auto fail = [&](const std::string& what) {
-        engine::Log::error(std::string(errorPrefix) + what);
+        failure = what;
         ::unlink(temporary.c_str());
         return false;
     };
@@ -170,6 +170,26 @@ bool SystemHelper::replaceAtomically(std::string_view filePath, std::string_view
         ::close(dir);
     }
     return true;
+}
+
+} // namespace
+
+bool SystemHelper::replaceFileQuietly(std::string_view filePath, std::string_view data,
+                                      std::string& failure) {
+    const std::string target(filePath);
+    return replaceThroughTemporary(target, folderOf(filePath), target + ".writing", data, failure);
+}
+
+bool SystemHelper::replaceAtomically(std::string_view filePath, std::string_view data,
+                                     std::string_view temporaryName, std::string_view errorPrefix) {
+    // Beside the target, so the rename stays on one file system and is atomic.
+    const std::string folder = folderOf(filePath);
+    std::string failure;
+    if (replaceThroughTemporary(std::string(filePath), folder, engine::Paths::join(folder, temporaryName),
+                                data, failure))
+        return true;
+    engine::Log::error(std::string(errorPrefix) + failure);
+    return false;
 }
 
 std::optional<std::string> SystemHelper::stringWithContentsOfFile(std::string_view filePath) {

@@ -33,6 +33,10 @@ public:
 
     // Note the order: data first.
     static bool saveStringToFile(std::string_view data, std::string_view filepath);
+    // The same atomic replace without a log line: the reason of a failure goes to `failure`. Safe
+    // off the main thread: its temporary file is named after the target, so it never meets the
+    // temporary file of another writer in the same folder.
+    static bool replaceFileQuietly(std::string_view filePath, std::string_view data, std::string& failure);
     // true on success; false after an error line.
     static bool writeStringToFile(std::string_view filePath, std::string_view data, bool append);
     static bool writeBytesToFile(std::string_view filePath, const std::vector<uint8_t>& data, bool append);

@@ -4,12 +4,19 @@
 #include "foundation/config/MathfExtensions.h"
 #include "foundation/files/SystemHelper.h"
 #include "foundation/log/TDebug.h"
+#include "state/save/SaveWorker.h"
 #include "state/save/Utf16Units.h"
 #include "state/time/CloudTime.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 #ifndef SNORVY_SAVE_SCRAMBLER_KEY
 #error "SNORVY_SAVE_SCRAMBLER_KEY must be set by the build"
@@ -69,9 +76,81 @@ std::optional<fs::file_time_type> lastWrite(const std::string& path) {
     return t;
 }
 
+// What reading a ring file gave: its text, or why there is none. Unreadable is not corrupt: the
+// file may hold the player's newest save behind a permission or a failing disk.
+struct FileRead {
+    enum class Kind { Text, Empty, Unreadable } kind = Kind::Unreadable;
+    std::string text;
+    std::string reason;
+};
+
+FileRead readRingFile(const std::string& path) {
+    FileRead r;
+    // Non-blocking, so a FIFO put in a ring file's place cannot hang the boot.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        r.reason = std::strerror(errno);
+        return r;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        r.reason = "not a regular file";
+        ::close(fd);
+        return r;
+    }
+    char buffer[16384];
+    while (true) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            r.text.append(buffer, static_cast<size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            r.reason = std::strerror(errno);
+            r.text.clear();
+            ::close(fd);
+            return r;
+        }
+        break;
+    }
+    ::close(fd);
+    r.kind = r.text.empty() ? FileRead::Kind::Empty : FileRead::Kind::Text;
+    return r;
+}
+
 } // namespace
 
-PersistentStorage::PersistentStorage() : version2Sig(defaultSignature()) {}
+// The ring as the worker writes it. The worker changes it only under the lock; the main thread
+// reads it under the lock.
+struct PersistentStorage::Ring {
+    std::mutex lock;
+    int index = 0;
+    std::optional<fs::file_time_type> lastWriteTime;
+    // Ring files that exist but could not be read: never replaced.
+    std::vector<std::string> untouchable;
+    bool lastWriteFailed = false;
+    std::vector<std::pair<bool, std::string>> reports; // (is error, line) for the main thread
+
+    void report(bool error, std::string line) { reports.emplace_back(error, std::move(line)); }
+    bool isUntouchable(const std::string& stem, int slot) const {
+        for (bool online : {false, true})
+            if (std::find(untouchable.begin(), untouchable.end(), ringFileName(stem, slot, online)) !=
+                untouchable.end())
+                return true;
+        return false;
+    }
+    void stampAfterWrite(const std::string& path);
+    // On the worker: the next slot that takes the text, skipping those that cannot be written.
+    bool write(const std::string& stem, std::string_view scrambled, bool online);
+};
+
+PersistentStorage::PersistentStorage() : version2Sig(defaultSignature()), ring(std::make_shared<Ring>()) {}
+
+PersistentStorage::~PersistentStorage() {
+    // Whatever was queued is written before the store goes, and its reports are heard.
+    flush();
+}
 
 const std::string& PersistentStorage::defaultSignature() {
     static const std::string sig = lowerCased(SNORVY_SAVE_SCRAMBLER_KEY);
@@ -109,6 +188,24 @@ bool PersistentStorage::canStore(std::string_view text) {
            text.find(lineBreak) == std::string_view::npos && text.find(tab) == std::string_view::npos;
 }
 
+bool PersistentStorage::recordReadsBack(std::string_view key, std::string_view value) {
+    if (!canStore(key) || !canStore(value)) return false;
+    // The record as the file holds it, between the record break before it and the one after it:
+    // the reader finds each separator at its first occurrence, so an end like "%$" before "%$%"
+    // would split the record one character early. The scrambler must give every unit back too.
+    std::string record;
+    record.reserve(key.size() + value.size() + 2 * lineBreak.size() + tab.size());
+    record.append(lineBreak).append(key).append(tab).append(value).append(lineBreak);
+    const std::string& sig = defaultSignature();
+    std::string text = unobfuscate(obfuscate(record, sig), sig);
+    if (text != record) return false;
+    replaceAll(text, lineBreak, "\n");
+    replaceAll(text, tab, "\t");
+    return text.size() == key.size() + value.size() + 3 && text.front() == '\n' &&
+           text.compare(1, key.size(), key) == 0 && text[1 + key.size()] == '\t' &&
+           text.compare(2 + key.size(), value.size(), value) == 0 && text.back() == '\n';
+}
+
 std::optional<std::string> PersistentStorage::valueForKey(std::string_view key) const {
     auto it = prefMap.find(lowerCased(key));
     if (it == prefMap.end()) return std::nullopt;
@@ -131,12 +228,14 @@ float PersistentStorage::floatForKey(std::string_view key, float defaultFloat) c
 }
 
 bool PersistentStorage::setString(std::string_view key, std::string_view theString) {
-    if (!canStore(key) || !canStore(theString)) {
+    std::string storedKey = lowerCased(key);
+    if (!recordReadsBack(storedKey, theString)) {
         TDebug::LogError("[PersistentStorage] Refused to store the key '" + std::string(key) +
-                         "': a player key or value must not hold a tab, a line feed, \"%$%\" or \"!%#%!\"");
+                         "': a player key or value must not hold a tab, a line feed, \"%$%\" or \"!%#%!\", "
+                         "nor end in part of one, and must be valid UTF-8");
         return false;
     }
-    prefMap.insert_or_assign(lowerCased(key), std::string(theString));
+    prefMap.insert_or_assign(std::move(storedKey), std::string(theString));
     changed = true;
     return true;
 }
@@ -262,24 +361,31 @@ bool PersistentStorage::loadFromRaw(std::string_view rawContent) {
 }
 
 bool PersistentStorage::loadAndVerifyV2(const std::string& file) {
-    std::optional<std::string> raw;
-    try {
-        raw = SystemHelper::stringWithContentsOfFile(file);
-    } catch (const std::exception& e) {
-        TDebug::LogError("[PersistentStorage] Could not read " + file + ": " + e.what());
+    FileRead read = readRingFile(file);
+    if (read.kind == FileRead::Kind::Unreadable) {
+        TDebug::LogError("[PersistentStorage] Could not read " + file + ": " + read.reason);
         return false;
     }
-    if (!raw || raw->empty()) return false;
-    return loadFromScrambledText(*raw);
+    if (read.kind == FileRead::Kind::Empty) {
+        TDebug::LogError("[PersistentStorage] " + file + " is empty; it holds no save");
+        return false;
+    }
+    return verifyScrambled(read.text, file);
 }
 
 bool PersistentStorage::loadFromScrambledText(std::string_view fileContent) {
     if (fileContent.empty()) return false;
+    return verifyScrambled(fileContent, "");
+}
+
+bool PersistentStorage::verifyScrambled(std::string_view fileContent, const std::string& file) {
     std::string text = unobfuscate(fileContent, version2Sig);
     replaceAll(text, lineBreak, "\n");
     replaceAll(text, tab, "\t");
-    return verifyAndMerge(
-        text, "[PersistentStorage] loadAndVerifyV2 - Checksum comparison failed so am clearing content");
+    std::string failure =
+        "[PersistentStorage] loadAndVerifyV2 - Checksum comparison failed so am clearing content";
+    if (!file.empty()) failure += " (" + file + ")";
+    return verifyAndMerge(text, failure);
 }
 
 // ---- the ring of files ----
@@ -310,10 +416,25 @@ std::vector<std::string> PersistentStorage::ringFilesNewestFirst(std::string_vie
         fs::file_time_type time;
     };
     std::vector<Found> found;
+    // Writes still on the worker belong to the ring as much as the files already there.
+    SaveWorker::shared().waitIdle();
     for (int index = 0; index <= rollingFileCount; ++index)
         for (bool online : {false, true}) {
             std::string path = ringFileName(stem, index, online);
-            if (auto t = lastWrite(path)) found.push_back({std::move(path), *t});
+            if (auto t = lastWrite(path)) {
+                found.push_back({std::move(path), *t});
+                continue;
+            }
+            std::error_code ec;
+            fs::file_status status = fs::symlink_status(path, ec);
+            if (ec || status.type() == fs::file_type::not_found) continue;
+            std::string why = status.type() == fs::file_type::directory ? "a folder"
+                              : status.type() == fs::file_type::fifo    ? "a FIFO"
+                              : status.type() == fs::file_type::symlink ? "a link that leads to no file"
+                                                                        : "not a regular file";
+            (void)fs::status(path, ec);
+            if (ec && status.type() == fs::file_type::symlink) why += " (" + ec.message() + ")";
+            TDebug::LogWarning("[PersistentStorage] Skipping " + path + ": " + why + ", not a save file");
         }
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         if (a.time != b.time) return a.time > b.time;
@@ -382,19 +503,38 @@ bool PersistentStorage::loadFromDisk() {
     std::vector<std::string> files = ringFilesNewestFirst(persistentPath);
     if (files.empty()) return false;
     changed = true;
-    lastWriteTime = lastWrite(files.front());
+    std::lock_guard guard(ring->lock);
+    ring->lastWriteTime = lastWrite(files.front());
+    ring->untouchable.clear();
+    bool loaded = false;
     for (size_t i = 0; i < files.size(); ++i) {
-        if (i > 0) TDebug::LogBlue("BAD FILE, CHECKING THE NEXT ONE");
-        if (loadAndVerifyV2(files[i])) {
+        if (i > 0 && !loaded) TDebug::LogBlue("BAD FILE, CHECKING THE NEXT ONE");
+        FileRead read = readRingFile(files[i]);
+        if (read.kind == FileRead::Kind::Unreadable) {
+            // Not corrupt: kept, never replaced; newer than anything loaded, it holds saving back.
+            ring->untouchable.push_back(files[i]);
+            if (!loaded && heldBackBy.empty()) heldBackBy = files[i] + ": " + read.reason;
+            TDebug::LogError("[PersistentStorage] Could not read " + files[i] + ": " + read.reason +
+                             (loaded
+                                  ? "; it is older than the save loaded and is kept as it is"
+                                  : "; it is kept as it is and the game will not save until it can be read"));
+            continue;
+        }
+        if (loaded) continue;
+        if (read.kind == FileRead::Kind::Empty) {
+            TDebug::LogError("[PersistentStorage] " + files[i] + " is empty; it holds no save");
+            continue;
+        }
+        if (verifyScrambled(read.text, files[i])) {
             // The ring goes on after the file that was loaded, over the damaged newer ones first.
-            ringIndex = ringIndexOf(persistentPath, files[i]).value_or(0);
-            return true;
+            ring->index = ringIndexOf(persistentPath, files[i]).value_or(0);
+            loaded = true;
         }
     }
-    return false;
+    return loaded || !heldBackBy.empty();
 }
 
-void PersistentStorage::stampAfterWrite(const std::string& path) {
+void PersistentStorage::Ring::stampAfterWrite(const std::string& path) {
     // Loading picks the newest file by last-write time. The file system's clock is coarse and the
     // device clock can be set back, so each save is made strictly newer than the one before.
     std::error_code ec;
@@ -408,22 +548,91 @@ void PersistentStorage::stampAfterWrite(const std::string& path) {
     lastWriteTime = t;
 }
 
+bool PersistentStorage::Ring::write(const std::string& stem, std::string_view scrambled, bool online) {
+    std::lock_guard guard(lock);
+    for (int attempt = 0; attempt <= rollingFileCount; ++attempt) {
+        int slot = (index + 1 + attempt) % (rollingFileCount + 1);
+        if (isUntouchable(stem, slot)) continue;
+        std::string path = ringFileName(stem, slot, online);
+        std::string failure;
+        if (!SystemHelper::replaceFileQuietly(path, scrambled, failure)) {
+            // A folder or anything else that cannot be replaced: that slot is passed over.
+            report(false,
+                   "[PersistentStorage] Could not write " + failure + "; saving into the next ring file");
+            continue;
+        }
+        index = slot;
+        stampAfterWrite(path);
+        // The same slot under the other suffix now holds the oldest save of all: drop it, so the
+        // ring keeps exactly the six newest saves.
+        std::error_code ec;
+        fs::remove(ringFileName(stem, slot, !online), ec);
+        lastWriteFailed = false;
+        return true;
+    }
+    lastWriteFailed = true;
+    report(true, "[PersistentStorage] saveToDisk - no ring file of " + stem + " could be written");
+    return false;
+}
+
+void PersistentStorage::takeWorkerReports() {
+    std::vector<std::pair<bool, std::string>> lines;
+    bool failed = false;
+    {
+        std::lock_guard guard(ring->lock);
+        lines.swap(ring->reports);
+        failed = ring->lastWriteFailed;
+    }
+    for (const auto& [error, line] : lines)
+        error ? TDebug::LogError(line) : TDebug::LogWarning(line);
+    if (failed) changed = true;
+}
+
+bool PersistentStorage::stateHasChanged() {
+    takeWorkerReports();
+    return changed;
+}
+
+int PersistentStorage::fileIndex() {
+    flush();
+    std::lock_guard guard(ring->lock);
+    return ring->index;
+}
+
+bool PersistentStorage::flush() {
+    if (lastTicket != 0) SaveWorker::shared().waitFor(lastTicket);
+    takeWorkerReports();
+    std::lock_guard guard(ring->lock);
+    return lastTicket != 0 && !ring->lastWriteFailed;
+}
+
 bool PersistentStorage::saveToDisk() {
     if (persistentPath.empty()) {
         TDebug::LogError("[PersistentStorage] saveToDisk - the store has no file path");
         return false;
     }
-    int next = ringIndex + 1 > rollingFileCount ? 0 : ringIndex + 1;
+    takeWorkerReports();
+    if (!heldBackBy.empty()) {
+        if (!heldBackReported)
+            TDebug::LogError("[PersistentStorage] Not saving: " + heldBackBy +
+                             ". The game plays on without saving so that the file is not outranked; it "
+                             "loads once it can be read.");
+        heldBackReported = true;
+        return false;
+    }
     bool online = false;
     if (const auto& probe = onlineProbe()) online = probe();
-    std::string path = ringFileName(persistentPath, next, online);
-    if (!SystemHelper::saveStringToFile(obfuscate(storeAsString(), version2Sig), path)) return false;
-    ringIndex = next;
-    stampAfterWrite(path);
-    // The same slot under the other suffix now holds the oldest save of all: drop it, so the ring
-    // keeps exactly the six newest saves.
-    SystemHelper::removeFileAtPath(ringFileName(persistentPath, next, !online));
+    // The text is taken here, consistent with this frame; scrambling and the disk work go to the
+    // worker.
+    auto text = std::make_shared<std::string>(storeAsString());
     changed = false;
+    {
+        std::lock_guard guard(ring->lock);
+        ring->lastWriteFailed = false;
+    }
+    lastTicket = SaveWorker::shared().post([ring = ring, stem = persistentPath, sig = version2Sig,
+                                            text = std::move(text),
+                                            online] { ring->write(stem, obfuscate(*text, sig), online); });
     return true;
 }
 

@@ -5,11 +5,17 @@
 // written into a ring of save files "<stem>.2.<0-5>[.online]", one file per save, so earlier saves
 // survive a damaged write. At start the newest ring file that verifies is loaded.
 //
-// Save-text separators have no escaping, so a key or value holding a tab, a line feed, "%$%" or
-// "!%#%!" is refused rather than stored: one such value would make the whole file fail its
-// checksum on the next load.
+// Save-text separators have no escaping, so a key or value whose record would not read back
+// exactly as written (a tab, a line feed, "%$%" or "!%#%!" inside it, or an end that joins with
+// the separator after it, as a value ending in "%$" does) is refused rather than stored: one such
+// value would make the whole file fail its checksum on the next load.
 //
-// Main thread only.
+// A save builds the store's text at once and hands it to the save worker, which scrambles it and
+// replaces the next ring file (skipping a slot that cannot be written). A ring file that exists
+// but cannot be read is never replaced, and when it is newer than every file that could be read
+// the store does not save at all this run: a fresh store must not outrank the player's real save.
+//
+// Main thread only (the worker keeps to its own copy of the ring).
 
 #include <cstdint>
 #include <filesystem>
@@ -40,10 +46,15 @@ public:
     void loadFromFile();
     bool loadFromDisk();
 
-    // Writes the next ring file. The change mark is cleared only when the file is in place, so a
-    // failed write is tried again at the next check.
+    // Queues the next ring file; false when the store cannot save (no path, or saving is held
+    // back by an unreadable file). A write that fails on the worker sets the change mark again,
+    // so the state is written again at the next check.
     bool save() { return saveToDisk(); }
     bool saveToDisk();
+    // Waits until every save queued so far is on disk (or failed); true when the last one landed.
+    bool flush();
+    // The file that holds saving back, with the reason; empty while saving is allowed.
+    const std::string& savingHeldBackBy() const { return heldBackBy; }
     // The plain, unscrambled dump (diagnostics only; never read back). Leaves the change mark.
     bool saveToFile(const std::string& file) const;
 
@@ -64,12 +75,15 @@ public:
     std::vector<std::string> allKeys() const;
     size_t count() const { return prefMap.size(); }
 
-    bool stateHasChanged() const { return changed; }
+    bool stateHasChanged();
     void markChanged() { changed = true; }
-    int fileIndex() const { return ringIndex; }
+    // The ring index of the newest save, once the queued ones are written.
+    int fileIndex();
 
     // True when the text holds nothing the save text cannot carry.
     static bool canStore(std::string_view text);
+    // True when a record of the key and value reads back exactly as written.
+    static bool recordReadsBack(std::string_view key, std::string_view value);
     // The sum of the UTF-16 code units of one text, wrapping in 32 bits.
     static int32_t checksumForString(std::string_view source);
     static std::string obfuscate(std::string_view source, std::string_view sig);
@@ -102,14 +116,24 @@ public:
     // Whether network time is trusted right now (".online" names); tests replace it.
     static void setOnlineProbe(std::function<bool()> probe);
 
+    ~PersistentStorage();
+    PersistentStorage(const PersistentStorage&) = delete;
+    PersistentStorage& operator=(const PersistentStorage&) = delete;
+
+    struct Ring;
+
 private:
     bool verifyAndMerge(std::string_view text, std::string_view failureMessage);
-    void stampAfterWrite(const std::string& path);
+    bool verifyScrambled(std::string_view fileContent, const std::string& file);
+    // Log lines and failures the worker left for the main thread.
+    void takeWorkerReports();
 
     std::map<std::string, std::string, std::less<>> prefMap;
     std::string persistentPath;
     std::string version2Sig;
     bool changed = false;
-    int ringIndex = 0;
-    std::optional<std::filesystem::file_time_type> lastWriteTime;
+    std::shared_ptr<Ring> ring;
+    uint64_t lastTicket = 0;
+    std::string heldBackBy;
+    bool heldBackReported = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "state/save/PersistentStorage.h"
+#include "state/save/SaveWorker.h"
 #include "state/store/GameStateController.h"
 #include "state/time/CloudTime.h"
 #include "state/time/DeviceClock.h"
@@ -85,10 +86,15 @@ protected:
     }
 
     std::string stem() const { return documents.file("core.dmp"); }
+    // The ring's files as they are once the save worker has written what it was given.
     std::string ringFile(int index, bool onlineName = false) const {
+        SaveWorker::shared().waitIdle();
         return PersistentStorage::ringFileName(stem(), index, onlineName);
     }
-    static bool exists(const std::string& path) { return std::filesystem::exists(path); }
+    static bool exists(const std::string& path) {
+        SaveWorker::shared().waitIdle();
+        return std::filesystem::exists(path);
+    }
     int ringFileCount() const {
         return static_cast<int>(PersistentStorage::ringFilesNewestFirst(stem()).size());
     }

@@ -135,11 +135,12 @@ TEST_F(GameStateControllerTest, SavesAreAnnouncedOnTheBus) {
     std::vector<std::string> heard;
     auto* listener = engine::GameObject::create("listener");
     for (const char* name : {"GameStateWillSave", "GameStateDidSave"})
-        NotificationServer::instance().addObserver(listener, name, [this, &heard, name] {
-            heard.push_back(std::string(name) + (exists(documents.file("core.dmp.2.1")) ? "+file" : ""));
-        });
+        NotificationServer::instance().addObserver(listener, name,
+                                                   [this, &heard, name] { heard.push_back(name); });
     passSaveInterval();
-    EXPECT_EQ(heard, (std::vector<std::string>{"GameStateWillSave", "GameStateDidSave+file"}));
+    // The save is handed to the save worker between the two; its file lands soon after.
+    EXPECT_EQ(heard, (std::vector<std::string>{"GameStateWillSave", "GameStateDidSave"}));
+    EXPECT_TRUE(exists(documents.file("core.dmp.2.1")));
 }
 
 TEST_F(GameStateControllerTest, ARemovalReachesTheDisk) {
@@ -152,15 +153,19 @@ TEST_F(GameStateControllerTest, ARemovalReachesTheDisk) {
     EXPECT_FALSE(reloaded->valueForKey("coins"));
 }
 
-TEST_F(GameStateControllerTest, AFailedSaveIsWrittenAtTheNextCheck) {
-    bootController();
-    fs::create_directory(ringFile(1)); // blocks the first save
+TEST_F(GameStateControllerTest, ASlotThatCannotBeWrittenIsPassedOverAndSavingGoesOn) {
+    GameStateController* controller = bootController();
+    fs::create_directory(ringFile(1)); // a folder where the first save would go
     passSaveInterval();
-    EXPECT_TRUE(loggedError("[SystemHelper] writeStringToFile error"));
-    EXPECT_EQ(ringFileCount(), 0);
-    fs::remove(ringFile(1));
-    passSaveInterval();
-    EXPECT_EQ(ringFileCount(), 1);
+    EXPECT_EQ(controller->store()->fileIndex(), 2);
+    EXPECT_FALSE(controller->store()->stateHasChanged());
+    EXPECT_TRUE(log.contains(engine::LogType::Warning, ringFile(1)));
+    for (int i = 0; i < 10; ++i) {
+        GSC::setPlayerIntForKey("coins", i);
+        passSaveInterval();
+    }
+    EXPECT_EQ(ringFileCount(), 5);
+    EXPECT_EQ(PersistentStorage::storageFromLocalFile(stem())->intForKey("coins", -1), 9);
 }
 
 TEST_F(GameStateControllerTest, ARefusedValueLeavesTheStoreAsItWas) {

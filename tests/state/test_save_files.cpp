@@ -184,18 +184,35 @@ TEST_F(SaveFilesTest, ANewSaveIsNewestEvenWhenOlderFilesLookNewer) {
     }
 }
 
-TEST_F(SaveFilesTest, AFailedWriteKeepsTheChangeMarkAndIsTriedAgain) {
+TEST_F(SaveFilesTest, ASlotThatCannotBeReplacedIsPassedOverAndAFailedWriteKeepsTheChangeMark) {
     auto store = storeWith(1);
     ASSERT_TRUE(store->save()); // 1
     store->setInt("counter", 2);
     fs::create_directory(ringFile(2)); // the next target cannot be replaced
-    EXPECT_FALSE(store->save());
-    EXPECT_TRUE(store->stateHasChanged());
-    EXPECT_EQ(store->fileIndex(), 1);
-    fs::remove(ringFile(2));
     EXPECT_TRUE(store->save());
+    EXPECT_EQ(store->fileIndex(), 3);
     EXPECT_FALSE(store->stateHasChanged());
     EXPECT_EQ(loadedCounter(), 2);
+    // Round the ring many times: the folder's slot is passed over every time.
+    for (int i = 3; i < 30; ++i) {
+        store->setInt("counter", i);
+        ASSERT_TRUE(store->save());
+    }
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(loadedCounter(), 29);
+    EXPECT_EQ(ringFileCount(), 5);
+
+    // No slot can be written at all: the change mark comes back, so the next check tries again.
+    for (int i = 0; i <= PersistentStorage::rollingFileCount; ++i)
+        for (bool online : {false, true}) {
+            fs::remove_all(ringFile(i, online));
+            fs::create_directory(ringFile(i, online));
+        }
+    store->setInt("counter", 30);
+    EXPECT_TRUE(store->save());
+    EXPECT_FALSE(store->flush());
+    EXPECT_TRUE(store->stateHasChanged());
+    EXPECT_TRUE(loggedError("no ring file of " + stem() + " could be written"));
 
     PersistentStorage noPath;
     noPath.setInt("a", 1);

@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
         else
             store->setString("extra", std::to_string(counter));
         if (::write(STDOUT_FILENO, "s\n", 2) < 0) return 1;
-        if (store->save()) {
+        // A save is complete once the worker has put its file in place.
+        if (store->save() && store->flush()) {
             std::string line = std::to_string(counter) + "\n";
             if (::write(STDOUT_FILENO, line.data(), line.size()) < 0) return 1;
         }
