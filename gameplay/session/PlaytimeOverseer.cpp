@@ -9,6 +9,7 @@
 #include "foundation/timing/AnimationHelper.h"
 #include "fx/animation/ShakeParams.h"
 #include "fx/audio/SoundController.h"
+#include "gameplay/session/WildsCamp.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/segments/SegmentController.h"
 #include "state/tutorial/TutorialProgress.h"
@@ -63,8 +64,7 @@ void PlaytimeOverseer::bootstrap() {
 
     if (hooks.bootstrapProgressDisplay) hooks.bootstrapProgressDisplay();
 
-    levelsPerBackground_ = EnvironmentController::intForKey("levels per camp in the wilds");
-    if (levelsPerBackground_ <= 0) levelsPerBackground_ = 5;
+    levelsPerBackground_ = WildsCamp::levelsPerCamp();
 
     NotificationServer& bus = NotificationServer::instance();
     bus.addObserver(this, "HitTarget", Notification::Action([this](const std::any& payload) {
@@ -359,6 +359,13 @@ void PlaytimeOverseer::LevelDidComplete() {
     const bool completed = currentQuest_->HasBeenCompleted;
     if (completed && !isWilds() && !tutorialEnemy && hooks.logQuestCompleted)
         hooks.logQuestCompleted(currentQuest_->QuestName, currentLevelAttempts_);
+    if (completed && !isWilds()) {
+        // Counted, saved and handed to the guild in the frame the quest is won, so a game closed
+        // before the quest complete screen neither loses the quest nor pays it twice.
+        ++totalQuestsCompleted_;
+        saveState();
+        if (!tutorialEnemy && hooks.questDidComplete) hooks.questDidComplete(*currentQuest_);
+    }
 
     if (!completed) {
         currentLevel_ = currentQuest_->Stages[static_cast<size_t>(currentLevelIndexInQuest_)].Level;
@@ -427,8 +434,6 @@ void PlaytimeOverseer::questEnded() {
             return;
         }
         playedFirstIntro_ = false;
-        ++totalQuestsCompleted_;
-        saveState();
         if (!enemyIsTutorial()) {
             post("QuestGuildQuestCompleted");
             showUI("QuestCompletePanel");

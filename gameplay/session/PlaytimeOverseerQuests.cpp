@@ -4,6 +4,7 @@
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/log/TDebug.h"
 #include "gameplay/session/PlaytimeOverseer.h"
+#include "gameplay/session/WildsCamp.h"
 #include "gameplay/session/WildsQuestBuilder.h"
 
 #include <utility>
@@ -18,7 +19,7 @@ std::shared_ptr<QuestDefinition> PlaytimeOverseer::generateWildsQuest(int startL
         hooks.enemyRosterNames ? hooks.enemyRosterNames() : std::vector<std::string>{};
     std::vector<std::string> backgrounds =
         hooks.backgroundNames ? hooks.backgroundNames() : std::vector<std::string>{};
-    int campSize = levelsPerBackground_ > 0 ? levelsPerBackground_ : 5;
+    int campSize = levelsPerBackground_ > 0 ? levelsPerBackground_ : WildsCamp::levelsPerCamp();
     return WildsQuestBuilder::build(startLevel, roster, backgrounds, campSize);
 }
 

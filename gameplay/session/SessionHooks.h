@@ -34,6 +34,10 @@ struct SessionHooks {
     Hook<void()> clearPotionLooks{"SessionHooks.clearPotionLooks"};
     Hook<void()> restorePotionEffects{"SessionHooks.restorePotionEffects"};
 
+    // The last stage of a guild quest fell (not the training dummies): the guild stores the
+    // finished board and the rewards owed in this same frame.
+    std::function<void(const QuestDefinition& quest)> questDidComplete;
+
     // Screens and the stage progress strip.
     Hook<void()> bootstrapProgressDisplay{"SessionHooks.bootstrapProgressDisplay"};
     Hook<void(const QuestDefinition& quest, int stageIndex)> showProgressDisplay{

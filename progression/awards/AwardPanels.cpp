@@ -9,6 +9,7 @@
 #include "fx/animation/SimpleAnimator.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/awards/AwardPanelHooks.h"
+#include "progression/awards/AwardQueue.h"
 #include "progression/economy/EconomyText.h"
 #include "state/tutorial/TutorialProgress.h"
 #include "ui/close/CloseButton.h"
@@ -19,7 +20,6 @@
 
 namespace {
 constexpr std::string_view loopSound = "UI_Award_Panel_Loop";
-constexpr int contextAmount = 2000;
 
 const std::any* contextValue(const std::any& context, const std::string& key) {
     const auto* map = std::any_cast<AwardPanelContext>(&context);
@@ -127,27 +127,29 @@ void AwardPanelBase::runAfterMoveOut(Completion done) {
         done();
 }
 
-void AwardPanelBase::showAwardPanel(std::string_view name, AwardPanelContext context,
-                                    const Completion& completion) {
-    MenuController* menu = MenuController::instance();
-    if (menu == nullptr || menu->panelWithName(name) == nullptr) {
-        TDebug::LogError("[AwardPanelBase] No panel " + std::string(name) + " to show the award");
+void AwardPanelBase::showAwardPanel(AwardAnnouncement announcement, Completion completion) {
+    AwardQueue* queue = AwardQueue::instance();
+    if (queue == nullptr) {
+        // The gift is already granted; without a queue to announce it the caller's chain goes on.
+        TDebug::LogError("[AwardPanelBase] No AwardQueue in the scene to announce the award");
         if (completion) completion();
         return;
     }
-    MenuController::prepareUI(name);
-    menu->showPanel(name, std::any(std::move(context)));
+    queue->announce(std::move(announcement), std::move(completion));
 }
 
 void AwardPanelCoins::awardCoins(int amount, Completion completion) {
     if (PlaytimeOverseer* overseer = PlaytimeOverseer::instance()) overseer->increaseCoins(amount);
-    AwardPanelContext context{{"amount", amount}, {"action", completion}};
-    showAwardPanel("AwardPanelCoins", std::move(context), completion);
+    showAwardPanel(AwardAnnouncement::coins(amount), std::move(completion));
 }
 
 void AwardPanelGenericSVG::awardGenericSVG(std::shared_ptr<engine::Picture> svg, Completion completion) {
-    AwardPanelContext context{{"svg", std::move(svg)}, {"amount", contextAmount}, {"action", completion}};
-    showAwardPanel("AwardPanelGenericSVG", std::move(context), completion);
+    showAwardPanel(AwardAnnouncement::part("", std::move(svg)), std::move(completion));
+}
+
+void AwardPanelGenericSVG::awardPartSVG(std::string partId, std::shared_ptr<engine::Picture> svg,
+                                        Completion completion) {
+    showAwardPanel(AwardAnnouncement::part(std::move(partId), std::move(svg)), std::move(completion));
 }
 
 void AwardPanelGenericSVG::setPanelContext(const std::any& context) {
@@ -163,9 +165,7 @@ void AwardPanelSpecialAbility::awardSpecialAbility(SpecialAbilityType specialAbi
                                                    Completion completion) {
     if (PlaytimeOverseer* overseer = PlaytimeOverseer::instance())
         overseer->updateSpecialAbility(specialAbility, amount);
-    AwardPanelContext context{
-        {"specialAbility", specialAbility}, {"amount", contextAmount}, {"action", completion}};
-    showAwardPanel("AwardPanelSpecialAbility", std::move(context), completion);
+    showAwardPanel(AwardAnnouncement::potion(specialAbility), std::move(completion));
 }
 
 void AwardPanelSpecialAbility::awardRandomSpecialAbility(int amount, Completion completion) {

@@ -1,10 +1,12 @@
 #pragma once
-// The modal panels that announce a gift after it has been granted. A tap moves the panel out;
-// its completion runs once the reverse animation is over, which lets callers chain gifts.
+// The modal panels that announce a gift after it has been granted. The static entry points grant
+// first, then hand the announcement to the award queue, which shows one panel at a time. A tap
+// moves the panel out; its completion runs once the reverse animation is over.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "gameplay/session/SpecialAbilityType.h"
+#include "progression/awards/AwardQueue.h"
 
 #include <any>
 #include <functional>
@@ -45,12 +47,11 @@ public:
     virtual std::string panelName() const { return {}; }
 
 protected:
-    // Shows the named panel; with no menu to show it, the completion runs at once so chains go on.
     Completion pendingOutCompletion;
     bool hasMovedOut = false;
     void runAfterMoveOut(Completion done);
-    static void showAwardPanel(std::string_view name, AwardPanelContext context,
-                               const Completion& completion);
+    // Through the scene's award queue, after the awards already waiting.
+    static void showAwardPanel(AwardAnnouncement announcement, Completion completion);
 };
 
 class AwardPanelCoins : public AwardPanelBase {
@@ -64,6 +65,8 @@ public:
     engine::Handle<engine::Image> GenericSVG;
 
     static void awardGenericSVG(std::shared_ptr<engine::Picture> svg, Completion completion);
+    // The picture of an avatar part; named by its id, it is shown again after a restart.
+    static void awardPartSVG(std::string partId, std::shared_ptr<engine::Picture> svg, Completion completion);
     void setPanelContext(const std::any& context) override;
     std::string panelName() const override { return "AwardPanelGenericSVG"; }
 };

@@ -15,6 +15,11 @@ std::shared_ptr<engine::Picture> noPicture(std::string_view) {
     return {};
 }
 
+std::optional<AvatarGrantHook::PartWon> noPart(int) {
+    TDebug::Log("[AvatarGrantHook] No avatar to unlock a random part");
+    return std::nullopt;
+}
+
 // At namespace scope, so the grants are listed (and seen missing) before the first reward.
 AvatarGrantHook currentHook;
 
@@ -23,8 +28,8 @@ AvatarGrantHook currentHook;
 AvatarGrantHook::AvatarGrantHook()
     : unlockAvatarHat("AvatarGrantHook.unlockAvatarHat", loggingUnlock("hat")),
       unlockAvatarWeapon("AvatarGrantHook.unlockAvatarWeapon", loggingUnlock("weapon")),
-      getHatSVG("AvatarGrantHook.getHatSVG", noPicture),
-      getWeaponSVG("AvatarGrantHook.getWeaponSVG", noPicture) {}
+      getHatSVG("AvatarGrantHook.getHatSVG", noPicture), getWeaponSVG("AvatarGrantHook.getWeaponSVG", noPicture),
+      getAnySVG("AvatarGrantHook.getAnySVG", noPicture), unlockRandomPart("AvatarGrantHook.unlockRandomPart", noPart) {}
 
 AvatarGrantHook& AvatarGrantHook::current() {
     return currentHook;
@@ -36,6 +41,8 @@ void AvatarGrantHook::install(AvatarGrantHook hook) {
     target.unlockAvatarWeapon = hook.unlockAvatarWeapon.function();
     target.getHatSVG = hook.getHatSVG.function();
     target.getWeaponSVG = hook.getWeaponSVG.function();
+    target.getAnySVG = hook.getAnySVG.function();
+    target.unlockRandomPart = hook.unlockRandomPart.function();
 }
 
 void AvatarGrantHook::reset() {

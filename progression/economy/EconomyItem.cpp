@@ -1,91 +1,57 @@
 #include "progression/economy/EconomyItem.h"
 
 #include "foundation/log/TDebug.h"
-#include "progression/awards/AwardPanels.h"
+#include "gameplay/session/PlaytimeOverseer.h"
+#include "progression/awards/AwardQueue.h"
 #include "progression/economy/AvatarGrantHook.h"
 #include "progression/economy/EconomyAnalyticsHook.h"
 #include "progression/economy/EconomyController.h"
 #include "progression/economy/EconomyText.h"
 #include "ui/localisation/LocalizationController.h"
 
-#include <charconv>
-
 namespace {
-int amountFrom(std::string_view value) {
-    value = economyText::trimmed(value);
-    int amount = 0;
-    auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), amount);
-    if (ec != std::errc() || ptr != value.data() + value.size()) return 0;
-    return amount;
-}
 
 void logPotion(int amount, SpecialAbilityType kind, std::string_view source) {
     if (auto& log = EconomyAnalyticsHook::current().logEventSpecialAbilityAcquired) log(amount, kind, source);
 }
-} // namespace
 
-void EconomyItem::awardFromCode(std::string_view acquisitionSource, Completion completion) {
-    pendingAwards.clear();
-    grantCompletion = std::move(completion);
-    acquisitionSource_ = std::string(acquisitionSource);
-    for (const std::string& part : economyText::splitOnSpace(rewardString))
-        pendingAwards.push_back(std::string(economyText::trimmed(part)));
-    awardNext();
-}
-
-void EconomyItem::awardNext() {
-    // Tokens shown with nothing are looped over here rather than recursed into.
-    while (!pendingAwards.empty()) {
-        std::string token = std::move(pendingAwards.front());
-        pendingAwards.pop_front();
-        if (awardToken(token)) return;
-    }
-    Completion done = std::move(grantCompletion);
-    grantCompletion = nullptr;
-    if (done) done();
-}
-
-bool EconomyItem::awardToken(const std::string& token) {
+// Grants one token and says how to announce it; none for a token shown with nothing.
+std::optional<AwardAnnouncement> grantToken(const std::string& token, std::string_view source) {
     const auto colon = token.find(':');
-    if (colon == std::string::npos) return false;
+    if (colon == std::string::npos) return std::nullopt;
     const auto secondColon = token.find(':', colon + 1);
     const std::string value = token.substr(
         colon + 1, secondColon == std::string::npos ? std::string::npos : secondColon - colon - 1);
-
-    std::shared_ptr<EconomyItem> self = shared_from_this();
-    auto next = [self] { self->awardNext(); };
-    const std::string& source = acquisitionSource_;
+    PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
 
     auto potion = [&](SpecialAbilityType kind) {
-        const int amount = amountFrom(value);
-        AwardPanelSpecialAbility::awardSpecialAbility(kind, amount, next);
+        const int amount = economyText::parsedInt(value);
+        if (overseer) overseer->updateSpecialAbility(kind, amount);
         logPotion(amount, kind, source);
-        return true;
+        return AwardAnnouncement::potion(kind);
     };
 
     switch (token[0]) {
     case 'c': {
-        const int amount = amountFrom(value);
-        AwardPanelCoins::awardCoins(amount, next);
+        const int amount = economyText::parsedInt(value);
+        if (overseer) overseer->increaseCoins(amount);
         if (auto& log = EconomyAnalyticsHook::current().logEventCurrencyAcquiredCoins) log(amount, source);
-        return true;
+        return AwardAnnouncement::coins(amount);
     }
     case 'd':
         if (EconomyController* economy = EconomyController::instance()) economy->unlockDurableItem(value);
-        return false;
+        return std::nullopt;
     case 'h': {
         const std::string id(economyText::trimmed(value));
         AvatarGrantHook& avatar = AvatarGrantHook::current();
         avatar.unlockAvatarHat(id, 1);
-        AwardPanelGenericSVG::awardGenericSVG(avatar.getHatSVG(id), next);
-        return true;
+        return AwardAnnouncement::part(id, avatar.getHatSVG(id));
     }
     case 'w': {
         const std::string id(economyText::trimmed(value));
         AvatarGrantHook& avatar = AvatarGrantHook::current();
         avatar.unlockAvatarWeapon(id, 1);
-        AwardPanelGenericSVG::awardGenericSVG(avatar.getWeaponSVG(id), next);
-        return true;
+        return AwardAnnouncement::part(id, avatar.getWeaponSVG(id));
     }
     case 'i':
         return potion(SpecialAbilityType::Ice);
@@ -96,8 +62,33 @@ bool EconomyItem::awardToken(const std::string& token) {
                                                           : SpecialAbilityType::Shield);
     default:
         TDebug::LogError("[EconomyController] Unhandled award type: " + token);
-        return false;
+        return std::nullopt;
     }
+}
+} // namespace
+
+void EconomyItem::awardFromCode(std::string_view acquisitionSource, Completion completion) {
+    // Everything is granted in this one frame, so the next save holds all of it or none.
+    std::vector<AwardAnnouncement> announcements;
+    for (const std::string& part : economyText::splitOnSpace(rewardString)) {
+        const std::string token(economyText::trimmed(part));
+        if (token.empty()) continue;
+        if (auto announcement = grantToken(token, acquisitionSource))
+            announcements.push_back(std::move(*announcement));
+    }
+    if (announcements.empty()) {
+        if (completion) completion();
+        return;
+    }
+    AwardQueue* queue = AwardQueue::instance();
+    if (queue == nullptr) {
+        TDebug::LogError("[EconomyController] No AwardQueue in the scene to announce " + itemID);
+        if (completion) completion();
+        return;
+    }
+    for (size_t i = 0; i < announcements.size(); ++i)
+        queue->announce(std::move(announcements[i]),
+                        i + 1 == announcements.size() ? std::move(completion) : nullptr);
 }
 
 std::optional<std::string> EconomyItem::localizedDescription() const {

@@ -1,6 +1,7 @@
 #include "progression/economy/EconomyText.h"
 
 #include <cctype>
+#include <charconv>
 
 namespace economyText {
 std::string lowered(std::string_view text) {
@@ -40,5 +41,13 @@ std::string replaceAll(std::string text, std::string_view what, std::string_view
         at += with.size();
     }
     return text;
+}
+
+int parsedInt(std::string_view text) {
+    text = trimmed(text);
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return 0;
+    return value;
 }
 } // namespace economyText

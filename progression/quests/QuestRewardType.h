@@ -1,8 +1,30 @@
 #pragma once
 // What a quest pays when its last stage falls; stored as the number.
+
+#include <optional>
+#include <string_view>
+
 enum class QuestRewardType {
     SpecialAbility = 0,
     ItemPull = 10,
     ItemPullNew = 20,
     Coins = 30,
 };
+
+// The name as the enumeration spells it; empty for a value outside the four.
+constexpr std::string_view questRewardTypeName(QuestRewardType type) {
+    switch (type) {
+    case QuestRewardType::SpecialAbility:
+        return "SpecialAbility";
+    case QuestRewardType::ItemPull:
+        return "ItemPull";
+    case QuestRewardType::ItemPullNew:
+        return "ItemPullNew";
+    case QuestRewardType::Coins:
+        return "Coins";
+    }
+    return {};
+}
+
+// The kind a name stands for, without regard to case; none for any other text.
+std::optional<QuestRewardType> questRewardTypeFromName(std::string_view name);

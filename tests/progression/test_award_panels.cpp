@@ -3,6 +3,7 @@
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/awards/AwardPanelHooks.h"
 #include "progression/awards/AwardPanels.h"
+#include "progression/awards/AwardQueue.h"
 #include "state/tutorial/TutorialProgress.h"
 #include "tests/state/StateFixture.h"
 #include "ui/close/CloseButton.h"
@@ -28,6 +29,7 @@ protected:
         closeButton = holder->addComponent<CloseButton>();
         closeButton->closeButton = engine::GameObject::create("Close");
         root.menu->bootstrapAllPanels();
+        queue = engine::GameObject::create("AwardQueue")->addComponent<AwardQueue>();
         step(2);
         UISound::setPlayer([this](std::string_view key) { sounds.emplace_back(key); });
         AwardPanelHooks::current().showPotionTutorial = [this](std::string_view key, SpecialAbilityType,
@@ -53,6 +55,7 @@ protected:
     bool playedLast(const std::string& key) const { return !sounds.empty() && sounds.back() == key; }
 
     PlaytimeOverseer* overseer = nullptr;
+    AwardQueue* queue = nullptr;
     AwardPanelCoins* coins = nullptr;
     AwardPanelSpecialAbility* potions = nullptr;
     CloseButton* closeButton = nullptr;
@@ -87,6 +90,53 @@ TEST_F(AwardPanelTest, TwoTapsCloseOnceAndTheCompletionRunsOnceAfterTheMoveOut) 
     step(60);
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(MenuController::panelIsShowing("AwardPanelCoins"));
+}
+
+TEST_F(AwardPanelTest, AwardsAskedForWhileOneShowsWaitTheirTurnAndAllComplete) {
+    std::vector<std::string> completed;
+    AwardPanelCoins::awardCoins(5, [&] { completed.push_back("first coins"); });
+    step(40);
+    AwardPanelCoins::awardCoins(7, [&] { completed.push_back("second coins"); });
+    AwardPanelSpecialAbility::awardSpecialAbility(SpecialAbilityType::Ice, 1,
+                                                  [&] { completed.push_back("ice"); });
+    // Granted at once, announced in turn.
+    EXPECT_EQ(overseer->coinCount(), 12);
+    coins->panelDidTap();
+    step(60);
+    EXPECT_EQ(completed, (std::vector<std::string>{"first coins"}));
+    EXPECT_TRUE(MenuController::panelIsShowing("AwardPanelCoins"));
+    coins->panelDidTap();
+    step(60);
+    EXPECT_TRUE(MenuController::panelIsShowing("AwardPanelSpecialAbility"));
+    potions->panelDidTap();
+    step(60);
+    EXPECT_EQ(completed, (std::vector<std::string>{"first coins", "second coins", "ice"}));
+    EXPECT_FALSE(queue->isShowing());
+}
+
+TEST_F(AwardPanelTest, AwardsNotYetShownAreShownAfterARestart) {
+    AwardPanelCoins::awardCoins(5, nullptr);
+    AwardPanelSpecialAbility::awardSpecialAbility(SpecialAbilityType::Shield, 2, nullptr);
+    step(40);
+    coins->panelDidTap();
+    step(60);
+    EXPECT_EQ(GameStateController::playerStringForKey(AwardQueue::pendingKey, ""),
+              R"([{"kind":"potion","potion":10}])");
+    // The game is closed with the potion panel up: a new run's queue shows it again when asked.
+    engine::destroyImmediate(queue->gameObject());
+    MenuController::instance()->hidePanel("AwardPanelSpecialAbility");
+    step(60);
+    auto* restarted = engine::GameObject::create("AwardQueue2")->addComponent<AwardQueue>();
+    step();
+    restarted->resumeAfterRestart();
+    step(40);
+    EXPECT_TRUE(MenuController::panelIsShowing("AwardPanelSpecialAbility"));
+    restarted->resumeAfterRestart(); // once per run
+    EXPECT_EQ(restarted->waitingCount(), 1u);
+    potions->panelDidTap();
+    step(60);
+    EXPECT_FALSE(GameStateController::playerKeyExists(AwardQueue::pendingKey));
+    EXPECT_EQ(overseer->getSpecialAbilityBalance(SpecialAbilityType::Shield), 2);
 }
 
 TEST_F(AwardPanelTest, TheHiddenCloseButtonComesBackAfterThePanel) {

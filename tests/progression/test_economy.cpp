@@ -3,6 +3,7 @@
 #include "foundation/script/CommandDispatch.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/awards/AwardPanels.h"
+#include "progression/awards/AwardQueue.h"
 #include "progression/economy/AvatarGrantHook.h"
 #include "progression/economy/EconomyController.h"
 #include "state/containers/GameStateList.h"
@@ -27,6 +28,7 @@ protected:
         potionPanel = addPanel<AwardPanelSpecialAbility>(root, "AwardPanelSpecialAbility");
         picturePanel = addPanel<AwardPanelGenericSVG>(root, "AwardPanelGenericSVG");
         menu->bootstrapAllPanels();
+        queue = engine::GameObject::create("AwardQueue")->addComponent<AwardQueue>();
         step(2);
         economy = engine::GameObject::create("Economy")->addComponent<EconomyController>();
         economy->bootstrap();
@@ -55,6 +57,7 @@ protected:
     }
 
     PlaytimeOverseer* overseer = nullptr;
+    AwardQueue* queue = nullptr;
     MenuController* menu = nullptr;
     AwardPanelCoins* coinsPanel = nullptr;
     AwardPanelSpecialAbility* potionPanel = nullptr;
@@ -77,24 +80,41 @@ TEST_F(EconomyTest, ScriptDefinesItemsUnderLowerCasedIdsAndALaterOneReplaces) {
     EXPECT_EQ(overseer->coinCount(), 0);
 }
 
-TEST_F(EconomyTest, TokensAreGrantedOneAfterAnotherAsEachPanelCloses) {
+TEST_F(EconomyTest, EveryTokenIsGrantedAtOnceThenAnnouncedInTurn) {
     auto shared = std::make_shared<EconomyItem>();
     shared->rewardString = "c:10 i:1";
     bool done = false;
     const int iceBefore = overseer->getSpecialAbilityBalance(SpecialAbilityType::Ice);
     shared->awardFromCode("test", [&] { done = true; });
-    EXPECT_EQ(overseer->coinCount(), 10); // in the balance while the panel is up
+    // Both are in the balances (and the store) before the first panel is even up.
+    EXPECT_EQ(overseer->coinCount(), 10);
+    EXPECT_EQ(overseer->getSpecialAbilityBalance(SpecialAbilityType::Ice), iceBefore + 1);
     step(40);
     EXPECT_TRUE(showing("AwardPanelCoins"));
-    EXPECT_EQ(overseer->getSpecialAbilityBalance(SpecialAbilityType::Ice), iceBefore);
+    EXPECT_FALSE(showing("AwardPanelSpecialAbility"));
     coinsPanel->panelDidTap();
     coinsPanel->panelDidTap();
     step(40);
-    EXPECT_EQ(overseer->getSpecialAbilityBalance(SpecialAbilityType::Ice), iceBefore + 1);
+    EXPECT_TRUE(showing("AwardPanelSpecialAbility"));
     EXPECT_FALSE(done);
     tapAway(potionPanel);
     EXPECT_TRUE(done);
     EXPECT_EQ(overseer->coinCount(), 10);
+}
+
+TEST_F(EconomyTest, ASecondGrantOfTheSameItemIsAppendedNotLost) {
+    auto item = std::make_shared<EconomyItem>();
+    item->rewardString = "c:10 c:20";
+    int done = 0;
+    item->awardFromCode("test", [&] { ++done; });
+    step(40);
+    item->awardFromCode("test", [&] { ++done; });
+    EXPECT_EQ(overseer->coinCount(), 60);
+    EXPECT_EQ(queue->waitingCount(), 4u);
+    for (int panel = 0; panel < 4; ++panel)
+        tapAway(coinsPanel);
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(queue->isShowing());
 }
 
 TEST_F(EconomyTest, PotionKindsFollowTheTokensFirstLetters) {

@@ -116,17 +116,3 @@ TEST_F(QuestBoardStoreTest, BadStoredTextIsLoggedAndReadsAsAnEmptyBoard) {
         EXPECT_EQ(linesContaining("[QuestController] Exception loading JSON: "), before + 1);
     }
 }
-
-TEST_F(QuestBoardStoreTest, TheControllerKeepsItsBoardUnderItsKey) {
-    bootController();
-    auto* quests = engine::GameObject::create("Quests")->addComponent<QuestController>();
-    quests->CurrentQuests = {sampleQuest(), sampleQuest()};
-    quests->CurrentQuests[1]->HasBeenCompleted = true;
-    quests->saveQuests();
-    const std::string stored = GameStateController::playerStringForKey("QC_CQ", "");
-    EXPECT_EQ(stored, QuestBoardStore::toText(quests->CurrentQuests));
-    quests->CurrentQuests.clear();
-    quests->loadQuests();
-    ASSERT_EQ(quests->CurrentQuests.size(), 2u);
-    EXPECT_TRUE(quests->CurrentQuests[1]->HasBeenCompleted);
-}

@@ -1,0 +1,17 @@
+#include "gameplay/session/WildsCamp.h"
+
+#include "foundation/config/EnvironmentController.h"
+
+namespace WildsCamp {
+
+int levelsPerCamp() {
+    const int value = EnvironmentController::intForKey("levels per camp in the wilds");
+    return value > 0 ? value : defaultLevelsPerCamp;
+}
+
+int campfireNumberForLevel(int level) {
+    if (level < 1) level = 1;
+    return (level - 1) / levelsPerCamp() + 1;
+}
+
+} // namespace WildsCamp
