@@ -26,6 +26,7 @@ protected:
     GuildTest() {
         bootController();
         overseer = engine::GameObject::create("Overseer")->addComponent<PlaytimeOverseer>();
+        overseer->loadState();
         clock = engine::GameObject::create("Clock")->addComponent<TimeController>();
         quests = engine::GameObject::create("Quests")->addComponent<QuestController>();
         quests->BootstrapStage1();
