@@ -6,6 +6,7 @@
 #include "fx/audio/SoundController.h"
 #include "fx/particles/ParticleController.h"
 #include "game/boot/AdsWiring.h"
+#include "game/boot/GuildWiring.h"
 #include "gameplay/puzzle/Puzzle.h"
 #include "gameplay/session/SessionHooks.h"
 #include "progression/awards/AwardPanelHooks.h"
@@ -64,6 +65,7 @@ void wireGameServices() {
     // environment names; by default none, so nothing is asked of the network.
     GoogleAPIController::configure(GoogleAPISettings::fromEnvironment());
     GoogleDocReaderInstaller::install();
+    wireGuildServices();
 }
 
 void wireSessionAnalytics(SessionHooks& hooks) {

@@ -14,6 +14,7 @@
 #include "fx/particles/ParticleControllerBooter.h"
 #include "fx/particles/ParticleEffects.h"
 #include "game/boot/AdsWiring.h"
+#include "game/boot/GuildWiring.h"
 #include "game/boot/ServiceWiring.h"
 #include "game/scenes/AdServices.h"
 #include "game/scenes/Curves.h"
@@ -100,6 +101,7 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*
     auto* overseer = GameObject::create("PlaytimeOverseer")->addComponent<PlaytimeOverseer>();
     wireSessionAnalytics(overseer->hooks);
     wireSessionAds(overseer->hooks);
+    wireGuildSession(overseer->hooks);
 
     auto* boot = GameObject::create("BootController")->addComponent<BootController>();
     boot->preBootEvent.addListener(flow, &GameFlowController::preBoot);

@@ -36,7 +36,7 @@ struct SessionHooks {
 
     // The last stage of a guild quest fell (not the training dummies): the guild stores the
     // finished board and the rewards owed in this same frame.
-    std::function<void(const QuestDefinition& quest)> questDidComplete;
+    Hook<void(const QuestDefinition& quest)> questDidComplete{"SessionHooks.questDidComplete"};
 
     // Screens and the stage progress strip.
     Hook<void()> bootstrapProgressDisplay{"SessionHooks.bootstrapProgressDisplay"};

@@ -40,8 +40,9 @@ int QuestController::furthestWildsLevel() const {
 }
 
 std::vector<std::string> QuestController::enemiesForStages(int count) {
-    std::vector<std::string> enemies =
-        hooks.randomUniqueEnemies ? hooks.randomUniqueEnemies(count) : std::vector<std::string>{};
+    // Without the hook (reported as missing on its own) the stages are left without an enemy.
+    if (!hooks.randomUniqueEnemies) return std::vector<std::string>(static_cast<size_t>(count));
+    std::vector<std::string> enemies = hooks.randomUniqueEnemies(count);
     if (enemies.empty()) {
         TDebug::LogError(
             "[QuestController] GenerateMission - the enemy roster is empty; the stages have no enemy");

@@ -2,11 +2,10 @@
 // What the guild's screens (board, quest complete, campfire, continue, game over, shop) ask of
 // parts of the game they may not link or that live in other components: ads, sharing, Facebook
 // and analytics above them; the enemy on screen, the worn parts, the level list and the
-// achievements beside them. game/ installs every member at boot; `missing()` names the ones left
-// unset so a test on the real scenes can insist on all of them. An unset hook answers neutrally
-// (no ad, a failed share, no picture, no unlocked camps).
+// achievements beside them. game/ installs every member at boot; an unset hook answers neutrally
+// (no ad, a failed share, no picture, no unlocked camps) and is listed as missing.
 
-#include "gameplay/session/SpecialAbilityType.h"
+#include "foundation/hooks/Hook.h"
 
 #include <functional>
 #include <memory>
@@ -22,47 +21,48 @@ struct GuildScreenHooks {
     using Completion = std::function<void()>;
 
     // Enemy and scenery.
-    std::function<std::shared_ptr<engine::Picture>()> currentEnemyPicture;
-    std::function<std::shared_ptr<engine::Picture>(std::string_view enemyName)> enemyPicture;
-    std::function<bool()> isTutorialEnemy;
+    Hook<std::shared_ptr<engine::Picture>()> currentEnemyPicture{"GuildScreenHooks.currentEnemyPicture"};
+    Hook<std::shared_ptr<engine::Picture>(std::string_view enemyName)> enemyPicture{
+        "GuildScreenHooks.enemyPicture"};
+    Hook<bool()> isTutorialEnemy{"GuildScreenHooks.isTutorialEnemy"};
 
     // The worn parts.
-    std::function<std::string()> currentWeaponId;
-    std::function<std::string()> currentHatId;
-    std::function<int()> currentTotalPartLevel;
-    std::function<std::shared_ptr<engine::Picture>(std::string_view partId)> partPicture;
+    Hook<std::string()> currentWeaponId{"GuildScreenHooks.currentWeaponId"};
+    Hook<std::string()> currentHatId{"GuildScreenHooks.currentHatId"};
+    Hook<int()> currentTotalPartLevel{"GuildScreenHooks.currentTotalPartLevel"};
+    Hook<std::shared_ptr<engine::Picture>(std::string_view partId)> partPicture{
+        "GuildScreenHooks.partPicture"};
 
     // The list of campfires the player may start from.
-    std::function<int()> levelUnlockCount;
-    std::function<bool(int level)> isLevelUnlocked;
-    std::function<void(int level)> unlockLevel;
+    Hook<int()> levelUnlockCount{"GuildScreenHooks.levelUnlockCount"};
+    Hook<bool(int level)> isLevelUnlocked{"GuildScreenHooks.isLevelUnlocked"};
+    Hook<void(int level)> unlockLevel{"GuildScreenHooks.unlockLevel"};
 
-    std::function<bool()> hasUncollectedAchievements;
+    Hook<bool()> hasUncollectedAchievements{"GuildScreenHooks.hasUncollectedAchievements"};
 
     // Platform services.
-    std::function<void(std::string_view returnUI)> showFacebookScreen;
-    std::function<bool()> isVideoAdAvailable;
-    std::function<void(std::string_view placement, Completion onFail, std::function<void(int amount)> completion)>
-        showVideoAdWithWait;
-    std::function<void(std::function<void(bool wasShown)> completion)> showInterstitial;
-    std::function<void(bool questComplete, std::function<void(bool success)> done)> screenShot;
+    Hook<void(std::string_view returnUI)> showFacebookScreen{"GuildScreenHooks.showFacebookScreen"};
+    Hook<bool()> isVideoAdAvailable{"GuildScreenHooks.isVideoAdAvailable"};
+    Hook<void(std::string_view placement, Completion onFail, std::function<void(int amount)> completion)>
+        showVideoAdWithWait{"GuildScreenHooks.showVideoAdWithWait"};
+    Hook<void(std::function<void(bool wasShown)> completion)> showInterstitial{
+        "GuildScreenHooks.showInterstitial"};
+    Hook<void(bool questComplete, std::function<void(bool success)> done)> screenShot{
+        "GuildScreenHooks.screenShot"};
 
     // Analytics.
-    std::function<void(int amount, std::string_view itemID)> logEventCurrencySpentCoins;
-    std::function<void(std::string_view questID, int cost)> logEventQuestUnlocked;
-    std::function<void()> logEventStoreOpened;
-    std::function<void(std::string_view unlockMethod)> logEventCampfireUnlocked;
-    std::function<void(std::string_view placement)> logEventAdOffered;
-    std::function<void(std::string_view placement)> logEventPostAdAction;
-    std::function<void(int attempts, int level)> logEventWildsLevelQuit;
-    std::function<void(std::string_view questID, int attempts, int level, int stageCount, int stageIndex)>
-        logEventQuestQuit;
+    Hook<void(int amount, std::string_view itemID)> logEventCurrencySpentCoins{
+        "GuildScreenHooks.logEventCurrencySpentCoins"};
+    Hook<void(std::string_view questID, int cost)> logEventQuestUnlocked{
+        "GuildScreenHooks.logEventQuestUnlocked"};
+    Hook<void()> logEventStoreOpened{"GuildScreenHooks.logEventStoreOpened"};
+    Hook<void(std::string_view unlockMethod)> logEventCampfireUnlocked{
+        "GuildScreenHooks.logEventCampfireUnlocked"};
+    Hook<void(std::string_view placement)> logEventAdOffered{"GuildScreenHooks.logEventAdOffered"};
+    Hook<void(std::string_view placement)> logEventPostAdAction{"GuildScreenHooks.logEventPostAdAction"};
+    Hook<void(int attempts, int level)> logEventWildsLevelQuit{"GuildScreenHooks.logEventWildsLevelQuit"};
+    Hook<void(std::string_view questID, int attempts, int level, int stageCount, int stageIndex)>
+        logEventQuestQuit{"GuildScreenHooks.logEventQuestQuit"};
 
-    static GuildScreenHooks& current() {
-        static GuildScreenHooks hooks;
-        return hooks;
-    }
-
-    // The names of the members still unset.
-    std::vector<std::string> missing() const;
+    static GuildScreenHooks& current();
 };

@@ -156,7 +156,7 @@ TEST_F(GuildTest, ShortOrMissingRostersStillGiveEveryStageAnEnemySlot) {
     auto quest = quests->GenerateMission();
     for (const auto& stage : quest->Stages)
         EXPECT_EQ(stage.Enemy, "enemy_bat_1");
-    quests->hooks.randomUniqueEnemies = nullptr;
+    roster.clear();
     quests->hooks.allBackgrounds = nullptr;
     quest = quests->GenerateMission();
     EXPECT_EQ(quest->Stages.size(), 3u);
