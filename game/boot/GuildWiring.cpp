@@ -62,12 +62,12 @@ void wireGuildSession(SessionHooks& hooks) {
     hooks.generateQuestGiverName = [] { return MedievalNameGenerator::GenerateName(); };
     hooks.showGameOver = [] { GameOverPanel::showGameOver(); };
     hooks.bootstrapProgressDisplay = [] {
-        if (ProgressDisplay* strip = ProgressDisplay::instance()) strip->Bootstrap();
+        if (ProgressDisplay* strip = ProgressDisplay::instanceIfPresent()) strip->Bootstrap();
     };
     hooks.showProgressDisplay = [](const QuestDefinition& quest, int stageIndex) {
-        if (ProgressDisplay* strip = ProgressDisplay::instance()) strip->Show(quest, stageIndex);
+        if (ProgressDisplay* strip = ProgressDisplay::instanceIfPresent()) strip->Show(quest, stageIndex);
     };
     hooks.hideProgressDisplay = [] {
-        if (ProgressDisplay* strip = ProgressDisplay::instance()) strip->Hide();
+        if (ProgressDisplay* strip = ProgressDisplay::instanceIfPresent()) strip->Hide();
     };
 }

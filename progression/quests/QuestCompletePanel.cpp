@@ -11,9 +11,9 @@
 #include "progression/quests/ProgressDisplay.h"
 #include "progression/quests/QuestRewardPayout.h"
 #include "progression/screens/GuildScreenHooks.h"
+#include "progression/screens/ShareFlow.h"
 #include "ui/close/CloseButton.h"
 #include "ui/menu/MenuController.h"
-#include "ui/popups/PleaseWaitPanel.h"
 
 QuestCompletePanel::QuestCompletePanel() {
     handle("panelWillMoveIn", [this](const std::any&) { panelWillMoveIn(); });
@@ -68,21 +68,8 @@ void QuestCompletePanel::CollectButtonWasPressed() {
 void QuestCompletePanel::ShareButtonWasPressed() {
     if (buttonWasPressed) return;
     buttonWasPressed = true;
-    PleaseWaitPanel::show();
     engine::Handle<QuestCompletePanel> self(this);
-    auto done = [self](bool success) {
-        PleaseWaitPanel::hide();
-        if (success) {
-            MenuController::callUIWithReturn("SharePanel", std::any(true), "QuestCompletePanel");
-            return;
-        }
-        // The screen never left, so it will not arrive again to give the press back.
+    ShareFlow::share(true, "QuestCompletePanel", [self] {
         if (QuestCompletePanel* me = self.get()) me->buttonWasPressed = false;
-        MenuController::showUI("QuestCompletePanel");
-    };
-    if (auto& shot = GuildScreenHooks::current().screenShot) {
-        shot(true, done);
-    } else {
-        done(false);
-    }
+    });
 }

@@ -81,8 +81,8 @@ void CheckpointPanel::panelWillMoveIn() {
         }
     }
     if (!TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::Campfire))
-        FullScreenMessage::showMessage("tutorial_checkpoint",
-                                       [] { TutorialProgress::CompleteTutorialStep(TutorialStep::Campfire); });
+        FullScreenMessage::showMessage(
+            "tutorial_checkpoint", [] { TutorialProgress::CompleteTutorialStep(TutorialStep::Campfire); });
 }
 
 void CheckpointPanel::ActivateCheckpoint() {

@@ -11,6 +11,7 @@
 #include "progression/economy/EconomyText.h"
 #include "progression/screens/GuildScreenHooks.h"
 #include "progression/screens/OfferRow.h"
+#include "progression/screens/ShareFlow.h"
 #include "ui/localisation/LocalizationController.h"
 #include "ui/menu/MenuController.h"
 #include "ui/popups/AreYouSurePopup.h"
@@ -56,8 +57,8 @@ void GameOverPanel::panelWillMoveIn() {
         label->setText(economyText::replaceAll(LocalizationController::stringForKey("level_current_b"), "<1>",
                                                std::to_string(level)));
     if (engine::Text* label = maxLevelText.get())
-        label->setText(
-            economyText::replaceAll(LocalizationController::stringForKey("level_max"), "<1>", std::to_string(best)));
+        label->setText(economyText::replaceAll(LocalizationController::stringForKey("level_max"), "<1>",
+                                               std::to_string(best)));
     updateAchievementBadge();
     buttonWasPressed = false;
     if (SoundController* sound = engine::findObjectOfType<SoundController>())
@@ -142,7 +143,8 @@ void GameOverPanel::mainMenuButtonWasPressed() {
         const int stageCount = static_cast<int>(quest->Stages.size());
         const int shownStage = std::clamp(stageIndex, 0, std::max(stageCount - 1, 0));
         const int stageLevel = stageCount > 0 ? quest->Stages[static_cast<size_t>(shownStage)].Level : 0;
-        if (h.logEventQuestQuit) h.logEventQuestQuit(quest->QuestName, attempts, stageLevel, stageCount, shownStage);
+        if (h.logEventQuestQuit)
+            h.logEventQuestQuit(quest->QuestName, attempts, stageLevel, stageCount, shownStage);
     };
     auto no = [self] {
         if (GameOverPanel* me = self.get()) me->buttonWasPressed = false;
@@ -167,21 +169,8 @@ void GameOverPanel::optionsButtonWasPressed() {
 
 void GameOverPanel::shareButtonWasPressed() {
     if (!takePress()) return;
-    PleaseWaitPanel::show();
     engine::Handle<GameOverPanel> self(this);
-    auto done = [self](bool success) {
-        PleaseWaitPanel::hide();
-        if (success) {
-            MenuController::callUIWithReturn("SharePanel", std::any(false), "GameOverPanel");
-            return;
-        }
-        // Still on screen, so no arrival will give the press back.
+    ShareFlow::share(false, "GameOverPanel", [self] {
         if (GameOverPanel* me = self.get()) me->buttonWasPressed = false;
-        MenuController::showUI("GameOverPanel");
-    };
-    if (auto& shot = GuildScreenHooks::current().screenShot) {
-        shot(false, done);
-    } else {
-        done(false);
-    }
+    });
 }
