@@ -41,12 +41,6 @@ void wireGuildServices() {
     screens.logEventCampfireUnlocked = [](std::string_view method) {
         withAnalytics([&](auto& a) { a.logEventCampfireUnlocked(method); });
     };
-    screens.logEventAdOffered = [](std::string_view placement) {
-        withAnalytics([&](auto& a) { a.logEventAdOffered(placement); });
-    };
-    screens.logEventPostAdAction = [](std::string_view placement) {
-        withAnalytics([&](auto& a) { a.logEventPostAdAction(placement); });
-    };
     screens.logEventWildsLevelQuit = [](int attempts, int level) {
         withAnalytics([&](auto& a) { a.logEventWildsLevelQuit(attempts, level); });
     };

@@ -6,6 +6,7 @@
 #include "fx/animation/SimpleAnimator.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "gameplay/session/WildsCamp.h"
+#include "progression/ads/AdFront.h"
 #include "progression/economy/EconomyController.h"
 #include "progression/economy/EconomyText.h"
 #include "progression/screens/GuildScreenHooks.h"
@@ -62,9 +63,9 @@ void CheckpointPanel::panelWillMoveIn() {
     setActive(UseFlintButton, flint);
     setActive(CoinsButton, paid);
     setActive(SkipButton, paid);
-    const bool video = paid && hooks.isVideoAdAvailable && hooks.isVideoAdAvailable();
+    const bool video = paid && AdFront::isVideoAdAvailable();
     setActive(AdButton, video);
-    if (video && hooks.logEventAdOffered) hooks.logEventAdOffered(adPlacement);
+    if (video) AdFront::logEventAdOffered(adPlacement);
 
     const bool unlockedBefore = hooks.isLevelUnlocked && hooks.isLevelUnlocked(levelNumber);
     if (unlockedBefore) {
@@ -137,13 +138,8 @@ void CheckpointPanel::CoinButtonWasPressed() {
 
 void CheckpointPanel::AdButtonWasPressed() {
     if (!takePress()) return;
-    auto& show = GuildScreenHooks::current().showVideoAdWithWait;
-    if (!show) {
-        AdFailed();
-        return;
-    }
     engine::Handle<CheckpointPanel> self(this);
-    show(
+    AdFront::showVideoAdWithWait(
         adPlacement,
         [self] {
             if (CheckpointPanel* me = self.get()) me->AdFailed();
@@ -156,7 +152,7 @@ void CheckpointPanel::AdButtonWasPressed() {
 void CheckpointPanel::AdSucceeded(int) {
     ActivateCheckpoint();
     logUnlocked("ad");
-    if (auto& log = GuildScreenHooks::current().logEventPostAdAction) log(adPlacement);
+    AdFront::logEventPostAdAction(adPlacement);
 }
 
 void CheckpointPanel::AdFailed() {

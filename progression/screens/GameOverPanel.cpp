@@ -8,6 +8,7 @@
 #include "fx/animation/SimpleAnimator.h"
 #include "fx/audio/SoundController.h"
 #include "gameplay/session/PlaytimeOverseer.h"
+#include "progression/ads/AdFront.h"
 #include "progression/economy/EconomyText.h"
 #include "progression/screens/GuildScreenHooks.h"
 #include "progression/screens/OfferRow.h"
@@ -97,11 +98,7 @@ void GameOverPanel::playButtonWasPressed() {
     auto returned = [self](bool wasShown) {
         if (GameOverPanel* me = self.get()) me->interstitialDidReturn(wasShown);
     };
-    if (auto& interstitial = GuildScreenHooks::current().showInterstitial) {
-        interstitial(returned);
-    } else {
-        returned(false);
-    }
+    AdFront::showInterstitial(returned);
 }
 
 void GameOverPanel::interstitialDidReturn(bool wasShown) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the guild's screens (board, quest complete, campfire, continue, game over, shop) ask of
-// parts of the game they may not link or that live in other components: ads, sharing, Facebook
+// parts of the game they may not link or that live in other components: sharing, Facebook
 // and analytics above them; the enemy on screen, the worn parts, the level list and the
 // achievements beside them. game/ installs every member at boot; an unset hook answers neutrally
 // (no ad, a failed share, no picture, no unlocked camps) and is listed as missing.
@@ -42,11 +42,6 @@ struct GuildScreenHooks {
 
     // Platform services.
     Hook<void(std::string_view returnUI)> showFacebookScreen{"GuildScreenHooks.showFacebookScreen"};
-    Hook<bool()> isVideoAdAvailable{"GuildScreenHooks.isVideoAdAvailable"};
-    Hook<void(std::string_view placement, Completion onFail, std::function<void(int amount)> completion)>
-        showVideoAdWithWait{"GuildScreenHooks.showVideoAdWithWait"};
-    Hook<void(std::function<void(bool wasShown)> completion)> showInterstitial{
-        "GuildScreenHooks.showInterstitial"};
     Hook<void(bool questComplete, std::function<void(bool success)> done)> screenShot{
         "GuildScreenHooks.screenShot"};
 
@@ -58,8 +53,6 @@ struct GuildScreenHooks {
     Hook<void()> logEventStoreOpened{"GuildScreenHooks.logEventStoreOpened"};
     Hook<void(std::string_view unlockMethod)> logEventCampfireUnlocked{
         "GuildScreenHooks.logEventCampfireUnlocked"};
-    Hook<void(std::string_view placement)> logEventAdOffered{"GuildScreenHooks.logEventAdOffered"};
-    Hook<void(std::string_view placement)> logEventPostAdAction{"GuildScreenHooks.logEventPostAdAction"};
     Hook<void(int attempts, int level)> logEventWildsLevelQuit{"GuildScreenHooks.logEventWildsLevelQuit"};
     Hook<void(std::string_view questID, int attempts, int level, int stageCount, int stageIndex)>
         logEventQuestQuit{"GuildScreenHooks.logEventQuestQuit"};

@@ -53,11 +53,8 @@ const std::vector<std::string>& stillMissingHooks() {
         // The achievements' collection badge.
         "GuildScreenHooks.hasUncollectedAchievements",
         // Ads, rate-me, leaderboards, sharing and the social network.
-        "GuildScreenHooks.isVideoAdAvailable",
         "GuildScreenHooks.screenShot",
         "GuildScreenHooks.showFacebookScreen",
-        "GuildScreenHooks.showInterstitial",
-        "GuildScreenHooks.showVideoAdWithWait",
         "CarouselHooks.setFacebookUIPresenter",
         "FacebookAnalyticsProvider.setFacebookWrapperBootstrap",
         "SessionHooks.bootstrapLeaderboard",
