@@ -15,6 +15,8 @@ struct LogState {
     std::vector<std::pair<int, Log::Listener>> listeners;
     int nextToken = 1;
     bool stderrOn = true;
+    LogType stderrMinimum = LogType::Info;
+    bool stderrSilent = false;
 };
 
 LogState& state() {
@@ -69,7 +71,8 @@ void Log::write(LogType type, std::string_view message, const Object* context) {
     bool toStderr;
     {
         std::lock_guard lock(s.mutex);
-        toStderr = s.stderrOn;
+        toStderr =
+            s.stderrOn && !s.stderrSilent && static_cast<int>(type) >= static_cast<int>(s.stderrMinimum);
         listeners.reserve(s.listeners.size());
         for (auto& [token, l] : s.listeners)
             listeners.push_back(l);
@@ -109,6 +112,18 @@ void Log::removeListener(int token) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     std::erase_if(s.listeners, [token](auto& p) { return p.first == token; });
+}
+
+void Log::setStderrMinimum(LogType minimum) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.stderrMinimum = minimum;
+}
+
+void Log::setStderrSilent(bool silent) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.stderrSilent = silent;
 }
 
 void Log::setStderrEnabled(bool enabled) {

@@ -28,6 +28,11 @@ public:
     // The stderr sink is on by default; tests that record lines may turn it off.
     static void setStderrEnabled(bool enabled);
     static bool stderrEnabled();
+    // The least severity the stderr sink prints (Info: everything); listeners still hear every
+    // line. The game's log level sets it, so a quiet game is quiet for engine lines too.
+    static void setStderrMinimum(LogType minimum);
+    // Prints nothing at all on stderr.
+    static void setStderrSilent(bool silent);
 
     // Rich-text colour tags become ANSI colours on a terminal and vanish elsewhere.
     static std::string toAnsi(std::string_view message, bool colours);

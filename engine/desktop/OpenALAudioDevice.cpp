@@ -6,6 +6,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <cstdlib>
 
 #include <algorithm>
 #include <cmath>
@@ -157,6 +158,9 @@ private:
 } // namespace
 
 std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::open(int maxVoices) {
+    // OpenAL Soft prints its own lines on stderr; the game's log says what happened instead. A
+    // level the user set stays.
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);
     ALCdevice* device = alcOpenDevice(nullptr);
     if (device == nullptr) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);

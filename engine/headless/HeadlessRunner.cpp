@@ -8,8 +8,10 @@
 #include "engine/headless/render/MeasuringRenderer.h"
 #include "engine/headless/render/SoftwareRenderer.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace engine::headless {
 
@@ -30,9 +32,18 @@ int run(Engine& engine, const RunOptions& options) {
         measuring = std::make_unique<MeasuringRenderer>(PixelSize{options.width, options.height});
         RenderSystem::install(engine, *measuring);
     }
+    const bool paced = options.frames < 0 && !options.fullSpeed;
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         if (StopSignals::stopRequested() || Application::quitRequested()) break;
         engine.step(options.frameSeconds);
+        if (paced) {
+            // Frame n is due n frame times after the start; a slow frame is caught up, not skipped.
+            auto due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                   options.frameSeconds * static_cast<double>(frame + 1)));
+            std::this_thread::sleep_until(due);
+        }
     }
     // Interrupted or done: leave through the same path as closing the window.
     engine.sendApplicationQuit();

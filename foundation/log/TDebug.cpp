@@ -46,6 +46,11 @@ void TDebug::AssignErrorLogDelegates() {
 
 void TDebug::SetLogLevel(LogLevel level) {
     ClearDelegates();
+    // Lines the engine writes itself follow the same level on the terminal.
+    engine::Log::setStderrSilent(level == LogLevel::None);
+    engine::Log::setStderrMinimum(level == LogLevel::All               ? engine::LogType::Info
+                                  : level == LogLevel::WarningAndAbove ? engine::LogType::Warning
+                                                                       : engine::LogType::Error);
     switch (level) {
     case LogLevel::All:
         AssignLogDelegates();

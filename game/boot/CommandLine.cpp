@@ -19,7 +19,9 @@ std::string usageText(std::string_view program) {
            "Options:\n"
            "  --help                 show this text and exit\n"
            "  --headless             run without a window (the default where there is no display)\n"
-           "  --frames N             run N frames of 1/60 s, then quit (headless)\n"
+           "  --frames N             run N frames of 1/60 s as fast as possible, then quit (headless)\n"
+           "  --full-speed           without --frames, run headless frames as fast as possible\n"
+           "                         instead of at real time\n"
            "  --documents-dir DIR    keep saves and caches in DIR (also SNORVY_DOCUMENTS_DIR)\n"
            "  --data-dir DIR         read the game's data from DIR (also SNORVY_DATA_DIR)\n"
            "  --capture DIR          write each frame as a numbered PNG file into DIR (headless)\n"
@@ -45,6 +47,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             cl.help = true;
         } else if (a == "--headless") {
             cl.headless = true;
+        } else if (a == "--full-speed") {
+            cl.fullSpeed = true;
         } else if (a == "--frames") {
             std::string v;
             err = need(i, a, v);
@@ -52,6 +56,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 err = "--frames needs a whole number, not '" + v + "'";
         } else if (a == "--documents-dir") {
             err = need(i, a, cl.documentsDir);
+            if (err.empty() && cl.documentsDir.empty())
+                err = "--documents-dir needs a folder name, not an empty one";
         } else if (a == "--data-dir") {
             err = need(i, a, cl.dataDir);
         } else if (a == "--capture") {

@@ -11,6 +11,7 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     long frames = -1;
+    bool fullSpeed = false;
     std::string documentsDir;
     std::string dataDir;
     std::string captureDir;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/PlayerPrefs.h"
@@ -62,7 +63,18 @@ void startGame(engine::Engine& engine, const GameSceneOptions& options, bool hea
 }
 
 int runGame(const CommandLine& cl) {
+    // The level holds from the first line on: lines written before the first scene sets it follow
+    // it too.
+    GameSceneOptions defaults;
+    TDebug::SetLogLevel(levelFromName(cl.logLevel, defaults.logLevel));
     if (!prepareFolders(cl)) return 1;
+    // Two copies on one documents folder would write the same save ring.
+    engine::FolderLock lock(engine::Paths::documentsDir());
+    if (!lock.held()) {
+        std::fprintf(stderr, "snorvy: another copy of the game is using the documents folder %s (%s)\n",
+                     engine::Paths::documentsDir().c_str(), lock.failure().c_str());
+        return 3;
+    }
     const bool headless =
         cl.headless || cl.frames >= 0 || !cl.captureDir.empty() || !engine::desktop::displayAvailable();
     if (!cl.headless && headless && cl.frames < 0 && cl.captureDir.empty())
@@ -80,6 +92,7 @@ int runGame(const CommandLine& cl) {
         if (headless) {
             engine::headless::RunOptions run;
             run.frames = cl.frames;
+            run.fullSpeed = cl.fullSpeed;
             run.captureDir = cl.captureDir;
             run.captureEvery = cl.captureEvery;
             code = engine::headless::run(engine, run);
