@@ -6,12 +6,13 @@ namespace engine {
 namespace {
 
 struct RawEvent {
-    enum Kind { TouchEv, KeyEv, MouseButtonEv, MouseMoveEv } kind;
+    enum Kind { TouchEv, KeyEv, KeyRepeatEv, TextEv, MouseButtonEv, MouseMoveEv } kind;
     int id;
     TouchPhase phase;
     Vector2 position;
     KeyCode key;
     bool down;
+    std::string text = {};
 };
 
 struct InputState {
@@ -20,6 +21,8 @@ struct InputState {
     std::array<bool, static_cast<size_t>(KeyCode::Count)> held{}, downNow{}, upNow{};
     std::array<bool, 3> mouseHeld{}, mouseDown{}, mouseUp{};
     Vector2 mouse{0, 0};
+    std::vector<TextInputEvent> typed;
+    bool textInputActive = false;
     bool multiTouch = true;
 };
 
@@ -65,6 +68,15 @@ bool Input::getMouseButtonUp(int b) {
 Vector2 Input::mousePosition() {
     return st().mouse;
 }
+const std::vector<TextInputEvent>& Input::textInput() {
+    return st().typed;
+}
+bool Input::textInputActive() {
+    return st().textInputActive;
+}
+void Input::setTextInputActive(bool active) {
+    st().textInputActive = active;
+}
 bool Input::multiTouchEnabled() {
     return st().multiTouch;
 }
@@ -77,6 +89,14 @@ void Input::queueTouch(int fingerId, TouchPhase phase, Vector2 position) {
 }
 void Input::queueKey(KeyCode key, bool down) {
     st().queue.push_back({RawEvent::KeyEv, 0, TouchPhase::Began, {0, 0}, key, down});
+}
+void Input::queueKeyRepeat(KeyCode key) {
+    st().queue.push_back({RawEvent::KeyRepeatEv, 0, TouchPhase::Began, {0, 0}, key, true});
+}
+void Input::queueText(std::string utf8) {
+    if (utf8.empty()) return;
+    st().queue.push_back(
+        {RawEvent::TextEv, 0, TouchPhase::Began, {0, 0}, KeyCode::None, false, std::move(utf8)});
 }
 void Input::queueMouse(Vector2 position, int button, bool down) {
     st().queue.push_back({RawEvent::MouseButtonEv, button, TouchPhase::Began, position, KeyCode::None, down});
@@ -99,6 +119,7 @@ void Input::beginFrame() {
     s.upNow.fill(false);
     s.mouseDown.fill(false);
     s.mouseUp.fill(false);
+    s.typed.clear();
 
     auto queue = std::move(s.queue);
     s.queue.clear();
@@ -106,9 +127,19 @@ void Input::beginFrame() {
         switch (ev.kind) {
         case RawEvent::KeyEv:
             if (ev.key >= KeyCode::Count) break;
-            if (ev.down && !s.held[k(ev.key)]) s.downNow[k(ev.key)] = true;
+            if (ev.down && !s.held[k(ev.key)]) {
+                s.downNow[k(ev.key)] = true;
+                s.typed.push_back({TextInputEvent::Kind::Key, {}, ev.key});
+            }
             if (!ev.down && s.held[k(ev.key)]) s.upNow[k(ev.key)] = true;
             s.held[k(ev.key)] = ev.down;
+            break;
+        case RawEvent::KeyRepeatEv:
+            if (ev.key < KeyCode::Count && s.held[k(ev.key)])
+                s.typed.push_back({TextInputEvent::Kind::Key, {}, ev.key});
+            break;
+        case RawEvent::TextEv:
+            s.typed.push_back({TextInputEvent::Kind::Text, std::move(ev.text), KeyCode::None});
             break;
         case RawEvent::MouseMoveEv:
             s.mouse = ev.position;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Vector.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -33,7 +34,19 @@ enum class KeyCode {
     F2,
     F3,
     F4,
+    Delete,
+    Home,
+    End,
     Count
+};
+
+// One step of typing, in the order the player made them: text typed (UTF-8, one character or a
+// composed or pasted run) or an editing key pressed (each auto-repeat of a held key is another).
+struct TextInputEvent {
+    enum class Kind { Text, Key };
+    Kind kind = Kind::Text;
+    std::string text;
+    KeyCode key = KeyCode::None;
 };
 
 class Input {
@@ -48,12 +61,21 @@ public:
     static bool getMouseButtonDown(int button);
     static bool getMouseButtonUp(int button);
     static Vector2 mousePosition();
+    // This frame's typing, for a focused text field.
+    static const std::vector<TextInputEvent>& textInput();
+    // Whether a text field wants typed text; the back end starts and stops the platform's text
+    // input (an input method, an on-screen keyboard) to follow it.
+    static bool textInputActive();
+    static void setTextInputActive(bool active);
     static bool multiTouchEnabled();
     static void setMultiTouchEnabled(bool enabled);
 
     // Back-end side: raw events, applied on the next frame.
     static void queueTouch(int fingerId, TouchPhase phase, Vector2 position);
+    // A press also counts as an editing key for typing; an auto-repeat counts only as that.
     static void queueKey(KeyCode key, bool down);
+    static void queueKeyRepeat(KeyCode key);
+    static void queueText(std::string utf8);
     static void queueMouse(Vector2 position, int button, bool down);
     static void queueMouseMove(Vector2 position);
 

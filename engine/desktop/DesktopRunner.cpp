@@ -46,9 +46,33 @@ KeyCode mapKey(SDL_Keycode key) {
         return KeyCode::F3;
     case SDLK_F4:
         return KeyCode::F4;
+    case SDLK_DELETE:
+        return KeyCode::Delete;
+    case SDLK_HOME:
+        return KeyCode::Home;
+    case SDLK_END:
+        return KeyCode::End;
     default:
         return KeyCode::None;
     }
+}
+
+// Typed text reaches the game only while a text field wants it; SDL starts with it on.
+void followTextInput(bool& active) {
+    if (Input::textInputActive() == active) return;
+    active = Input::textInputActive();
+    if (active)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+void pasteClipboard() {
+    if (!Input::textInputActive() || !SDL_HasClipboardText()) return;
+    char* text = SDL_GetClipboardText();
+    if (text == nullptr) return;
+    Input::queueText(text);
+    SDL_free(text);
 }
 
 } // namespace
@@ -95,6 +119,8 @@ int run(Engine& engine, const WindowOptions& options) {
         if (renderer != nullptr) SDL_RenderPresent(renderer);
     });
 
+    SDL_StopTextInput();
+    bool textInput = false;
     bool running = true;
     bool paused = false;
     bool mouseDown = false;
@@ -111,7 +137,15 @@ int run(Engine& engine, const WindowOptions& options) {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (!ev.key.repeat) Input::queueKey(mapKey(ev.key.keysym.sym), ev.type == SDL_KEYDOWN);
+                if (ev.key.repeat)
+                    Input::queueKeyRepeat(mapKey(ev.key.keysym.sym));
+                else
+                    Input::queueKey(mapKey(ev.key.keysym.sym), ev.type == SDL_KEYDOWN);
+                if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_v && (ev.key.keysym.mod & KMOD_CTRL))
+                    pasteClipboard();
+                break;
+            case SDL_TEXTINPUT:
+                Input::queueText(ev.text.text);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -180,6 +214,7 @@ int run(Engine& engine, const WindowOptions& options) {
         // A frame after a long stall (a debugger, a dragged window) counts as one slow frame.
         if (dt > 0.25f) dt = 0.25f;
         engine.step(paused ? 0.0f : dt);
+        followTextInput(textInput);
 
         const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
         const auto budget = std::chrono::duration<double>(1.0 / fps);

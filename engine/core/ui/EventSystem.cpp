@@ -185,6 +185,8 @@ void EventSystem::enterExit(PointerEventData& data, GameObject* newEnter) {
 void EventSystem::processPress(PointerEventData& data, bool pressed, bool released) {
     GameObject* current = data.pointerCurrentRaycast.gameObject.get();
     if (pressed) {
+        this->pressed.emit(current);
+        current = data.pointerCurrentRaycast.gameObject.get();
         data.eligibleForClick = true;
         data.delta = {0, 0};
         data.dragging = false;

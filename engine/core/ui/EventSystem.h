@@ -14,6 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Input.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Vector.h"
 #include "engine/core/ui/PointerEventData.h"
 
@@ -33,6 +34,9 @@ public:
     static EventSystem* current();
 
     int pixelDragThreshold = 10;
+    // Every press, with the object under the pointer (none over empty space), before any
+    // handler hears of it: a focused text field lets go when the player presses elsewhere.
+    Signal<GameObject*> pressed;
 
     // Every raycastable graphic under the point, front to back.
     std::vector<RaycastResult> raycastAll(Vector2 screenPoint) const;
