@@ -30,8 +30,14 @@ HttpClient& HttpClient::shared() {
     return client;
 }
 
-std::shared_ptr<HttpCall> HttpClient::get(const std::string& url, double timeoutSeconds) {
-    return track(url, HttpRequest::get(url, timeoutSeconds));
+std::shared_ptr<HttpCall> HttpClient::get(const std::string& url, double timeoutSeconds,
+                                          const HttpOptions& options) {
+    return track(url, HttpRequest::get(url, timeoutSeconds, options));
+}
+
+std::shared_ptr<HttpCall> HttpClient::post(const std::string& url, std::string body, const HttpOptions& options,
+                                           double timeoutSeconds) {
+    return track(url, HttpRequest::send(HttpMethod::Post, url, std::move(body), options, timeoutSeconds));
 }
 
 std::shared_ptr<HttpCall> HttpClient::post(const std::string& url, std::string body,

@@ -13,6 +13,17 @@ void ensureCurlReady() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+std::string& authorityFile() {
+    static std::string path;
+    return path;
+}
+
+HttpOptions withHeaders(const std::vector<std::string>& headers) {
+    HttpOptions options;
+    options.headers = headers;
+    return options;
+}
+
 size_t appendBody(char* data, size_t size, size_t count, void* target) {
     static_cast<std::string*>(target)->append(data, size * count);
     return size * count;
@@ -20,25 +31,35 @@ size_t appendBody(char* data, size_t size, size_t count, void* target) {
 
 } // namespace
 
-std::unique_ptr<HttpRequest> HttpRequest::get(const std::string& url, double timeoutSeconds) {
-    return start(HttpMethod::Get, url, timeoutSeconds, {}, {});
+void HttpRequest::setCertificateAuthorityFile(std::string path) {
+    authorityFile() = std::move(path);
+}
+
+std::unique_ptr<HttpRequest> HttpRequest::get(const std::string& url, double timeoutSeconds,
+                                              const HttpOptions& options) {
+    return start(HttpMethod::Get, url, timeoutSeconds, {}, options);
 }
 
 std::unique_ptr<HttpRequest> HttpRequest::post(const std::string& url, std::string body,
                                                const std::vector<std::string>& headers,
                                                double timeoutSeconds) {
-    return start(HttpMethod::Post, url, timeoutSeconds, std::move(body), headers);
+    return start(HttpMethod::Post, url, timeoutSeconds, std::move(body), withHeaders(headers));
 }
 
 std::unique_ptr<HttpRequest> HttpRequest::send(HttpMethod method, const std::string& url, std::string body,
                                                const std::vector<std::string>& headers,
                                                double timeoutSeconds) {
-    return start(method, url, timeoutSeconds, std::move(body), headers);
+    return start(method, url, timeoutSeconds, std::move(body), withHeaders(headers));
+}
+
+std::unique_ptr<HttpRequest> HttpRequest::send(HttpMethod method, const std::string& url, std::string body,
+                                               const HttpOptions& options, double timeoutSeconds) {
+    return start(method, url, timeoutSeconds, std::move(body), options);
 }
 
 std::unique_ptr<HttpRequest> HttpRequest::start(HttpMethod method, const std::string& url,
                                                 double timeoutSeconds, std::string body,
-                                                const std::vector<std::string>& headers) {
+                                                const HttpOptions& options) {
     ensureCurlReady();
     std::unique_ptr<HttpRequest> request(new HttpRequest());
     request->url_ = url;
@@ -66,13 +87,18 @@ std::unique_ptr<HttpRequest> HttpRequest::start(HttpMethod method, const std::st
     curl_slist* headerList = nullptr;
     // Large bodies would otherwise wait for a "100 Continue" that not every server sends.
     if (method != HttpMethod::Get) headerList = curl_slist_append(headerList, "Expect:");
-    for (const std::string& line : headers)
+    for (const std::string& line : options.headers)
         headerList = curl_slist_append(headerList, line.c_str());
     request->headerList_ = headerList;
     if (headerList != nullptr) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
     // Certificates and host names are always checked, whatever libcurl's build defaults are.
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!authorityFile().empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, authorityFile().c_str());
+    if (options.httpsOnly) {
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    }
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

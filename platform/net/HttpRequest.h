@@ -20,10 +20,18 @@ struct HttpResponse {
     bool succeeded() const { return transportOk && status >= 200 && status < 300; }
 };
 
+// What a request may need beyond its address: extra header lines ("Name: value"), and whether
+// it may only go over https (redirects included), for requests that carry the player's data.
+struct HttpOptions {
+    std::vector<std::string> headers;
+    bool httpsOnly = false;
+};
+
 class HttpRequest {
 public:
     // Starts a GET; none when libcurl cannot set one up (the reason is logged).
-    static std::unique_ptr<HttpRequest> get(const std::string& url, double timeoutSeconds);
+    static std::unique_ptr<HttpRequest> get(const std::string& url, double timeoutSeconds,
+                                            const HttpOptions& options = {});
     // Starts a POST of `body` with extra header lines ("Name: value"); none as for get().
     static std::unique_ptr<HttpRequest> post(const std::string& url, std::string body,
                                              const std::vector<std::string>& headers, double timeoutSeconds);
@@ -32,6 +40,11 @@ public:
     // (a POST's form content type, for one).
     static std::unique_ptr<HttpRequest> send(HttpMethod method, const std::string& url, std::string body,
                                              const std::vector<std::string>& headers, double timeoutSeconds);
+    static std::unique_ptr<HttpRequest> send(HttpMethod method, const std::string& url, std::string body,
+                                             const HttpOptions& options, double timeoutSeconds);
+    // Certificates are checked against this file of PEM authorities instead of the system's;
+    // empty (the default) is the system's. Tests trust their own loopback server with it.
+    static void setCertificateAuthorityFile(std::string path);
     static HttpResponse getBlocking(const std::string& url, double timeoutSeconds);
     static HttpResponse sendBlocking(HttpMethod method, const std::string& url, std::string body,
                                      const std::vector<std::string>& headers, double timeoutSeconds);
@@ -48,8 +61,7 @@ public:
 private:
     HttpRequest() = default;
     static std::unique_ptr<HttpRequest> start(HttpMethod method, const std::string& url,
-                                              double timeoutSeconds, std::string body,
-                                              const std::vector<std::string>& headers);
+                                              double timeoutSeconds, std::string body, const HttpOptions& options);
     // Waits on the transfer's sockets until it has finished.
     HttpResponse wait();
     void finish(int curlCode);
