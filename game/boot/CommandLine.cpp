@@ -1,8 +1,21 @@
 #include "game/boot/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 
 namespace {
+
+// "scheme://..." with a scheme of letters, digits, "+", "-" and ".", starting with a letter.
+bool looksLikeLink(const std::string& item) {
+    const size_t colon = item.find("://");
+    if (colon == std::string::npos || colon == 0) return false;
+    if (!std::isalpha(static_cast<unsigned char>(item[0]))) return false;
+    for (size_t i = 0; i < colon; ++i) {
+        const auto c = static_cast<unsigned char>(item[i]);
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
 
 bool parseNumber(const std::string& text, long& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -14,7 +27,7 @@ bool parseNumber(const std::string& text, long& out) {
 std::string usageText(std::string_view program) {
     std::string p(program);
     return "Usage: " + p +
-           " [options] [-flag value ...]\n"
+           " [options] [LINK] [-flag value ...]\n"
            "\n"
            "Options:\n"
            "  --help                 show this text and exit\n"
@@ -27,6 +40,7 @@ std::string usageText(std::string_view program) {
            "  --capture DIR          write each frame as a numbered PNG file into DIR (headless)\n"
            "  --capture-every K      capture only every K-th frame\n"
            "  --log-level LEVEL      all, warnings, errors or none\n"
+           "  LINK                   open a link of the game (snorvy://redeem?code=...)\n"
            "\n"
            "Build-time flags have one dash and take the items after them as their value,\n"
            "for example: " +
@@ -76,6 +90,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 err = "--log-level takes all, warnings, errors or none";
         } else if (a.rfind("--", 0) == 0) {
             err = "unknown option " + a;
+        } else if (cl.buildFlags.empty() && looksLikeLink(a)) {
+            if (!cl.link.empty()) err = "only one link can be opened at a time";
+            cl.link = a;
         } else {
             // A build-time flag or one of its values.
             cl.buildFlags.push_back(a);

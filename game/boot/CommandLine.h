@@ -1,6 +1,7 @@
 #pragma once
 // The runner's options. Items with two dashes are ours; items with one dash are build-time
-// flags ("-verboselogging yes") and pass through to the flag loader with their values.
+// flags ("-verboselogging yes") and pass through to the flag loader with their values; a link
+// before them is the link the game was opened with.
 
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ struct CommandLine {
     std::string captureDir;
     int captureEvery = 1;
     std::string logLevel; // empty: the scene's own level
+    // A link the game was opened with ("snorvy://redeem?code=..."), as the desktop hands one over:
+    // an item before the first build-time flag that names a scheme. The game reads its scheme.
+    std::string link;
     std::vector<std::string> buildFlags;
 };
 

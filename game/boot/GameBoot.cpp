@@ -87,6 +87,7 @@ int runGame(const CommandLine& cl) {
         engine::Engine engine;
         GameSceneOptions sceneOptions;
         sceneOptions.logLevel = levelFromName(cl.logLevel, sceneOptions.logLevel);
+        sceneOptions.openedWithLink = cl.link;
         startGame(engine, sceneOptions, headless);
 
         if (headless) {

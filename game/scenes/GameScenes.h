@@ -4,6 +4,7 @@
 #include "foundation/log/TDebug.h"
 
 #include <optional>
+#include <string>
 
 namespace engine {
 class SceneManager;
@@ -13,6 +14,8 @@ struct GameSceneOptions {
     // The level the first scene's SetTDebug applies; the build-time flag "verboselogging" can
     // still change it.
     TDebug::LogLevel logLevel = TDebug::LogLevel::WarningAndAbove;
+    // The link the game was opened with, if any.
+    std::string openedWithLink;
 };
 
 // The scene the game starts with (and that a reset loads again alone).

@@ -18,6 +18,7 @@
 #include "game/boot/ServiceWiring.h"
 #include "game/scenes/AdServices.h"
 #include "game/scenes/Curves.h"
+#include "game/scenes/SocialServices.h"
 #include "gameplay/flow/GameFlowController.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/achievements/AchievementController.h"
@@ -56,7 +57,7 @@ template <class Step> Step* service(const char* name) {
 
 } // namespace
 
-void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/) {
+void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& options) {
     setAnimationCurves(*GameObject::create("AnimationHelper")->addComponent<AnimationHelper>());
     GameObject::create("ApplicationPauseController")->addComponent<ApplicationPauseController>();
     auto* analytics = GameObject::create("Analytics")->addComponent<SnorvyQuestAnalyticsController>();
@@ -113,4 +114,7 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*
                        quests,       configuration, cloudTime, localisation, fonts,
                        reachability, analytics,     sound,     factory,      particles};
     addAdServices(*boot);
+    // Links are read once everything a redemption shows and grants is up.
+    for (BootableComponent* step : buildSocialServices(options.openedWithLink))
+        boot->bootChain.push_back(step);
 }

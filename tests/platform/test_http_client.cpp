@@ -1,14 +1,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "platform/http/HttpClient.h"
+#include "tests/engine/TempDir.h"
 #include "tests/platform/LocalHttpServer.h"
+#include "tests/platform/TlsServer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
-#include <openssl/evp.h>
-#include <openssl/x509.h>
 #include <thread>
 
 namespace {
@@ -107,53 +107,53 @@ TEST(HttpClientBlocking, BlockingFormsWorkWithoutAnEngine) {
     EXPECT_EQ(missing.status, 404);
 }
 
-// An https server on 127.0.0.1 with a certificate nobody vouches for.
-class SelfSignedServer {
-public:
-    SelfSignedServer() {
-        key_ = EVP_EC_gen("P-256");
-        cert_ = X509_new();
-        ASN1_INTEGER_set(X509_get_serialNumber(cert_), 1);
-        X509_gmtime_adj(X509_getm_notBefore(cert_), 0);
-        X509_gmtime_adj(X509_getm_notAfter(cert_), 3600);
-        X509_set_pubkey(cert_, key_);
-        X509_NAME* name = X509_get_subject_name(cert_);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-        X509_set_issuer_name(cert_, name);
-        X509_sign(cert_, key_, EVP_sha256());
-        server_ = std::make_unique<httplib::SSLServer>(cert_, key_);
-        server_->Get("/body", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("secret", "text/plain");
-        });
-        port_ = server_->bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_->listen_after_bind(); });
-        for (int i = 0; i < 2000 && !server_->is_running(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~SelfSignedServer() {
-        server_->stop();
-        thread_.join();
-        server_.reset();
-        X509_free(cert_);
-        EVP_PKEY_free(key_);
-    }
-    std::string url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/body"; }
-
-private:
-    EVP_PKEY* key_ = nullptr;
-    X509* cert_ = nullptr;
-    std::unique_ptr<httplib::SSLServer> server_;
-    std::thread thread_;
-    int port_ = 0;
-};
-
 TEST(HttpClientTls, AnUnverifiableCertificateIsRefused) {
-    SelfSignedServer server;
-    platform::HttpResponse got = platform::HttpClient::getBlocking(server.url(), 5);
+    testsupport::TlsServer server;
+    server.routes().Get("/body", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("secret", "text/plain");
+    });
+    server.start();
+    platform::HttpResponse got = platform::HttpClient::getBlocking(server.url("/body"), 5);
     EXPECT_FALSE(got.transportOk);
     EXPECT_TRUE(got.body.empty()) << "no byte of an unverified answer reaches the game";
     EXPECT_NE(got.error.find("SSL"), std::string::npos) << got.error;
+}
+
+} // namespace
+
+namespace {
+
+TEST(HttpClientTls, ATrustedServerAnswersAndHttpsOnlyRequestsStayOnHttps) {
+    httptest::LocalHttpServer plain;
+    testsupport::TlsServer server;
+    enginetest::TempDir folder;
+    server.routes().Post("/form", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(req.get_param_value("code"), "text/plain");
+    });
+    const std::string plainTarget = plain.url("/echo");
+    server.routes().Post("/downgrade", [plainTarget](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect(plainTarget, 307);
+    });
+    server.start();
+    server.trust(folder.file("authority.pem"));
+
+    platform::HttpOptions secure;
+    secure.headers = {"Content-Type: application/x-www-form-urlencoded"};
+    secure.httpsOnly = true;
+    auto post = [&](const std::string& url) {
+        std::unique_ptr<platform::HttpRequest> request =
+            platform::HttpRequest::post(url, "code=A%20B", secure, 5);
+        while (request && !request->poll())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return request ? request->response() : platform::HttpResponse{};
+    };
+    platform::HttpResponse answered = post(server.url("/form"));
+    EXPECT_TRUE(answered.succeeded()) << answered.error;
+    EXPECT_EQ(answered.body, "A B");
+    EXPECT_FALSE(post(plain.url("/echo")).transportOk) << "an http address is refused";
+    platform::HttpResponse redirected = post(server.url("/downgrade"));
+    EXPECT_FALSE(redirected.transportOk) << "a redirect to http is refused";
+    EXPECT_TRUE(plain.lastBody().empty()) << "nothing reached the plain server";
 }
 
 } // namespace
