@@ -7,14 +7,13 @@
 #include "fx/particles/ParticleController.h"
 #include "game/boot/AdsWiring.h"
 #include "game/boot/GuildWiring.h"
+#include "game/boot/SocialWiring.h"
 #include "gameplay/puzzle/Puzzle.h"
 #include "gameplay/session/SessionHooks.h"
 #include "progression/awards/AwardPanelHooks.h"
 #include "progression/economy/EconomyAnalyticsHook.h"
 #include "progression/economy/EconomyController.h"
-#include "services/analytics/FacebookAnalyticsProvider.h"
 #include "services/analytics/SnorvyQuestAnalyticsController.h"
-#include "services/social/FacebookWrapper.h"
 #include "state/cloud/CloudSaveChoice.h"
 #include "state/tutorial/TutorialProgress.h"
 #include "ui/close/ConfirmationPrompt.h"
@@ -32,10 +31,7 @@ void wireGameServices() {
     UISound::setPlayer([](std::string_view key) { SoundController::playSoundEvent(key); });
     // Tooltip bubbles play their timelines through the animator of the effects layer.
     ToolTipAnimation::install(ToolTipAnimation::driverFor<SimpleAnimator>());
-    // The analytics boot starts the social front once the social network's SDK is up.
-    FacebookAnalyticsProvider::setFacebookWrapperBootstrap([] {
-        if (FacebookWrapper* wrapper = FacebookWrapper::instance()) wrapper->bootstrap();
-    });
+    wireSocialServices();
     // A differing cloud save is offered through the are-you-sure popup: yes adopts it.
     CloudSaveChoice::setAsker([](const CloudSaveChoiceOffer&, CloudSaveChoice::Answer answer) {
         ConfirmationPrompt::show(

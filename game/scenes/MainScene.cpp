@@ -17,6 +17,7 @@
 #include "game/boot/GuildWiring.h"
 #include "game/boot/ServiceWiring.h"
 #include "game/scenes/AdServices.h"
+#include "game/boot/SocialWiring.h"
 #include "game/scenes/Curves.h"
 #include "game/scenes/SocialServices.h"
 #include "gameplay/flow/GameFlowController.h"
@@ -103,6 +104,7 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& options) {
     wireSessionAnalytics(overseer->hooks);
     wireSessionAds(overseer->hooks);
     wireGuildSession(overseer->hooks);
+    wireSessionSocial(overseer->hooks);
 
     auto* boot = GameObject::create("BootController")->addComponent<BootController>();
     boot->preBootEvent.addListener(flow, &GameFlowController::preBoot);

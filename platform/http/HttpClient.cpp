@@ -35,8 +35,8 @@ std::shared_ptr<HttpCall> HttpClient::get(const std::string& url, double timeout
     return track(url, HttpRequest::get(url, timeoutSeconds, options));
 }
 
-std::shared_ptr<HttpCall> HttpClient::post(const std::string& url, std::string body, const HttpOptions& options,
-                                           double timeoutSeconds) {
+std::shared_ptr<HttpCall> HttpClient::post(const std::string& url, std::string body,
+                                           const HttpOptions& options, double timeoutSeconds) {
     return track(url, HttpRequest::send(HttpMethod::Post, url, std::move(body), options, timeoutSeconds));
 }
 

@@ -37,7 +37,8 @@ public:
     static HttpClient& shared();
 
     // Never null: a request that cannot start is a call that is already done with an error.
-    std::shared_ptr<HttpCall> get(const std::string& url, double timeoutSeconds, const HttpOptions& options = {});
+    std::shared_ptr<HttpCall> get(const std::string& url, double timeoutSeconds,
+                                  const HttpOptions& options = {});
     std::shared_ptr<HttpCall> post(const std::string& url, std::string body,
                                    const std::vector<std::string>& headers, double timeoutSeconds);
     std::shared_ptr<HttpCall> post(const std::string& url, std::string body, const HttpOptions& options,

@@ -61,7 +61,8 @@ public:
 private:
     HttpRequest() = default;
     static std::unique_ptr<HttpRequest> start(HttpMethod method, const std::string& url,
-                                              double timeoutSeconds, std::string body, const HttpOptions& options);
+                                              double timeoutSeconds, std::string body,
+                                              const HttpOptions& options);
     // Waits on the transfer's sockets until it has finished.
     HttpResponse wait();
     void finish(int curlCode);

@@ -1,5 +1,8 @@
 #include "platform/net/UrlEncoding.h"
 
+#include <cctype>
+#include <charconv>
+
 namespace platform {
 
 std::string percentEncode(std::string_view text) {
@@ -22,7 +25,7 @@ std::string percentEncode(std::string_view text) {
     return out;
 }
 
-std::string formEncode(const std::vector<std::pair<std::string, std::string>>& fields) {
+std::string formEncode(const FormFields& fields) {
     std::string out;
     for (const auto& [name, value] : fields) {
         if (!out.empty()) out.push_back('&');
@@ -31,6 +34,40 @@ std::string formEncode(const std::vector<std::pair<std::string, std::string>>& f
         out += percentEncode(value);
     }
     return out;
+}
+
+std::string formDecode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '+') {
+            out.push_back(' ');
+        } else if (unsigned byte = 0;
+                   c == '%' && i + 2 < text.size() &&
+                   std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+                   std::isxdigit(static_cast<unsigned char>(text[i + 2])) &&
+                   std::from_chars(text.data() + i + 1, text.data() + i + 3, byte, 16).ec == std::errc()) {
+            out.push_back(static_cast<char>(byte));
+            i += 2;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> queryValue(std::string_view query, std::string_view name) {
+    while (!query.empty()) {
+        const size_t end = query.find('&');
+        const std::string_view field = query.substr(0, end);
+        const size_t equals = field.find('=');
+        if (formDecode(field.substr(0, equals)) == name)
+            return equals == std::string_view::npos ? std::string() : formDecode(field.substr(equals + 1));
+        if (end == std::string_view::npos) break;
+        query.remove_prefix(end + 1);
+    }
+    return std::nullopt;
 }
 
 } // namespace platform

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/render/ImageCodec.h"
 #include "platform/cloud/LaterFrame.h"
-#include "platform/http/FormEncoding.h"
+#include "platform/net/UrlEncoding.h"
 #include "platform/http/HttpClient.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "engine/core/Routine.h"
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/log/TDebug.h"
-#include "platform/http/FormEncoding.h"
+#include "platform/net/UrlEncoding.h"
 #include "services/support/CodeRedeemController.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "ui/popups/FullScreenMessage.h"

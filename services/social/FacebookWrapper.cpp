@@ -35,6 +35,17 @@ bool isWebAddress(std::string_view link) {
     return link.starts_with("https://") || link.starts_with("http://");
 }
 
+// Logs the answer (which comes without its token, so no token reaches the log) and takes the
+// please-wait panel down; true when a user is logged in now.
+bool logInAnswered(const platform::SocialLoginResult& result) {
+    TDebug::Log("authCallback authCallback authCallback authCallback: " + result.rawResult);
+    if (!result.error.empty()) TDebug::LogWarning("[FacebookWrapper] Log-in failed: " + result.error);
+    PleaseWaitPanel::hide();
+    const bool loggedIn = FacebookWrapper::isLoggedIn();
+    if (!loggedIn) TDebug::Log("User cancelled login");
+    return loggedIn;
+}
+
 } // namespace
 
 const std::vector<std::string>& FacebookWrapper::defaultReadPermissions() {
@@ -103,12 +114,7 @@ void FacebookWrapper::tryLoginWithCallback(std::function<void(bool)> callback) {
     socialNetwork().logInWithReadPermissions(
         instanceIfPresent() ? instanceIfPresent()->facebookReadPermissions : defaultReadPermissions(),
         [callback = std::move(callback)](const platform::SocialLoginResult& result) {
-            // The reply comes without its token: a token never reaches the log.
-            TDebug::Log("authCallback authCallback authCallback authCallback: " + result.rawResult);
-            if (!result.error.empty()) TDebug::LogWarning("[FacebookWrapper] Log-in failed: " + result.error);
-            PleaseWaitPanel::hide();
-            const bool loggedIn = isLoggedIn();
-            if (!loggedIn) TDebug::Log("User cancelled login");
+            const bool loggedIn = logInAnswered(result);
             if (callback) callback(loggedIn);
         });
 }
@@ -118,10 +124,7 @@ void FacebookWrapper::tryGetPublishPermissionsWithCallback(std::function<void()>
     socialNetwork().logInWithPublishPermissions(
         instanceIfPresent() ? instanceIfPresent()->facebookPublishPermissions : defaultPublishPermissions(),
         [callback = std::move(callback)](const platform::SocialLoginResult& result) {
-            TDebug::Log("authCallback authCallback authCallback authCallback: " + result.rawResult);
-            if (!result.error.empty()) TDebug::LogWarning("[FacebookWrapper] Log-in failed: " + result.error);
-            PleaseWaitPanel::hide();
-            if (!isLoggedIn()) TDebug::Log("User cancelled login");
+            logInAnswered(result);
             if (callback) callback();
         });
 }

@@ -11,7 +11,7 @@
 // failed. What a reply grants is granted in full before the code is recorded as redeemed, and
 // success is reported once the grants (and their award panels) are done.
 
-#include "platform/http/FormEncoding.h"
+#include "platform/net/UrlEncoding.h"
 #include "services/support/RedeemItem.h"
 #include "services/support/SupportCodeStatus.h"
 

@@ -142,7 +142,7 @@ TEST(HttpClientTls, ATrustedServerAnswersAndHttpsOnlyRequestsStayOnHttps) {
     secure.httpsOnly = true;
     auto post = [&](const std::string& url) {
         std::unique_ptr<platform::HttpRequest> request =
-            platform::HttpRequest::post(url, "code=A%20B", secure, 5);
+            platform::HttpRequest::send(platform::HttpMethod::Post, url, "code=A%20B", secure, 5);
         while (request && !request->poll())
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         return request ? request->response() : platform::HttpResponse{};

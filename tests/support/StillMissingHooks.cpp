@@ -55,10 +55,7 @@ const std::vector<std::string>& stillMissingHooks() {
         // Ads, rate-me, leaderboards, sharing and the social network.
         "GuildScreenHooks.screenShot",
         "GuildScreenHooks.showFacebookScreen",
-        "CarouselHooks.setFacebookUIPresenter",
-        "FacebookAnalyticsProvider.setFacebookWrapperBootstrap",
         "SessionHooks.bootstrapLeaderboard",
-        "SessionHooks.postHighScoreToFacebook",
         "SessionHooks.rateMeRewardUser",
         "SessionHooks.rateMeShouldRewardUser",
         "SessionHooks.submitHighScore",

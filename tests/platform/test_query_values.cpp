@@ -1,12 +1,10 @@
-#include "platform/http/FormEncoding.h"
+#include "platform/net/UrlEncoding.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(FormEncoding, FieldsAreEscapedAndQueryValuesDecoded) {
-    EXPECT_EQ(platform::formEncode({{"supportid", "AB 12&x=1"}, {"gamestate", "a+b/c=="}}),
-              "supportid=AB+12%26x%3D1&gamestate=a%2Bb%2Fc%3D%3D");
+TEST(UrlEncoding, QueryValuesAreFoundByNameAndDecoded) {
     struct Case {
         const char* query;
         std::optional<std::string> code;
