@@ -1,6 +1,7 @@
 #include "game/boot/SocialWiring.h"
 
 #include "gameplay/session/SessionHooks.h"
+#include "progression/screens/GuildScreenHooks.h"
 #include "services/analytics/FacebookAnalyticsProvider.h"
 #include "services/social/FacebookWrapper.h"
 #include "ui/carousel/CarouselHooks.h"
@@ -12,6 +13,10 @@ void wireSocialServices() {
     });
     CarouselHooks::setFacebookUIPresenter(
         [](std::string_view returnUI) { FacebookWrapper::showFacebookUI(returnUI); });
+    // The quest board's Facebook button.
+    GuildScreenHooks::current().showFacebookScreen = [](std::string_view returnUI) {
+        FacebookWrapper::showFacebookUI(returnUI);
+    };
 }
 
 void wireSessionSocial(SessionHooks& hooks) {

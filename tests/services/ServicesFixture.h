@@ -11,6 +11,7 @@
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "platform/http/HttpClient.h"
 #include "progression/awards/AwardPanels.h"
+#include "progression/awards/AwardQueue.h"
 #include "progression/economy/EconomyController.h"
 #include "progression/economy/EconomyItem.h"
 #include "tests/state/StateFixture.h"
@@ -32,6 +33,7 @@ protected:
         bootController();
         overseer = engine::GameObject::create("PlaytimeOverseer")->addComponent<PlaytimeOverseer>();
         economy = engine::GameObject::create("EconomyController")->addComponent<EconomyController>();
+        engine::GameObject::create("AwardQueue")->addComponent<AwardQueue>();
         defineItem("snorvy_support_coins", "c:250");
         defineItem("snorvy_support_potions", "st:2 i:1");
         defineItem("snorvy_no_ads", "d:snorvy_no_ads");

@@ -54,7 +54,6 @@ const std::vector<std::string>& stillMissingHooks() {
         "GuildScreenHooks.hasUncollectedAchievements",
         // Ads, rate-me, leaderboards, sharing and the social network.
         "GuildScreenHooks.screenShot",
-        "GuildScreenHooks.showFacebookScreen",
         "SessionHooks.bootstrapLeaderboard",
         "SessionHooks.rateMeRewardUser",
         "SessionHooks.rateMeShouldRewardUser",
