@@ -85,6 +85,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             cl.captureEvery = static_cast<int>(k);
         } else if (a == "--log-level") {
             err = need(i, a, cl.logLevel);
+            // "All" and "all" alike.
+            for (char& c : cl.logLevel)
+                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
             if (err.empty() && cl.logLevel != "all" && cl.logLevel != "warnings" && cl.logLevel != "errors" &&
                 cl.logLevel != "none")
                 err = "--log-level takes all, warnings, errors or none";
