@@ -3,6 +3,7 @@
 #include "fx/audio/SoundPlatformHooks.h"
 #include "gameplay/session/SessionHooks.h"
 #include "progression/ads/AdFront.h"
+#include "progression/offers/OfferHooks.h"
 #include "services/ads/AdNetworkController.h"
 #include "services/analytics/SnorvyQuestAnalyticsController.h"
 #include "services/ios/TiOSBridges.h"
@@ -29,6 +30,20 @@ void wireAdServices() {
     ads.logEventPostAdAction = [](std::string_view placement) {
         if (auto* analytics = SnorvyQuestAnalyticsController::instance())
             analytics->logEventPostAdAction(placement);
+    };
+    OfferHooks& offers = OfferHooks::current();
+    offers.canRequestAppStoreReview = [] { return TiOSUtilities::canRequestAppStoreReview(); };
+    offers.logEventCurrencySpentCoins = [](int amount, std::string_view itemID) {
+        if (auto* analytics = SnorvyQuestAnalyticsController::instance())
+            analytics->logEventCurrencySpentCoins(amount, itemID);
+    };
+    offers.logEventOtherGameBannerShown = [](std::string_view gameName) {
+        if (auto* analytics = SnorvyQuestAnalyticsController::instance())
+            analytics->logEventOtherGameBannerShown(gameName);
+    };
+    offers.logEventTarvelGameClicked = [](std::string_view gameName, std::string_view location) {
+        if (auto* analytics = SnorvyQuestAnalyticsController::instance())
+            analytics->logEventTarvelGameClicked(gameName, location);
     };
     // The music holds back while another app's music plays (only iOS can say so).
     SoundPlatformHooks::setOtherMusicQuery([] { return TiOSUtilities::isIosMusicPlaying(); });

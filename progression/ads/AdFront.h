@@ -17,6 +17,8 @@ inline constexpr const char* continueWithAd = "SpecialOfferAdContinue";
 inline constexpr const char* freeCoinsGameOver = "SpecialOfferFreeCoinsGameOver";
 inline constexpr const char* freeCoinsBuyQuest = "SpecialOfferFreeCoinsBuyQuest";
 inline constexpr const char* freeCoinsBuyPrizeMachine = "SpecialOfferFreeCoinsBuyPrizeMachine";
+// The free-stuff offer's own placement, so that its default is a defined one.
+inline constexpr const char* freeStuff = "SpecialOfferFreeStuff";
 } // namespace AdPlacements
 
 class AdFront {

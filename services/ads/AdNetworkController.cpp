@@ -52,9 +52,10 @@ bool isDesktopPlayer() {
 } // namespace
 
 const std::vector<std::string>& AdNetworkController::adPlacementsAll() {
-    static const std::vector<std::string> all{adPlacement_unlockCheckpointWithAd, adPlacement_continueWithAd,
-                                              adPlacement_freeCoins_gameOver, adPlacement_freeCoins_buyQuest,
-                                              adPlacement_freeCoins_buyPrizeMachine};
+    static const std::vector<std::string> all{
+        adPlacement_unlockCheckpointWithAd,    adPlacement_continueWithAd,
+        adPlacement_freeCoins_gameOver,        adPlacement_freeCoins_buyQuest,
+        adPlacement_freeCoins_buyPrizeMachine, adPlacement_freeStuff};
     return all;
 }
 

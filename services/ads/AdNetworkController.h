@@ -22,12 +22,13 @@ public:
     using RewardAction = std::function<void(int32_t rewardAmount)>;
     using InterstitialCompletion = std::function<void(bool shown)>;
 
-    static constexpr const char* adPlacement_unlockCheckpointWithAd = "UnlockCheckpointWithAd";
-    static constexpr const char* adPlacement_continueWithAd = "SpecialOfferAdContinue";
-    static constexpr const char* adPlacement_freeCoins_gameOver = "SpecialOfferFreeCoinsGameOver";
-    static constexpr const char* adPlacement_freeCoins_buyQuest = "SpecialOfferFreeCoinsBuyQuest";
+    static constexpr const char* adPlacement_unlockCheckpointWithAd = AdPlacements::unlockCheckpointWithAd;
+    static constexpr const char* adPlacement_continueWithAd = AdPlacements::continueWithAd;
+    static constexpr const char* adPlacement_freeCoins_gameOver = AdPlacements::freeCoinsGameOver;
+    static constexpr const char* adPlacement_freeCoins_buyQuest = AdPlacements::freeCoinsBuyQuest;
     static constexpr const char* adPlacement_freeCoins_buyPrizeMachine =
-        "SpecialOfferFreeCoinsBuyPrizeMachine";
+        AdPlacements::freeCoinsBuyPrizeMachine;
+    static constexpr const char* adPlacement_freeStuff = AdPlacements::freeStuff;
     static const std::vector<std::string>& adPlacementsAll();
     static bool isDefinedPlacement(std::string_view placementName);
 

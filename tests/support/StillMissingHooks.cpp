@@ -52,6 +52,16 @@ const std::vector<std::string>& stillMissingHooks() {
         "QuestGuildHooks.unlockedPartIds",
         // The achievements' collection badge.
         "GuildScreenHooks.hasUncollectedAchievements",
+        // The offer tiles' other sides: Facebook, the rate-me prompt, the daily reward, the level
+        // list and the system browser.
+        "OfferHooks.hasDailyRewardToCollect",
+        "OfferHooks.isFacebookLoggedIn",
+        "OfferHooks.levelUnlockCount",
+        "OfferHooks.openURL",
+        "OfferHooks.rateMeCanShowRatePanel",
+        "OfferHooks.rateMeShowRateMeSite",
+        "OfferHooks.rateMeUserAgreedToRate",
+        "OfferHooks.showFacebookUI",
         // Ads, rate-me, leaderboards, sharing and the social network.
         "GuildScreenHooks.screenShot",
         "SessionHooks.bootstrapLeaderboard",

@@ -1,0 +1,104 @@
+#include "progression/offers/MenuOfferTiles.h"
+
+#include "foundation/config/EnvironmentController.h"
+#include "foundation/log/TDebug.h"
+#include "gameplay/session/PlaytimeOverseer.h"
+#include "progression/offers/OfferHooks.h"
+#include "progression/offers/OfferLabel.h"
+#include "state/clock/TimeController.h"
+#include "state/store/GameStateController.h"
+#include "ui/menu/MenuController.h"
+
+namespace {
+
+float elapsedGameMinutes() {
+    const TimeController* clock = TimeController::instance();
+    return clock != nullptr ? clock->elapsedGameMinutes() : 0.0f;
+}
+
+OfferHooks& hooks() {
+    return OfferHooks::current();
+}
+
+} // namespace
+
+SpecialOfferShowType SpecialOfferDailyReward::canShowOffer() {
+    return hooks().hasDailyRewardToCollect.callOr(false) ? SpecialOfferShowType::always
+                                                         : SpecialOfferShowType::never;
+}
+
+void SpecialOfferDailyReward::offerWasPressed() {
+    const std::string back = returnUI();
+    hideSelf();
+    MenuController::callUIWithReturn("DailyRewardPanel", {}, back);
+}
+
+void SpecialOfferGoToWilds::offerWasPressed() {
+    if (hooks().levelUnlockCount.callOr(0) < 2) {
+        if (PlaytimeOverseer* overseer = PlaytimeOverseer::instance())
+            overseer->startNewSession(overseer->generateWildsQuest(1), true);
+        MenuController::switchMainGroup("GameView");
+        MenuController::clearToMain();
+        return;
+    }
+    if (MenuController* menu = MenuController::instance()) menu->hidePanel("NotEnoughCoinsPanel");
+    MenuController::callUIWithReturn("LevelSelectPanel", {}, "QuestPanel");
+}
+
+SpecialOfferShowType SpecialOfferFacebook::canShowOffer() {
+    if (!EnvironmentController::boolForKey("enable facebook login")) return SpecialOfferShowType::never;
+    return hooks().isFacebookLoggedIn.callOr(false) ? SpecialOfferShowType::rarely
+                                                    : SpecialOfferShowType::sometimes;
+}
+
+void SpecialOfferFacebook::offerWasPressed() {
+    const std::string back = returnUI();
+    hideSelf();
+    if (hooks().showFacebookUI) hooks().showFacebookUI(back);
+}
+
+std::string SpecialOfferOpenURL::gameName() const {
+    return urlKey.substr(0, urlKey.find(' '));
+}
+
+SpecialOfferShowType SpecialOfferOpenURL::canShowOffer() {
+    if (GameStateController::playerBoolForKey(openedKey(), false)) return SpecialOfferShowType::never;
+    return elapsedGameMinutes() >=
+                   EnvironmentController::floatForKey("minutes of game time before tarvel upsell")
+               ? SpecialOfferShowType::sometimes
+               : SpecialOfferShowType::never;
+}
+
+void SpecialOfferOpenURL::offerWasShown() {
+    if (auto& log = hooks().logEventOtherGameBannerShown) log(gameName());
+}
+
+void SpecialOfferOpenURL::offerWasPressed() {
+    hideSelf();
+    const std::string address = EnvironmentController::stringForKey(urlKey, "");
+    TDebug::Log("[SpecialOfferOpenURL] Open URL: " + address);
+    GameStateController::setPlayerBoolForKey(openedKey(), true);
+    if (auto& log = hooks().logEventTarvelGameClicked) log(gameName(), "banner");
+    if (hooks().openURL) hooks().openURL(address);
+}
+
+SpecialOfferShowType SpecialOfferRateUs::canShowOffer() {
+    if (elapsedGameMinutes() < EnvironmentController::floatForKey("minutes of game time before rate us"))
+        return SpecialOfferShowType::never;
+    return hooks().rateMeCanShowRatePanel.callOr(false) ? SpecialOfferShowType::sometimes
+                                                        : SpecialOfferShowType::never;
+}
+
+void SpecialOfferRateUs::offerWasShown() {
+    const int amount = EnvironmentController::intForKey("coins for rate us");
+    if (amount <= 0 || hooks().canRequestAppStoreReview.callOr(false))
+        offerlabel::set(text, "menu_review");
+    else
+        offerlabel::set(text, "special_offer_rate_us", std::to_string(amount));
+}
+
+void SpecialOfferRateUs::offerWasPressed() {
+    hideSelf();
+    if (hooks().rateMeUserAgreedToRate) hooks().rateMeUserAgreedToRate();
+    if (hooks().rateMeShowRateMeSite) hooks().rateMeShowRateMeSite();
+}
