@@ -39,8 +39,11 @@ TEST(GroupDocumentRun, TheFirstRunDownloadsTheGroupsAndTheSecondUsesTheCache) {
     std::atomic<int> requests{0};
     std::string url;
     auto game = [&](const std::string& address) {
+        // Nothing else goes to the network: the probe and the time servers point at a closed port.
         return run(std::string(SNORVY_BINARY) + " --headless --frames 150 --log-level all --documents-dir " +
-                   documents + " -GroupConfigURL " + address);
+                   documents + " -GroupConfigURL " + address +
+                   " '-internet probe url' http://127.0.0.1:9/generate_204 -CloudTimeNTPServer1 127.0.0.1:9"
+                   " -CloudTimeNTPServer2 127.0.0.1:9 -CloudTimeNTPServer3 127.0.0.1:9");
     };
 
     std::string first;
