@@ -64,6 +64,9 @@ public:
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationFocus(bool /*focused*/) {}
     virtual void onApplicationQuit() {}
+    // Debug lines of the component (engine::Gizmos), asked for each frame only while the gizmo
+    // overlay is on; see engine/core/render/Gizmos.h.
+    virtual void onDrawGizmos() {}
 
     // Message handling; returns true when this component handles the name.
     bool receiveMessage(std::string_view message, const std::any& arg);

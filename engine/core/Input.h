@@ -37,6 +37,7 @@ enum class KeyCode {
     Delete,
     Home,
     End,
+    RightBracket,
     Count
 };
 

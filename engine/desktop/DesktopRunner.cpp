@@ -52,6 +52,8 @@ KeyCode mapKey(SDL_Keycode key) {
         return KeyCode::Home;
     case SDLK_END:
         return KeyCode::End;
+    case SDLK_RIGHTBRACKET:
+        return KeyCode::RightBracket;
     default:
         return KeyCode::None;
     }

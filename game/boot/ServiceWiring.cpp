@@ -1,5 +1,6 @@
 #include "game/boot/ServiceWiring.h"
 
+#include "devtools/debug/GizmoExtensions.h"
 #include "devtools/google/GoogleAPIController.h"
 #include "devtools/google/GoogleDocReaderInstaller.h"
 #include "fx/animation/SimpleAnimator.h"
@@ -18,6 +19,7 @@
 #include "state/tutorial/TutorialProgress.h"
 #include "ui/close/ConfirmationPrompt.h"
 #include "ui/sound/UISound.h"
+#include "ui/tooltips/DebugDraw.h"
 #include "ui/tooltips/ToolTipAnimation.h"
 
 void wireGameServices() {
@@ -68,6 +70,9 @@ void wireGameServices() {
     GoogleAPIController::configure(GoogleAPISettings::fromEnvironment());
     GoogleDocReaderInstaller::install();
     wireGuildServices();
+    // Tooltip bubbles mark their place with the debug drawing of the developer tools.
+    DebugDraw::setCrossDrawer(
+        [](const engine::Vector3& at, float size) { GizmoExtensions::DrawCross(at, size); });
 }
 
 void wireSessionAnalytics(SessionHooks& hooks) {

@@ -7,6 +7,7 @@
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
 #include "fx/animation/SimpleAnimator.h"
+#include "game/scenes/DebugTools.h"
 #include "services/ads/AdPanelsBuilder.h"
 #include "ui/close/BackButton.h"
 #include "ui/close/CloseButton.h"
@@ -77,6 +78,7 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
 
     makeCloseButton(panels);
     root.canvas->addComponent<BackButtonHandler>();
+    buildDebugTools(root.canvas);
     // Last child of the canvas, so the tutorial finger draws above every panel.
     tooltipbuilder::makeFingerPointer(root.canvas, {0, -5000, 0});
 }

@@ -97,9 +97,15 @@ RealScenes::RealScenes(Options options) : options_(std::move(options)), impl_(st
     LocalizationController::setDeviceLanguageSource([language] { return language; });
     // Network time from our own server on 127.0.0.1; the build's public servers are never asked.
     impl_->ntp.setTime(options_.deviceUtcMillis);
-    BuildTimeConfig::setProcessArguments({"snorvy", "-CloudTimeNTPServer1", impl_->ntp.address(),
-                                          "-CloudTimeNTPServer2", impl_->ntp.address(),
-                                          "-CloudTimeNTPServer3", impl_->ntp.address()});
+    std::vector<std::string> arguments{"snorvy",
+                                       "-CloudTimeNTPServer1",
+                                       impl_->ntp.address(),
+                                       "-CloudTimeNTPServer2",
+                                       impl_->ntp.address(),
+                                       "-CloudTimeNTPServer3",
+                                       impl_->ntp.address()};
+    arguments.insert(arguments.end(), options_.buildFlags.begin(), options_.buildFlags.end());
+    BuildTimeConfig::setProcessArguments(arguments);
 
     engine::Log::setStderrEnabled(false);
     impl_->logToken =

@@ -69,6 +69,8 @@ public:
         std::string language = "English";
         // 2026-03-01 12:00:00 UTC.
         int64_t deviceUtcMillis = 1772366400000;
+        // Build-time flags as on the command line, e.g. {"-showDebugButtons", "yes"}.
+        std::vector<std::string> buildFlags;
         static constexpr int kWidth = 540;
         static constexpr int kHeight = 960;
     };

@@ -135,19 +135,15 @@ TEST_F(TooltipTest, BubbleGoesEvenWithoutAnAnimationDriver) {
 }
 
 TEST_F(TooltipTest, BubbleMarksItsPlaceWithACrossForSceneTools) {
-    std::vector<std::pair<engine::Vector3, engine::Vector3>> lines;
-    DebugDraw::setLineDrawer(
-        [&](const engine::Vector3& a, const engine::Vector3& b) { lines.emplace_back(a, b); });
+    std::vector<std::pair<engine::Vector3, float>> crosses;
+    DebugDraw::setCrossDrawer([&](const engine::Vector3& at, float size) { crosses.emplace_back(at, size); });
     engine::GameObject* source = makeButton("Anchor")->gameObject();
     PopupNotifierController::popToolTipAtSource(source, "tip");
     ToolTipPopper* bubble = bubbleAt(source);
     bubble->onDrawGizmos();
-    ASSERT_EQ(lines.size(), 3u);
-    const engine::Vector3 p = bubble->transform()->position();
-    EXPECT_TRUE(near(lines[0].first, {p.x, p.y, p.z - 100}));
-    EXPECT_TRUE(near(lines[0].second, {p.x, p.y, p.z + 100}));
-    EXPECT_TRUE(near(lines[1].first, {p.x, p.y - 100, p.z}));
-    EXPECT_TRUE(near(lines[2].second, {p.x + 100, p.y, p.z}));
+    ASSERT_EQ(crosses.size(), 1u);
+    EXPECT_TRUE(near(crosses[0].first, bubble->transform()->position()));
+    EXPECT_EQ(crosses[0].second, 100);
 }
 
 TEST_F(TooltipTest, ToolTipTargetPopsAtOnceAndPressesToggleIt) {

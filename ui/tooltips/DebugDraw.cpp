@@ -1,36 +1,24 @@
 #include "ui/tooltips/DebugDraw.h"
 
 #include "engine/core/Log.h"
+#include "foundation/hooks/Hook.h"
 
 #include <exception>
 #include <utility>
 
 namespace {
-DebugDraw::LineDrawer& drawer() {
-    static DebugDraw::LineDrawer instance;
-    return instance;
-}
+Hook<void(const engine::Vector3&, float)> crossDrawer{"DebugDraw.setCrossDrawer"};
 } // namespace
 
-void DebugDraw::setLineDrawer(LineDrawer lineDrawer) {
-    drawer() = std::move(lineDrawer);
-}
-
-void DebugDraw::clearLineDrawer() {
-    drawer() = nullptr;
+void DebugDraw::setCrossDrawer(CrossDrawer drawer) {
+    crossDrawer = std::move(drawer);
 }
 
 void DebugDraw::drawCross(const engine::Vector3& position, float size) {
-    const LineDrawer& draw = drawer();
-    if (!draw) return;
-    const engine::Vector3 axes[] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}};
+    if (!crossDrawer) return;
     try {
-        for (const engine::Vector3& axis : axes) {
-            const engine::Vector3 reach{axis.x * size, axis.y * size, axis.z * size};
-            draw({position.x - reach.x, position.y - reach.y, position.z - reach.z},
-                 {position.x + reach.x, position.y + reach.y, position.z + reach.z});
-        }
+        crossDrawer(position, size);
     } catch (const std::exception& e) {
-        engine::Log::error(std::string("[DebugDraw] Line drawer failed: ") + e.what());
+        engine::Log::error(std::string("[DebugDraw] Cross drawer failed: ") + e.what());
     }
 }

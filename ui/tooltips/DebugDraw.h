@@ -1,7 +1,6 @@
 #pragma once
-// Debug lines for scene-editing overlays. The developer tools, which sit above the UI, draw them;
-// the engine has no scene editor, so until a drawer is installed (and in the running game) the
-// lines go nowhere.
+// Debug crosses for scene-editing overlays. The developer tools draw them (their gizmo drawing
+// sits above the UI) once game/ installs the drawer; until then they go nowhere.
 
 #include "engine/core/Vector.h"
 
@@ -9,10 +8,10 @@
 
 class DebugDraw {
 public:
-    using LineDrawer = std::function<void(const engine::Vector3& from, const engine::Vector3& to)>;
+    using CrossDrawer = std::function<void(const engine::Vector3& position, float size)>;
 
-    static void setLineDrawer(LineDrawer drawer);
-    static void clearLineDrawer();
+    // An empty drawer uninstalls.
+    static void setCrossDrawer(CrossDrawer drawer);
 
     // Three lines through the position, along the forward, up and right axes, each reaching
     // `size` to either side.

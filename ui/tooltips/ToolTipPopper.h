@@ -50,7 +50,7 @@ public:
     bool isHiding() const { return hiding_; }
 
     // Scene-editing overlay: a cross marking where the bubble sits.
-    void onDrawGizmos();
+    void onDrawGizmos() override;
 
 private:
     struct Layout {

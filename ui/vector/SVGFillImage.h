@@ -16,5 +16,5 @@ public:
     void updateDisplay(float fillValue);
     // Scene-editing tools call this when they draw their overlays: a preview of the amount while
     // editing, never while playing.
-    void onDrawGizmos();
+    void onDrawGizmos() override;
 };

@@ -3,9 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/render/Camera.h"
+#include "engine/core/render/Gizmos.h"
 #include "engine/core/render/Renderer.h"
 #include "engine/core/render/SceneRenderer.h"
 #include "engine/core/render/Screen.h"
+#include "engine/core/render/ScreenCapture.h"
 #include "engine/core/render/Texture.h"
 #include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/CanvasBatches.h"
@@ -90,10 +92,12 @@ void drawWorld(Renderer& r, Camera& cam, const RectInt& viewport) {
     }
 }
 
-void renderCameraWith(Renderer& r, Camera& cam, const std::vector<CanvasBatch>& batches) {
+// `screen` stands in for the screen (a supersized capture draws the frame into a texture).
+void renderCameraWith(Renderer& r, Camera& cam, const std::vector<CanvasBatch>& batches,
+                      RenderTexture* screen = nullptr) {
     RenderTexture* target = cam.targetTexture.get();
     if (target && !target->isCreated()) target->create();
-    r.setTarget(target);
+    r.setTarget(target ? target : screen);
     RectInt viewport = viewportPixels(cam);
     if (cam.clearFlags == CameraClearFlags::SolidColor) {
         Color bg = cam.backgroundColor;
@@ -105,7 +109,7 @@ void renderCameraWith(Renderer& r, Camera& cam, const std::vector<CanvasBatch>& 
     for (const CanvasBatch& b : batches)
         if (b.camera == &cam) drawBatch(r, b, cam.targetHeight(), viewport);
     r.setClip(nullptr);
-    if (target) r.setTarget(nullptr);
+    if (target) r.setTarget(screen);
 }
 
 } // namespace
@@ -120,7 +124,24 @@ void RenderPipeline::renderFrame(Renderer& r) {
     Screen::setSize(screen.width, screen.height);
     Canvas::forceUpdateCanvases();
     r.beginFrame();
+    drawFrame(r, screen, nullptr);
+    r.endFrame();
+    ScreenCapture::frameRendered(r);
+}
+
+void RenderPipeline::renderFrameInto(Renderer& r, RenderTexture& target) {
+    if (!target.isCreated()) target.create();
+    const PixelSize screen{Screen::width(), Screen::height()};
+    Screen::setSize(target.width(), target.height());
+    Canvas::forceUpdateCanvases();
+    drawFrame(r, {target.width(), target.height()}, &target);
     r.setTarget(nullptr);
+    Screen::setSize(screen.width, screen.height);
+    Canvas::forceUpdateCanvases();
+}
+
+void RenderPipeline::drawFrame(Renderer& r, PixelSize screen, RenderTexture* screenTarget) {
+    r.setTarget(screenTarget);
     auto batches = collectCanvasBatches();
     // Cameras drawing into textures go first, so the screen shows this frame's pictures of them.
     std::vector<Camera*> cameras = Camera::allCameras();
@@ -134,10 +155,13 @@ void RenderPipeline::renderFrame(Renderer& r) {
     });
     if (!covered) r.clear(Color::black);
     for (Camera* cam : cameras)
-        renderCameraWith(r, *cam, batches);
+        renderCameraWith(r, *cam, batches, screenTarget);
     for (const CanvasBatch& b : batches)
         if (b.camera == nullptr) drawBatch(r, b, screen.height, std::nullopt);
-    r.endFrame();
+    if (Gizmos::overlayEnabled()) {
+        Gizmos::collect();
+        Gizmos::drawOverlay(r);
+    }
 }
 
 void RenderSystem::install(Engine& engine, Renderer& renderer) {

@@ -3,17 +3,27 @@
 // clears its viewport and draws the world renderers it sees and the canvases it owns; overlay
 // canvases come last, on the screen. RenderSystem makes this the engine's render hook.
 
+#include "engine/core/render/RectInt.h"
+
 namespace engine {
 
 class Camera;
 class Engine;
 class Renderer;
+class RenderTexture;
 
 class RenderPipeline {
 public:
     static void renderFrame(Renderer& renderer);
+    // The whole frame drawn into a texture as if it were a screen of the texture's size (the
+    // canvases are laid out for that size and back again afterwards).
+    static void renderFrameInto(Renderer& renderer, RenderTexture& target);
     // Draws one camera now (also a disabled one, as for a render-texture snapshot).
     static void renderCamera(Renderer& renderer, Camera& camera);
+
+private:
+    // nullptr: the screen.
+    static void drawFrame(Renderer& renderer, PixelSize screen, RenderTexture* screenTarget);
 };
 
 class RenderSystem {

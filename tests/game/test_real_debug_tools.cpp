@@ -1,0 +1,159 @@
+// The developers' objects in the game's scenes: the debug buttons and tap probes, the reset to a
+// first start, the big screenshot key and the gizmo overlay, each switched on by its build-time
+// flag as a developer starts the game (`snorvy -showDebugButtons yes -showGizmos yes`).
+
+#include "devtools/debug/BigScreenshot.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Paths.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/QualitySettings.h"
+#include "engine/core/render/Gizmos.h"
+#include "engine/core/render/ImageCodec.h"
+#include "engine/core/ui/CanvasGroup.h"
+#include "engine/core/ui/RectTransform.h"
+#include "fx/flipbook/SpinningFilledImage.h"
+#include "state/store/GameStateController.h"
+#include "tests/engine/ScopedEnv.h"
+#include "tests/engine/TempDir.h"
+#include "tests/support/RealScenes.h"
+#include "ui/notifier/PopupNotifierController.h"
+
+#include <filesystem>
+
+using testsupport::RealScenes;
+using testsupport::RealSceneTest;
+
+namespace {
+
+class DeveloperScenesTest : public RealSceneTest {
+protected:
+    RealScenes::Options options() const override {
+        RealScenes::Options o;
+        o.buildFlags = flags;
+        return o;
+    }
+    std::vector<std::string> flags{"-showDebugButtons", "yes"};
+
+    std::vector<std::string> saveFiles() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(game().documentsDir()))
+            if (entry.path().filename().string().rfind("core.", 0) == 0)
+                names.push_back(entry.path().filename());
+        return names;
+    }
+};
+
+class PlayerScenesTest : public RealSceneTest {};
+
+class GizmoScenesTest : public DeveloperScenesTest {
+protected:
+    GizmoScenesTest() { flags = {"-showGizmos", "yes"}; }
+};
+
+} // namespace
+
+TEST_F(PlayerScenesTest, WithoutTheSwitchNoDebugObjectIsLeftAndNothingDrawsGizmos) {
+    boot();
+    for (const char* name : {"DebugButtons", "BigScreenshot", "Workspace", "AvatarSetupTester"})
+        EXPECT_EQ(find(name), nullptr) << name;
+    EXPECT_FALSE(engine::Gizmos::overlayEnabled());
+}
+
+TEST_F(DeveloperScenesTest, TheDebugColumnShowsItsButtonsAndTapProbes) {
+    boot();
+    ASSERT_NE(find("DebugButtons"), nullptr);
+    step(20);
+    expectGolden("debug_buttons_en");
+
+    press("TapTester");
+    EXPECT_TRUE(game().logged("Tapped!", engine::LogType::Info));
+
+    SpinningFilledImage* dial = find("TapToTryHit")->getComponent<SpinningFilledImage>();
+    ASSERT_NE(dial, nullptr);
+    // A press while the arc's head is in the gap at the top counts; another one outside does not.
+    dial->fillAmount = 0.02f;
+    dial->rotationsPerSecond = 0;
+    press("TapToTryHit");
+    EXPECT_TRUE(game().logged("BOMOSKOKSODKF"));
+    EXPECT_EQ(dial->count, 1);
+    dial->fillAmount = 0.5f;
+    press("TapToTryHit");
+    expectErrorLine("BAD!");
+    EXPECT_EQ(dial->count, 1);
+
+    // The buttons whose actions were never written do nothing.
+    for (const char* name : {"FreeSpecialsButton", "AdvanceLevelsButton", "UnlockAllEquipmentButton"})
+        EXPECT_TRUE(press(name));
+    step(5);
+}
+
+TEST_F(DeveloperScenesTest, ResetGameLeavesNothingOfThePlayerAndStartsAfresh) {
+    boot();
+    GameStateController::setPlayerStringForKey("reset test", "still here");
+    engine::PlayerPrefs::setString("reset test pref", "still here");
+    step(60); // the state is saved half a second after the change
+    ASSERT_FALSE(saveFiles().empty());
+
+    press("ResetGameButton");
+    EXPECT_FALSE(engine::PlayerPrefs::hasKey("reset test pref"));
+    EXPECT_TRUE(saveFiles().empty()) << "the save files went with the press";
+    EXPECT_FALSE(GameStateController::playerStringForKey("reset test").has_value());
+
+    // "ControlScene" alone boots the game again.
+    step(240);
+    EXPECT_GE(std::count_if(game().logLines().begin(), game().logLines().end(),
+                            [](const auto& line) {
+                                return line.message.find("[BOOT] Game Start Event Invoke") !=
+                                       std::string::npos;
+                            }),
+              2);
+    ASSERT_NE(find("DebugButtons"), nullptr) << "the new interface scene has its debug column";
+    EXPECT_FALSE(GameStateController::playerStringForKey("reset test").has_value());
+}
+
+TEST_F(DeveloperScenesTest, TheRightBracketKeySavesABigScreenshotOfTheGameWithoutItsInterface) {
+    enginetest::TempDir desktop;
+    enginetest::ScopedEnv desktopDir("XDG_DESKTOP_DIR", desktop.path());
+    boot();
+    BigScreenshot* shooter = find("BigScreenshot")->getComponent<BigScreenshot>();
+    shooter->rezMultiplier = 2; // 1080 x 1920: enough to check, quick to draw
+    engine::CanvasGroup* ui = shooter->uiCanvas.get();
+    ASSERT_NE(ui, nullptr);
+    const int antiAliasing = engine::QualitySettings::antiAliasing();
+
+    game().pressKey(engine::KeyCode::RightBracket);
+    EXPECT_EQ(ui->alpha, 0);
+    EXPECT_EQ(engine::QualitySettings::antiAliasing(), 8);
+    std::vector<std::filesystem::path> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(desktop.path()))
+        shots.push_back(entry.path());
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].filename().string().rfind("BigScreenshot_2x_", 0), 0u) << shots[0];
+    const std::optional<engine::PixelBuffer> picture = engine::ImageCodec::load(shots[0].string());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 1080);
+    EXPECT_EQ(picture->height, 1920);
+
+    step(31);
+    EXPECT_EQ(ui->alpha, 1);
+    EXPECT_EQ(engine::QualitySettings::antiAliasing(), antiAliasing);
+    // Laid out for the screen again, not for the screenshot.
+    expectGolden("debug_buttons_after_big_screenshot_en");
+}
+
+TEST_F(GizmoScenesTest, TheGizmoOverlayMarksATooltipWithItsCross) {
+    boot();
+    ASSERT_TRUE(engine::Gizmos::overlayEnabled());
+    engine::GameObject* canvas = find("UICanvas");
+    ASSERT_NE(canvas, nullptr);
+    engine::GameObject* anchor = engine::GameObject::create("GizmoAnchor", canvas);
+    auto* rect = anchor->addComponent<engine::RectTransform>();
+    rect->setSizeDelta({120, 120});
+    rect->setAnchoredPosition({120, -200});
+    PopupNotifierController::popToolTipAtSourceWithContent(anchor, "Gizmos on", ToolTipDirection::leftAndUp,
+                                                           nullptr);
+    step(30);
+    EXPECT_EQ(engine::Gizmos::lines().size(), 3u) << "the bubble's cross";
+    expectGolden("gizmo_overlay_tooltip_en");
+}
