@@ -37,6 +37,19 @@ engine::RectTransform* place(GameObject* object, engine::Vector2 topCentre, engi
     return rect;
 }
 
+// Bold interface-font text on the object.
+engine::Text* words(GameObject* object, const std::string& text, int size, engine::Color colour) {
+    auto* shown = object->addComponent<engine::Text>();
+    shown->setText(text);
+    shown->fontSize = size;
+    shown->fontStyle = engine::FontStyle::Bold;
+    shown->alignment = engine::TextAnchor::MiddleCenter;
+    shown->setColor(colour);
+    shown->raycastTarget = false;
+    object->addComponent<LocalizedUIFont>()->myText = shown;
+    return shown;
+}
+
 engine::Text* label(GameObject* parent, const std::string& text, int size, engine::Color colour) {
     auto* object = GameObject::create("Label", parent);
     auto* rect = object->addComponent<engine::RectTransform>();
@@ -44,15 +57,7 @@ engine::Text* label(GameObject* parent, const std::string& text, int size, engin
     // Centred on the button's face, above its lip.
     rect->setOffsetMin({8, 8});
     rect->setOffsetMax({-8, 0});
-    auto* words = object->addComponent<engine::Text>();
-    words->setText(text);
-    words->fontSize = size;
-    words->fontStyle = engine::FontStyle::Bold;
-    words->alignment = engine::TextAnchor::MiddleCenter;
-    words->setColor(colour);
-    words->raycastTarget = false;
-    object->addComponent<LocalizedUIFont>()->myText = words;
-    return words;
+    return words(object, text, size, colour);
 }
 
 engine::Image* picture(GameObject* object, const char* path) {
@@ -116,14 +121,7 @@ void debugColumn(GameObject* canvas) {
 
     auto* title = GameObject::create("DebugTitle", column);
     place(title, {0, -22}, {kWidth, 60});
-    auto* words = title->addComponent<engine::Text>();
-    words->setText("DEBUG");
-    words->fontSize = 40;
-    words->fontStyle = engine::FontStyle::Bold;
-    words->alignment = engine::TextAnchor::MiddleCenter;
-    words->setColor(kGold);
-    words->raycastTarget = false;
-    title->addComponent<LocalizedUIFont>()->myText = words;
+    words(title, "DEBUG", 40, kGold);
 
     float top = -100;
     debugButton<ResetGameButton>(column, "ResetGameButton", "Reset game", "art/ui/button_red.svg", top);
