@@ -31,9 +31,9 @@ void ImageCodec::install(std::unique_ptr<ImageCodec> codec) {
     slot() = std::move(codec);
 }
 
-std::vector<uint8_t> ImageCodec::toPng(const PixelBuffer& image) {
+std::vector<uint8_t> ImageCodec::toPng(const PixelBuffer& image, PngChannels channels) {
     ImageCodec* c = require("PNG encoding");
-    return c ? c->encodePng(image) : std::vector<uint8_t>{};
+    return c ? c->encodePng(image, channels) : std::vector<uint8_t>{};
 }
 
 std::vector<uint8_t> ImageCodec::toJpg(const PixelBuffer& image, int quality) {

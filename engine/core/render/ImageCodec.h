@@ -14,10 +14,13 @@
 
 namespace engine {
 
+// What a PNG keeps of the pixels: colour and alpha, or colour only (an opaque picture).
+enum class PngChannels { RGBA, RGB };
+
 class ImageCodec {
 public:
     virtual ~ImageCodec() = default;
-    virtual std::vector<uint8_t> encodePng(const PixelBuffer& image) = 0;
+    virtual std::vector<uint8_t> encodePng(const PixelBuffer& image, PngChannels channels) = 0;
     // quality 1..100
     virtual std::vector<uint8_t> encodeJpg(const PixelBuffer& image, int quality) = 0;
     // Any format the codec reads (PNG, JPEG); none for bytes it cannot read.
@@ -28,7 +31,7 @@ public:
     static void install(std::unique_ptr<ImageCodec> codec);
 
     // Convenience through the installed codec.
-    static std::vector<uint8_t> toPng(const PixelBuffer& image);
+    static std::vector<uint8_t> toPng(const PixelBuffer& image, PngChannels channels = PngChannels::RGBA);
     static std::vector<uint8_t> toJpg(const PixelBuffer& image, int quality = 90);
     static std::optional<PixelBuffer> fromBytes(std::span<const uint8_t> bytes);
     // Writes atomically (a temporary file renamed into place); false on any failure, logged.

@@ -71,8 +71,19 @@ std::vector<uint8_t> encoded(const PixelBuffer& image, std::string_view format, 
 
 } // namespace
 
-std::vector<uint8_t> SdlImageCodec::encodePng(const PixelBuffer& image) {
-    return encoded(image, "PNG", [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 1); });
+std::vector<uint8_t> SdlImageCodec::encodePng(const PixelBuffer& image, PngChannels channels) {
+    return encoded(image, "PNG", [channels](SDL_Surface* s, SDL_RWops* rw) {
+        if (channels == PngChannels::RGBA) return IMG_SavePNG_RW(s, rw, 1);
+        // A surface without an alpha mask is written as a colour-only PNG.
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+        if (rgb == nullptr) {
+            SDL_RWclose(rw);
+            return -1;
+        }
+        const int result = IMG_SavePNG_RW(rgb, rw, 1);
+        SDL_FreeSurface(rgb);
+        return result;
+    });
 }
 
 std::vector<uint8_t> SdlImageCodec::encodeJpg(const PixelBuffer& image, int quality) {

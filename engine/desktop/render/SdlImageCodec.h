@@ -7,7 +7,7 @@ namespace engine::desktop {
 
 class SdlImageCodec : public ImageCodec {
 public:
-    std::vector<uint8_t> encodePng(const PixelBuffer& image) override;
+    std::vector<uint8_t> encodePng(const PixelBuffer& image, PngChannels channels) override;
     std::vector<uint8_t> encodeJpg(const PixelBuffer& image, int quality) override;
     std::optional<PixelBuffer> decode(std::span<const uint8_t> bytes) override;
 
