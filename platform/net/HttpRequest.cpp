@@ -24,12 +24,19 @@ HttpOptions withHeaders(const std::vector<std::string>& headers) {
     return options;
 }
 
-size_t appendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
-
 } // namespace
+
+size_t HttpRequest::appendBody(char* data, size_t size, size_t count, void* target) {
+    auto* request = static_cast<HttpRequest*>(target);
+    std::string& body = request->response_.body;
+    size_t bytes = size * count;
+    if (request->maxBodyBytes_ != 0 && bytes > request->maxBodyBytes_ - body.size()) {
+        request->bodyTooLarge_ = true;
+        return 0; // libcurl ends the transfer with a write error
+    }
+    body.append(data, bytes);
+    return bytes;
+}
 
 void HttpRequest::setCertificateAuthorityFile(std::string path) {
     authorityFile() = std::move(path);
@@ -103,8 +110,11 @@ std::unique_ptr<HttpRequest> HttpRequest::start(HttpMethod method, const std::st
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->response_.body);
+    request->maxBodyBytes_ = options.maxBodyBytes;
+    if (options.maxBodyBytes != 0)
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::appendBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
     if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
         engine::Log::error("[HttpRequest] libcurl could not queue the request for " + url);
         return nullptr;
@@ -143,18 +153,25 @@ void HttpRequest::finish(int curlCode) {
     if (curlCode == CURLE_OK) {
         response_.transportOk = true;
         curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &response_.status);
+    } else if (bodyTooLarge_ || curlCode == CURLE_FILESIZE_EXCEEDED) {
+        response_.error = "the reply is larger than " + std::to_string(maxBodyBytes_) + " bytes";
+        response_.body.clear();
     } else {
         response_.error = curl_easy_strerror(static_cast<CURLcode>(curlCode));
     }
 }
 
-HttpResponse HttpRequest::getBlocking(const std::string& url, double timeoutSeconds) {
-    return sendBlocking(HttpMethod::Get, url, {}, {}, timeoutSeconds);
+HttpResponse HttpRequest::getBlocking(const std::string& url, double timeoutSeconds,
+                                      const HttpOptions& options) {
+    return waitFor(get(url, timeoutSeconds, options));
 }
 
 HttpResponse HttpRequest::sendBlocking(HttpMethod method, const std::string& url, std::string body,
                                        const std::vector<std::string>& headers, double timeoutSeconds) {
-    std::unique_ptr<HttpRequest> request = send(method, url, std::move(body), headers, timeoutSeconds);
+    return waitFor(send(method, url, std::move(body), headers, timeoutSeconds));
+}
+
+HttpResponse HttpRequest::waitFor(std::unique_ptr<HttpRequest> request) {
     if (!request) {
         HttpResponse failed;
         failed.error = "the request could not be started";

@@ -2,6 +2,7 @@
 // HTTP requests through libcurl. A request runs without blocking: the owner calls poll() once a
 // frame until it reports done. The *Blocking forms are the same exchange for tools that may wait.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,9 +23,12 @@ struct HttpResponse {
 
 // What a request may need beyond its address: extra header lines ("Name: value"), and whether
 // it may only go over https (redirects included), for requests that carry the player's data.
+// maxBodyBytes, when not 0, ends the transfer as a failure as soon as the body grows past it, so a
+// server can't make a small answer cost memory and time without bound.
 struct HttpOptions {
     std::vector<std::string> headers;
     bool httpsOnly = false;
+    size_t maxBodyBytes = 0;
 };
 
 class HttpRequest {
@@ -45,7 +49,8 @@ public:
     // Certificates are checked against this file of PEM authorities instead of the system's;
     // empty (the default) is the system's. Tests trust their own loopback server with it.
     static void setCertificateAuthorityFile(std::string path);
-    static HttpResponse getBlocking(const std::string& url, double timeoutSeconds);
+    static HttpResponse getBlocking(const std::string& url, double timeoutSeconds,
+                                    const HttpOptions& options = {});
     static HttpResponse sendBlocking(HttpMethod method, const std::string& url, std::string body,
                                      const std::vector<std::string>& headers, double timeoutSeconds);
 
@@ -65,14 +70,18 @@ private:
                                               const HttpOptions& options);
     // Waits on the transfer's sockets until it has finished.
     HttpResponse wait();
+    static HttpResponse waitFor(std::unique_ptr<HttpRequest> request);
     void finish(int curlCode);
+    static size_t appendBody(char* data, size_t size, size_t count, void* target);
 
     void* easy_ = nullptr;
     void* multi_ = nullptr;
     bool done_ = false;
     HttpResponse response_;
     std::string url_;
-    std::string body_;           // libcurl reads it in place while the transfer runs
+    std::string body_; // libcurl reads it in place while the transfer runs
+    size_t maxBodyBytes_ = 0;
+    bool bodyTooLarge_ = false;
     void* headerList_ = nullptr; // curl_slist of the extra header lines
 };
 

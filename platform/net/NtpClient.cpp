@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <netdb.h>
+#include <random>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <thread>
@@ -16,6 +17,10 @@ constexpr int64_t kSecondsFrom1900To1970 = 2208988800LL;
 
 uint32_t readBigEndian32(const uint8_t* p) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+uint64_t readBigEndian64(const uint8_t* p) {
+    return (uint64_t{readBigEndian32(p)} << 32) | readBigEndian32(p + 4);
 }
 
 NtpResult failure(std::string error) {
@@ -50,9 +55,21 @@ bool splitHostPort(std::string_view server, std::string& host, std::string& port
 
 } // namespace
 
-std::array<uint8_t, kNtpPacketSize> ntpRequestPacket() {
+uint64_t newTransmitTimestamp() {
+    // Not the clock: a server copies it back whatever it is, and a random value also keeps the
+    // device's clock to itself.
+    thread_local std::mt19937_64 generator{(uint64_t{std::random_device{}()} << 32) ^ std::random_device{}()};
+    uint64_t value = 0;
+    while (value == 0)
+        value = generator();
+    return value;
+}
+
+std::array<uint8_t, kNtpPacketSize> ntpRequestPacket(uint64_t transmitTimestamp) {
     std::array<uint8_t, kNtpPacketSize> packet{};
     packet[0] = 0x1B; // leap indicator 0, version 3, mode 3 (client)
+    for (int i = 0; i < 8; ++i)
+        packet[40 + i] = static_cast<uint8_t>(transmitTimestamp >> (56 - 8 * i));
     return packet;
 }
 
@@ -64,9 +81,11 @@ int64_t ntpTimestampToUnixMillis(uint32_t seconds, uint32_t fraction) {
     return unixSeconds * 1000 + millis;
 }
 
-NtpResult parseNtpReply(const uint8_t* data, size_t size) {
+NtpResult parseNtpReply(const uint8_t* data, size_t size, uint64_t requestTransmitTimestamp) {
     if (data == nullptr || size < kNtpPacketSize)
         return failure("reply of " + std::to_string(size) + " bytes is too short");
+    if (readBigEndian64(data + 24) != requestTransmitTimestamp)
+        return failure("reply does not answer the request (its origin timestamp is not the request's)");
     int leap = data[0] >> 6;
     int mode = data[0] & 0x07;
     int stratum = data[1];
@@ -114,7 +133,8 @@ NtpResult queryNtpServer(std::string_view server, int timeoutMillis) {
     if (::connect(socket.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         return failure(std::string("connect: ") + std::strerror(errno));
 
-    auto request = ntpRequestPacket();
+    uint64_t transmitTimestamp = newTransmitTimestamp();
+    auto request = ntpRequestPacket(transmitTimestamp);
     if (::send(socket.fd, request.data(), request.size(), 0) != static_cast<ssize_t>(request.size()))
         return failure(std::string("send: ") + std::strerror(errno));
 
@@ -126,7 +146,7 @@ NtpResult queryNtpServer(std::string_view server, int timeoutMillis) {
             return failure("no reply within " + std::to_string(timeoutMillis) + " ms");
         return failure(std::string("recv: ") + std::strerror(errno));
     }
-    return parseNtpReply(reply, static_cast<size_t>(received));
+    return parseNtpReply(reply, static_cast<size_t>(received), transmitTimestamp);
 }
 
 void queryNtpServerAsync(std::string server, int timeoutMillis, std::function<void(NtpResult)> done) {

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <thread>
 
 CloudTime::CloudTimeCallback CloudTime::CloudTimeHasUpdatedDelegate = [] {};
 
@@ -24,6 +25,10 @@ engine::Handle<CloudTime> g_instance;
 
 // Milliseconds from 1970 that a network answer may sensibly name: 1970 to the year 9999.
 constexpr double kLatestPlausibleSeconds = 253402300799.0;
+
+// A time answer is a number of seconds with perhaps a fraction and a line break; anything much
+// longer is not one.
+constexpr size_t kMaxTimeReplyBytes = 128;
 
 } // namespace
 
@@ -174,19 +179,36 @@ engine::Routine CloudTime::lastResort() {
         fail("[CloudTime] Last resort URL is empty.");
         co_return;
     }
-    std::unique_ptr<platform::HttpRequest> request =
-        platform::HttpRequest::get(CloudTimeHTTPFallbackEndpoint, httpTimeoutSeconds);
-    if (!request) {
-        fail("[CloudTime] Last resort failed, the player is probably offline.");
+    // The answer is compared with the device clock as it was when the question went out, not
+    // when the round began: the three NTP attempts before it took seconds.
+    cachedTime = DeviceClock::utcNow();
+    // The whole exchange (name lookup, TLS, the body) runs on its own thread, so a slow or
+    // flooding server never costs a frame; the frame loop only looks whether it has finished.
+    struct Answer {
+        std::atomic<bool> done{false};
+        platform::HttpResponse response;
+    };
+    auto answer = std::make_shared<Answer>();
+    try {
+        std::thread([answer, url = CloudTimeHTTPFallbackEndpoint, timeout = httpTimeoutSeconds] {
+            platform::HttpOptions options;
+            options.maxBodyBytes = kMaxTimeReplyBytes;
+            answer->response = platform::HttpRequest::getBlocking(url, timeout, options);
+            answer->done.store(true, std::memory_order_release);
+        }).detach();
+    } catch (const std::exception& e) {
+        fail(std::string("[CloudTime] Last resort failed, the player is probably offline. ") + e.what());
         co_return;
     }
-    while (!request->poll())
+    while (!answer->done.load(std::memory_order_acquire))
         co_await engine::WaitFrame{};
-    const platform::HttpResponse& response = request->response();
+    const platform::HttpResponse& response = answer->response;
     std::optional<double> seconds;
     if (response.succeeded()) seconds = MathfExtensions::tryParseDouble(response.body);
     if (!seconds || !std::isfinite(*seconds) || *seconds <= 0 || *seconds > kLatestPlausibleSeconds) {
-        fail("[CloudTime] Last resort failed, the player is probably offline.");
+        std::string line = "[CloudTime] Last resort failed, the player is probably offline.";
+        if (!response.error.empty()) line += " (" + response.error + ")";
+        fail(line);
         co_return;
     }
     fallbackRunning = false;

@@ -1,6 +1,7 @@
 #pragma once
 // A small NTP server on 127.0.0.1 with an ephemeral port, for tests. It answers each request as
-// told: with a given time, not at all, with a kiss-of-death, with garbage, or late.
+// told: with a given time, not at all, with a kiss-of-death, with garbage, with another request's
+// origin timestamp, or late.
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -20,7 +21,7 @@ namespace testsupport {
 
 class NtpResponder {
 public:
-    enum class Reply { Good, Silent, KissOfDeath, Garbage, ZeroTransmit, ClientMode };
+    enum class Reply { Good, Silent, KissOfDeath, Garbage, ZeroTransmit, ClientMode, WrongOrigin };
 
     NtpResponder() {
         fd_ = ::socket(AF_INET, SOCK_DGRAM, 0);
@@ -79,6 +80,8 @@ private:
             uint64_t fraction = ((static_cast<uint64_t>(ms % 1000) << 32) + 999) / 1000;
             put32(out + 40, static_cast<uint32_t>(seconds));
             put32(out + 44, static_cast<uint32_t>(fraction));
+            // A server answers with the request's transmit timestamp as the reply's origin.
+            if (n >= 48) std::memcpy(out + 24, buffer + 40, 8);
             switch (reply) {
             case Reply::KissOfDeath:
                 out[1] = 0;
@@ -94,6 +97,9 @@ private:
                 break;
             case Reply::ClientMode:
                 out[0] = 0x23;
+                break;
+            case Reply::WrongOrigin:
+                out[31] ^= 0x01;
                 break;
             default:
                 break;

@@ -80,6 +80,18 @@ TEST_F(HttpRequestTest, TheBlockingFormGivesTheSameAnswer) {
     EXPECT_FALSE(HttpRequest::getBlocking("not a url at all", 1.0).succeeded());
 }
 
+TEST_F(HttpRequestTest, ABodyPastItsCapFailsAndKeepsNothing) {
+    // "1750000000.25" is 13 bytes: a cap of 13 takes it, 12 refuses it.
+    platform::HttpOptions options;
+    options.maxBodyBytes = 13;
+    EXPECT_EQ(HttpRequest::getBlocking(server.url("/time"), 5.0, options).body, "1750000000.25");
+    options.maxBodyBytes = 12;
+    platform::HttpResponse refused = HttpRequest::getBlocking(server.url("/time"), 5.0, options);
+    EXPECT_FALSE(refused.succeeded());
+    EXPECT_TRUE(refused.body.empty());
+    EXPECT_EQ(refused.error, "the reply is larger than 12 bytes");
+}
+
 TEST(HttpMethods, EveryMethodCarriesItsBodyAndHeaders) {
     HttpServer server;
     std::mutex mutex;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <memory>
@@ -14,6 +15,8 @@ using testsupport::NtpResponder;
 
 namespace {
 
+constexpr uint64_t kRequestTransmit = 0x0123456789ABCDEFull;
+
 std::array<uint8_t, 48> serverReply(uint32_t seconds, uint32_t fraction) {
     std::array<uint8_t, 48> p{};
     p[0] = 0x24;
@@ -22,16 +25,23 @@ std::array<uint8_t, 48> serverReply(uint32_t seconds, uint32_t fraction) {
         p[40 + i] = static_cast<uint8_t>(seconds >> (24 - 8 * i));
         p[44 + i] = static_cast<uint8_t>(fraction >> (24 - 8 * i));
     }
+    for (int i = 0; i < 8; ++i)
+        p[24 + i] = static_cast<uint8_t>(kRequestTransmit >> (56 - 8 * i));
     return p;
 }
 
 } // namespace
 
-TEST(NtpPacket, RequestIsVersionThreeClientWithEverythingElseZero) {
-    auto request = platform::ntpRequestPacket();
+TEST(NtpPacket, RequestIsVersionThreeClientCarryingAFreshTransmitTimestamp) {
+    auto request = platform::ntpRequestPacket(kRequestTransmit);
     EXPECT_EQ(request[0], 0x1B);
-    for (size_t i = 1; i < request.size(); ++i)
+    for (size_t i = 1; i < 40; ++i)
         EXPECT_EQ(request[i], 0) << i;
+    const uint8_t transmit[8] = {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
+    EXPECT_TRUE(std::equal(request.begin() + 40, request.end(), transmit));
+    uint64_t first = platform::newTransmitTimestamp();
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(platform::newTransmitTimestamp(), first);
 }
 
 TEST(NtpPacket, TimestampsConvertInSixtyFourBits) {
@@ -72,19 +82,23 @@ TEST(NtpPacket, RepliesAreValidatedBeforeTheirTimeIsBelieved) {
                  p[i] = 0;
          },
          48, "no transmit time"},
+        {"another request's origin", [](std::array<uint8_t, 48>& p) { p[31] ^= 0x10; }, 48,
+         "origin timestamp is not the request's"},
+        {"no origin", [](std::array<uint8_t, 48>& p) { std::fill(p.begin() + 24, p.begin() + 32, 0); }, 48,
+         "origin timestamp is not the request's"},
     };
     for (const Case& c : cases) {
         auto packet = serverReply(3913056000u, 0);
         c.damage(packet);
-        NtpResult r = platform::parseNtpReply(packet.data(), c.size);
+        NtpResult r = platform::parseNtpReply(packet.data(), c.size, kRequestTransmit);
         EXPECT_FALSE(r.ok) << c.name;
         EXPECT_NE(r.error.find(c.errorPart), std::string::npos) << c.name << ": " << r.error;
     }
     auto good = serverReply(3913056000u, 0);
-    NtpResult r = platform::parseNtpReply(good.data(), good.size());
+    NtpResult r = platform::parseNtpReply(good.data(), good.size(), kRequestTransmit);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.unixMillis, 1704067200000LL);
-    EXPECT_FALSE(platform::parseNtpReply(nullptr, 48).ok);
+    EXPECT_FALSE(platform::parseNtpReply(nullptr, 48, kRequestTransmit).ok);
 }
 
 TEST(NtpQuery, ReadsTheServersTransmitTime) {
@@ -106,6 +120,7 @@ TEST(NtpQuery, BadAnswersFailWithTheirReason) {
         {NtpResponder::Reply::Garbage, "too short"},
         {NtpResponder::Reply::ZeroTransmit, "no transmit time"},
         {NtpResponder::Reply::ClientMode, "mode 3"},
+        {NtpResponder::Reply::WrongOrigin, "origin timestamp is not the request's"},
         {NtpResponder::Reply::Silent, "no reply within 150 ms"},
     };
     NtpResponder server;

@@ -17,7 +17,23 @@ protected:
     CloudTimeTest() {
         http.routes().Get("/time", [this](const httplib::Request&, httplib::Response& res) {
             res.status = httpStatus;
-            res.set_content(httpBody, "text/plain");
+            std::string body = httpBody;
+            // A server whose clock runs this far ahead of the device, asked right now.
+            if (httpAheadSeconds)
+                body = std::to_string(DeviceClock::utcNowMillis() / 1000 + *httpAheadSeconds);
+            res.set_content(body, "text/plain");
+        });
+        // Digits without end: a time server gone wrong, or one that wants to hurt its clients.
+        http.routes().Get("/huge", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+                static const std::string digits(64 * 1024, '7');
+                if (hugeBytesSent >= kHugeReplyBytes || !sink.write(digits.data(), digits.size())) {
+                    sink.done();
+                    return false;
+                }
+                hugeBytesSent += digits.size();
+                return true;
+            });
         });
         http.start();
     }
@@ -52,7 +68,10 @@ protected:
     NtpResponder ntp;
     testsupport::HttpServer http;
     std::string httpBody = "0";
+    std::optional<int64_t> httpAheadSeconds;
     int httpStatus = 200;
+    static constexpr size_t kHugeReplyBytes = size_t{4} << 30;
+    std::atomic<size_t> hugeBytesSent{0};
 };
 
 } // namespace
@@ -108,7 +127,7 @@ TEST_F(CloudTimeTest, AChangeOfTheDeviceClockIsCancelledByTheNextFrame) {
 
 TEST_F(CloudTimeTest, FailedServersAreRetriedTwoSecondsApartThenTheHttpFallbackAnswers) {
     ntp.setReply(NtpResponder::Reply::Silent);
-    httpBody = std::to_string((statetest::kDeviceNow + 120'000) / 1000);
+    httpAheadSeconds = 120;
     CloudTime* cloud = bootWithResponder();
     ASSERT_TRUE(waitWithoutFrames([cloud] { return !cloud->isChecking(); }));
     EXPECT_EQ(cloud->retryCooldownSecond(), statetest::kDeviceNow / 1000 + 2);
@@ -127,9 +146,9 @@ TEST_F(CloudTimeTest, FailedServersAreRetriedTwoSecondsApartThenTheHttpFallbackA
     EXPECT_EQ(cloud->currentTryCount(), 0); // the fallback
     ASSERT_TRUE(stepUntil([] { return CloudTime::IsReady(); }));
     step();
-    // Measured against the device time when the round's last NTP attempt started (6 s after the
-    // boot), not when the fallback asked (9 s after it).
-    EXPECT_EQ(cloud->timeOffset(), 114);
+    // Measured against the device time when the fallback asked, not when the round's last NTP
+    // attempt started three seconds before.
+    EXPECT_EQ(cloud->timeOffset(), 120);
     EXPECT_EQ(ntp.requests(), 3);
 }
 
@@ -140,7 +159,8 @@ TEST_F(CloudTimeTest, BadAnswersCountAsFailuresWithTheirReason) {
     };
     for (Case c : {Case{NtpResponder::Reply::KissOfDeath, "kiss-of-death from the server (RATE)"},
                    Case{NtpResponder::Reply::Garbage, "too short"},
-                   Case{NtpResponder::Reply::ZeroTransmit, "no transmit time"}}) {
+                   Case{NtpResponder::Reply::ZeroTransmit, "no transmit time"},
+                   Case{NtpResponder::Reply::WrongOrigin, "reply does not answer the request"}}) {
         ntp.setReply(c.reply);
         log.lines.clear();
         engine::destroyImmediate(engine::GameObject::find("CloudTime"));
@@ -211,4 +231,17 @@ TEST_F(CloudTimeTest, BeforeItsBootItStartsNothing) {
     EXPECT_FALSE(made->hasBootedUp());
     EXPECT_FALSE(made->isChecking());
     EXPECT_EQ(ntp.requests(), 0);
+}
+
+TEST_F(CloudTimeTest, AHugeFallbackReplyIsCutShortAndFails) {
+    ntp.setReply(NtpResponder::Reply::Silent);
+    CloudTime* cloud = boot({ntp.address(), ntp.address(), ntp.address()}, http.url("/huge"));
+    for (int attempt = 0; attempt < 3; ++attempt)
+        failAndMoveOn(cloud);
+    ASSERT_TRUE(stepUntil([cloud] { return !cloud->isChecking(); }, std::chrono::seconds(10)));
+    EXPECT_TRUE(loggedError("[CloudTime] Last resort failed, the player is probably offline."));
+    EXPECT_TRUE(loggedError("larger than 128 bytes"));
+    EXPECT_FALSE(CloudTime::IsReady());
+    // The client hung up after the first chunk or so, not after gigabytes.
+    EXPECT_LT(hugeBytesSent.load(), size_t{16} << 20);
 }
