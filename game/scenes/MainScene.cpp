@@ -30,6 +30,7 @@
 #include "progression/quests/QuestController.h"
 #include "services/analytics/SnorvyQuestAnalyticsController.h"
 #include "state/clock/TimeController.h"
+#include "state/cloud/GameStateCloudBooter.h"
 #include "state/device/InternetReachability.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/segments/SegmentController.h"
@@ -64,6 +65,8 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& options) {
     auto* analytics = GameObject::create("Analytics")->addComponent<SnorvyQuestAnalyticsController>();
 
     auto* gameState = service<GameStateController>("GameStateController");
+    // The cloud's switch is a tuning value: its step waits for the configuration.
+    auto* cloudSave = gameState->gameObject()->addComponent<GameStateCloudBooter>();
     auto* segments = controllerWithBooter<SegmentController, SegmentControllerBooter>("SegmentController");
     auto* clock = service<TimeController>("TimeController");
     auto* cloudTime = service<CloudTime>("CloudTime");
@@ -112,9 +115,9 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& options) {
     // Boot order. The player state comes first; the steps that register content commands come
     // before the configuration step, and everything that reads tuning values after it.
     // Network time reads its servers from the configuration.
-    boot->bootChain = {gameState,    segments,      clock,     economy,      achievements,
-                       quests,       configuration, cloudTime, localisation, fonts,
-                       reachability, analytics,     sound,     factory,      particles};
+    boot->bootChain = {gameState,     segments,  clock,     economy,      achievements, quests,
+                       configuration, cloudSave, cloudTime, localisation, fonts,        reachability,
+                       analytics,     sound,     factory,   particles};
     addAdServices(*boot);
     // Links are read once everything a redemption shows and grants is up.
     for (BootableComponent* step : buildSocialServices(options.openedWithLink))

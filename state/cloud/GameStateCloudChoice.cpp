@@ -109,6 +109,7 @@ void GameStateController::switchToCloudSave() {
     if (auto localId = stateHolder->valueForKey("cgid")) cloudState->setString("cgid", *localId);
     std::unique_ptr<PersistentStorage> adopted = std::move(cloudState);
     adopted->setFilePath(getStateFilePath());
+    adopted->outrankRingFiles();
     if (!adopted->save())
         TDebug::LogError(
             "[GameStateController] Could not write the adopted cloud save; the restart reads the "

@@ -107,11 +107,15 @@ bool PlatformSpecificCloudSave::isEditor() {
     return engine::Application::isEditor();
 }
 
+bool PlatformSpecificCloudSave::isDesktop() {
+    return !isEditor() && (runningOn("LinuxPlayer") || runningOn("WindowsPlayer") || runningOn("OSXPlayer"));
+}
+
 CloudKind PlatformSpecificCloudSave::cloudKind() {
     if (cloudKindChoice()) return *cloudKindChoice();
     if (isEditor()) return CloudKind::editorFile;
     if (isIOS() || isTVOS()) return CloudKind::keyValueStore;
-    if (isGooglePlay() || savedGamesChoice() != nullptr) return CloudKind::gameServices;
+    if (isGooglePlay() || isDesktop() || savedGamesChoice() != nullptr) return CloudKind::gameServices;
     return CloudKind::none;
 }
 
@@ -264,6 +268,25 @@ void PlatformSpecificCloudSave::setString(std::string_view key, std::optional<st
 }
 
 // ---- upload ----
+
+bool PlatformSpecificCloudSave::canUpload(std::string* whyNot) const {
+    auto no = [whyNot](const char* reason) {
+        if (whyNot != nullptr) *whyNot = reason;
+        return false;
+    };
+    if (!cloudHasBooted) return no("the cloud has not reported yet");
+    switch (cloudKind()) {
+    case CloudKind::gameServices:
+        return gpgsSaver ? true : no("the saved-games client is not running");
+    case CloudKind::editorFile:
+        return true;
+    case CloudKind::keyValueStore:
+        return no("the iCloud store is only read");
+    case CloudKind::none:
+        return no("this platform has no cloud");
+    }
+    return no("this platform has no cloud");
+}
 
 void PlatformSpecificCloudSave::saveToCloud() {
     if (!cloudHasBooted) return;

@@ -5,8 +5,8 @@
 // "CloudStoreDidUpdateNotification".
 //
 // Where the cloud lives:
-//  - game services: the saved game of GPGSCloudSave, on Google Play, or on any build given a
-//    saved-games service (the desktop sandbox);
+//  - game services: the saved game of GPGSCloudSave, on Google Play, on desktop players (their
+//    stand-in is a folder in the documents folder), or on any build given a saved-games service;
 //  - key-value store: the iCloud bridge on iOS and tvOS (read only from here);
 //  - editor file: the documents file "fakeICloudSave";
 //  - none: the cloud is reported empty at once, so the boot never waits for a cloud that does not
@@ -57,6 +57,7 @@ public:
     static bool isGooglePlay();
     static bool isAmazon();
     static bool isEditor();
+    static bool isDesktop();
 
     PlatformSpecificCloudSave();
     ~PlatformSpecificCloudSave();
@@ -69,6 +70,8 @@ public:
     void saveToCloud();
     void loadForEditor();
     bool cloudHasFinishedBooting() const { return cloudHasBooted; }
+    // Whether saveToCloud() would send anything; when not, why (for the log).
+    bool canUpload(std::string* whyNot = nullptr) const;
     void forceRefresh();
     void clearCloud();
     void deleteAll();

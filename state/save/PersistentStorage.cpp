@@ -534,6 +534,14 @@ bool PersistentStorage::loadFromDisk() {
     return loaded || !heldBackBy.empty();
 }
 
+void PersistentStorage::outrankRingFiles() {
+    std::vector<std::string> files = ringFilesNewestFirst(persistentPath);
+    if (files.empty()) return;
+    std::optional<fs::file_time_type> newest = lastWrite(files.front());
+    std::lock_guard guard(ring->lock);
+    if (newest && (!ring->lastWriteTime || *newest > *ring->lastWriteTime)) ring->lastWriteTime = newest;
+}
+
 void PersistentStorage::Ring::stampAfterWrite(const std::string& path) {
     // Loading picks the newest file by last-write time. The file system's clock is coarse and the
     // device clock can be set back, so each save is made strictly newer than the one before.

@@ -42,6 +42,10 @@ public:
     static std::unique_ptr<PersistentStorage> storageFromString(std::string_view rawContent);
 
     void setFilePath(std::string filePath) { persistentPath = std::move(filePath); }
+    // Makes this store's next save newer than every ring file already under its stem, however
+    // those were stamped (a clock set back, saves bumped past each other), so that loading picks
+    // it. For a store that takes over a stem written by another one.
+    void outrankRingFiles();
     const std::string& filePath() const { return persistentPath; }
     void loadFromFile();
     bool loadFromDisk();

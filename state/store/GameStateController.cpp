@@ -9,6 +9,7 @@
 #include "foundation/helpers/Base64.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/timing/AnimationHelper.h"
+#include "state/cloud/GameStateCloudBooter.h"
 #include "state/cloud/PlatformSpecificCloudSave.h"
 #include "state/locks/GameStateUnlocker.h"
 #include "state/store/ValueText.h"
@@ -254,7 +255,10 @@ void GameStateController::bootstrap(Completion completion) {
     unlocker = std::make_unique<GameStateUnlocker>();
     // A tutorial record read before this store was up holds nothing; read it again.
     TutorialProgress::ReloadState();
-    if (EnvironmentController::boolForKey("enablePlatformCloud") && PlatformSpecificCloudSave::needsBoot()) {
+    // With a cloud step of its own in the chain, the cloud waits for it (and for the configuration).
+    const bool cloudHasItsOwnStep = gameObject()->getComponent<GameStateCloudBooter>() != nullptr;
+    if (!cloudHasItsOwnStep && EnvironmentController::boolForKey("enablePlatformCloud") &&
+        PlatformSpecificCloudSave::needsBoot()) {
         bootCloud(std::move(completion));
         return;
     }
@@ -329,6 +333,10 @@ void GameStateController::saveStateToPlatformCloud() {
         return;
     }
     PlatformSpecificCloudSave& cloud = PlatformSpecificCloudSave::instance();
+    if (std::string whyNot; !cloud.canUpload(&whyNot)) {
+        TDebug::LogYellow("[GameStateController] Not saving to the cloud: " + whyNot + ".");
+        return;
+    }
     cloud.setString("gamestate", stateHolder->storeAsString());
     cloud.setString("gameid", stateHolder->valueForKey("cgid"));
     TDebug::LogYellow("[GameStateController] Cloud saving...");

@@ -113,6 +113,7 @@ public:
     static inline float gameSpeed = 1.0f;
 
 private:
+    friend class GameStateCloudBooter;
     engine::Routine saveLoop();
     static PersistentStorage* liveStore();
     static std::string newGuid();

@@ -39,14 +39,42 @@ TEST_F(CloudTest, DisabledCloudBootsAtOnceAndUploadsNothing) {
 }
 
 TEST_F(CloudTest, PlatformWithoutCloudReportsEmptyAtOnce) {
-    // A desktop player has no cloud: the store's boot step must not wait for a report forever.
+    // The Amazon store has no cloud: the store's boot step must not wait for a report forever.
+    PlatformSpecificCloudSave::useCloudKind(CloudKind::none);
     GameStateController* controller = startController();
     EXPECT_TRUE(booted);
-    EXPECT_EQ(PlatformSpecificCloudSave::cloudKind(), CloudKind::none);
     EXPECT_EQ(linesContaining("There is no cloud save"), 1);
     EXPECT_EQ(cloudNotifications, 1);
     controller->saveState(true); // nothing to upload to, and no failure
+    EXPECT_EQ(linesContaining("Cloud saving..."), 0);
+    EXPECT_EQ(linesContaining("Not saving to the cloud: this platform has no cloud."), 1);
+}
+
+TEST_F(CloudTest, ADesktopPlayerSavesIntoItsSavedGamesStandIn) {
+    EXPECT_EQ(PlatformSpecificCloudSave::cloudKind(), CloudKind::gameServices);
+    GameStateController* controller = startController();
+    EXPECT_TRUE(booted);
+    step(3); // the sign-in and the read answer on later frames
+    controller->saveState(true);
     EXPECT_EQ(linesContaining("Cloud saving..."), 1);
+    step(3);
+    EXPECT_EQ(linesContaining("[GPGS CLOUD] Save Game Success"), 1);
+    EXPECT_TRUE(exists(documents.file("savedgames/gpgs_save_tarvel.data")));
+
+    // The next run finds its own save there.
+    engine::destroyImmediate(controller->gameObject());
+    PlatformSpecificCloudSave::destroyInstance();
+    startController();
+    step(3);
+    EXPECT_EQ(linesContaining("Cloud and local match, we are done here"), 1);
+}
+
+TEST_F(EditorCloudTest, NothingIsSentBeforeTheCloudHasReported) {
+    GameStateController* controller = startController();
+    controller->saveState(true);
+    EXPECT_EQ(linesContaining("Cloud saving..."), 0);
+    EXPECT_EQ(linesContaining("Not saving to the cloud: the cloud has not reported yet."), 1);
+    EXPECT_FALSE(exists(PlatformSpecificCloudSave::editorFilePath()));
 }
 
 TEST_F(EditorCloudTest, EditorBootWaitsForTheLoginDelayThenReports) {
@@ -121,6 +149,17 @@ TEST_F(EditorCloudTest, AdoptingTheCloudSaveKeepsThisDeviceIdAndRestartsOnce) {
     const std::string localId = *controller->store()->valueForKey("cgid");
     finishBootChain(controller);
     ASSERT_EQ(answers.size(), 1u);
+    // Local saves stamped in the future (the device clock was set back since): the adopted state
+    // must still be the newest file.
+    for (int save = 0; save < 3; ++save) {
+        controller->store()->setString("pto", "1,1,0");
+        ASSERT_TRUE(controller->store()->save());
+        ASSERT_TRUE(controller->store()->flush());
+    }
+    for (const std::string& file :
+         PersistentStorage::ringFilesNewestFirst(GameStateController::getStateFilePath()))
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() +
+                                                   std::chrono::hours(1));
 
     answers[0](true);
     answers[0](true); // the second press switches nothing more
