@@ -20,7 +20,10 @@ std::string GoogleAPIController::fillTemplate(std::string_view pathTemplate,
                                               const std::vector<std::string>& arguments) {
     std::string path(pathTemplate);
     for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string placeholder = "{" + std::to_string(i) + "}";
+        // Appended piece by piece: GCC 12 warns falsely on a literal plus a short string.
+        std::string placeholder(1, '{');
+        placeholder += std::to_string(i);
+        placeholder += '}';
         const std::string value = platform::percentEncode(arguments[i]);
         for (size_t at = path.find(placeholder); at != std::string::npos;
              at = path.find(placeholder, at + value.size()))

@@ -38,7 +38,9 @@ engine::Routine waitForReply(std::shared_ptr<platform::HttpCall> call, GoogleAPI
 // What of a credential-bearing reply may be logged: its "error" member, if it has one.
 std::string loggableCredentialReply(const nlohmann::json& reply, size_t bytes) {
     if (reply.is_object() && reply.contains("error")) return reply["error"].dump();
-    return "(" + std::to_string(bytes) + " bytes, not logged: the reply holds a credential)";
+    std::string note = std::to_string(bytes);
+    note.insert(0, 1, '(');
+    return note + " bytes, not logged: the reply holds a credential)";
 }
 
 } // namespace
