@@ -3,6 +3,7 @@
 // flag as a developer starts the game (`snorvy -showDebugButtons yes -showGizmos yes`).
 
 #include "devtools/debug/BigScreenshot.h"
+#include "devtools/debug/DevelopmentBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Paths.h"
@@ -26,8 +27,11 @@ using testsupport::RealSceneTest;
 
 namespace {
 
+// A development build (whatever this test binary's build type), started with the switch on.
 class DeveloperScenesTest : public RealSceneTest {
 protected:
+    DeveloperScenesTest() { DevelopmentBuild::overrideForTests(true); }
+    ~DeveloperScenesTest() override { DevelopmentBuild::overrideForTests(std::nullopt); }
     RealScenes::Options options() const override {
         RealScenes::Options o;
         o.buildFlags = flags;
@@ -44,7 +48,14 @@ protected:
     }
 };
 
-class PlayerScenesTest : public RealSceneTest {};
+// A player's build: the switches, given or not, change nothing.
+class PlayerScenesTest : public DeveloperScenesTest {
+protected:
+    PlayerScenesTest() {
+        DevelopmentBuild::overrideForTests(false);
+        flags = {"-showDebugButtons", "yes", "-showGizmos", "yes"};
+    }
+};
 
 class GizmoScenesTest : public DeveloperScenesTest {
 protected:
@@ -53,9 +64,17 @@ protected:
 
 } // namespace
 
-TEST_F(PlayerScenesTest, WithoutTheSwitchNoDebugObjectIsLeftAndNothingDrawsGizmos) {
+TEST_F(PlayerScenesTest, APlayerBuildKeepsNoDebugObjectAndDrawsNoGizmos) {
     boot();
     for (const char* name : {"DebugButtons", "BigScreenshot", "Workspace", "AvatarSetupTester"})
+        EXPECT_EQ(find(name), nullptr) << name;
+    EXPECT_FALSE(engine::Gizmos::overlayEnabled());
+}
+
+TEST_F(DeveloperScenesTest, WithoutTheSwitchesEvenADevelopmentBuildShowsNoDebugObject) {
+    flags.clear();
+    boot();
+    for (const char* name : {"DebugButtons", "BigScreenshot", "Workspace"})
         EXPECT_EQ(find(name), nullptr) << name;
     EXPECT_FALSE(engine::Gizmos::overlayEnabled());
 }
