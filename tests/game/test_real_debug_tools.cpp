@@ -13,8 +13,10 @@
 #include "engine/core/render/ImageCodec.h"
 #include "engine/core/ui/CanvasGroup.h"
 #include "engine/core/ui/RectTransform.h"
+#include "foundation/bus/NotificationServer.h"
 #include "fx/flipbook/SpinningFilledImage.h"
 #include "state/store/GameStateController.h"
+#include "state/tutorial/TutorialProgress.h"
 #include "tests/engine/ScopedEnv.h"
 #include "tests/engine/TempDir.h"
 #include "tests/support/RealScenes.h"
@@ -111,13 +113,18 @@ TEST_F(DeveloperScenesTest, ResetGameLeavesNothingOfThePlayerAndStartsAfresh) {
     boot();
     GameStateController::setPlayerStringForKey("reset test", "still here");
     engine::PlayerPrefs::setString("reset test pref", "still here");
+    TutorialProgress::CompleteTutorialStep(TutorialStep::QuestGuild);
     step(60); // the state is saved half a second after the change
     ASSERT_FALSE(saveFiles().empty());
+    ASSERT_GT(NotificationServer::instance().observerCount("HitTarget"), 0u);
 
     press("ResetGameButton");
     EXPECT_FALSE(engine::PlayerPrefs::hasKey("reset test pref"));
     EXPECT_TRUE(saveFiles().empty()) << "the save files went with the press";
     EXPECT_FALSE(GameStateController::playerStringForKey("reset test").has_value());
+    EXPECT_EQ(NotificationServer::instance().observerCount("HitTarget"), 0u)
+        << "until the new scenes register";
+    EXPECT_FALSE(TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::QuestGuild));
 
     // "ControlScene" alone boots the game again.
     step(240);
@@ -128,7 +135,9 @@ TEST_F(DeveloperScenesTest, ResetGameLeavesNothingOfThePlayerAndStartsAfresh) {
                             }),
               2);
     ASSERT_NE(find("DebugButtons"), nullptr) << "the new interface scene has its debug column";
+    EXPECT_GT(NotificationServer::instance().observerCount("HitTarget"), 0u);
     EXPECT_FALSE(GameStateController::playerStringForKey("reset test").has_value());
+    EXPECT_FALSE(TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::QuestGuild));
 }
 
 TEST_F(DeveloperScenesTest, TheRightBracketKeySavesABigScreenshotOfTheGameWithoutItsInterface) {
