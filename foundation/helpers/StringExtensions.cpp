@@ -1,5 +1,7 @@
 #include "foundation/helpers/StringExtensions.h"
 
+#include <cctype>
+
 namespace StringExtensions {
 
 bool StartsWithFast(std::string_view source, std::string_view value) {
@@ -28,6 +30,13 @@ std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && white(text.back()))
         text.remove_suffix(1);
     return text;
+}
+
+std::string LowerCased(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
 } // namespace StringExtensions

@@ -3,6 +3,7 @@
 // pointer stands for "none" and never matches. And the one white-space trim of configuration
 // values and script tokens.
 
+#include <string>
 #include <string_view>
 
 namespace StringExtensions {
@@ -14,5 +15,8 @@ bool EndsWithFast(std::string_view source, std::string_view value);
 
 // The text without leading and trailing ASCII white space (space, TAB, LF, VT, FF, CR).
 std::string_view Trimmed(std::string_view text);
+
+// ASCII lower case: the form names are compared in (assets, keys, ids).
+std::string LowerCased(std::string_view text);
 
 } // namespace StringExtensions

@@ -73,6 +73,7 @@ void wireGameServices() {
     // Tooltip bubbles mark their place with the debug drawing of the developer tools.
     DebugDraw::setCrossDrawer(
         [](const engine::Vector3& at, float size) { GizmoExtensions::DrawCross(at, size); });
+    wireGameplayServices();
 }
 
 void wireSessionAnalytics(SessionHooks& hooks) {

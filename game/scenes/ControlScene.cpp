@@ -9,6 +9,7 @@
 #include "foundation/log/SetTDebug.h"
 #include "fx/audio/PersistentListener.h"
 #include "fx/boot/LoadingOverlay.h"
+#include "game/scenes/fight/Playfield.h"
 
 void buildControlScene(engine::Scene& /*scene*/, const GameSceneOptions& options) {
     auto* boot = engine::GameObject::create("Boot");
@@ -25,12 +26,13 @@ void buildControlScene(engine::Scene& /*scene*/, const GameSceneOptions& options
     auto* loader = boot->addComponent<BootSceneLoader>();
     loader->buildTimeFlagLoader = flags;
 
-    // The world camera; the fight scenery comes with the gameplay scenes.
+    // The world camera, which films the fight.
     auto* cameraObject = engine::GameObject::create("Main Camera");
     cameraObject->setTag("MainCamera");
     cameraObject->setDontDestroyOnLoad(true);
     auto* camera = cameraObject->addComponent<engine::Camera>();
-    camera->backgroundColor = {0.36f, 0.58f, 0.82f, 1};
+    cameraObject->transform()->setPosition({0, 0, -10});
+    equipFightCamera(*camera);
 
     // The one listener; it lives on across scene loads, apart from the camera.
     auto* ears = engine::GameObject::create("AudioListener");

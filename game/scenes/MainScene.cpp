@@ -20,6 +20,12 @@
 #include "game/scenes/AdServices.h"
 #include "game/scenes/Curves.h"
 #include "game/scenes/SocialServices.h"
+#include "game/scenes/fight/AvatarParts.h"
+#include "game/scenes/fight/FightEffects.h"
+#include "game/scenes/fight/Playfield.h"
+#include "gameplay/avatar/AvatarController.h"
+#include "gameplay/avatar/AvatarControllerBooter.h"
+#include "gameplay/boot/PlayerRecordsBooter.h"
 #include "gameplay/flow/GameFlowController.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/achievements/AchievementController.h"
@@ -74,6 +80,7 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& options) {
     auto* achievements =
         controllerWithBooter<AchievementController, AchievementControllerBooter>("AchievementController");
     auto* quests = controllerWithBooter<QuestController, QuestControllerBooter>("QuestController");
+    wireQuestGuildGameplay(quests->gameObject()->getComponent<QuestController>()->hooks);
     quests->needsCompletion = true;
     auto* configuration = controllerWithBooter<ConfigurationController, ConfigurationControllerBooter>(
         "ConfigurationController");
@@ -108,6 +115,13 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& options) {
     wireSessionAds(overseer->hooks);
     wireGuildSession(overseer->hooks);
     wireSessionSocial(overseer->hooks);
+    wireSessionGameplay(overseer->hooks);
+    auto* avatarObject = GameObject::create("AvatarController");
+    fillAvatarTemplates(*avatarObject->addComponent<AvatarController>());
+    auto* avatars = avatarObject->addComponent<AvatarControllerBooter>();
+    auto* records = service<PlayerRecordsBooter>("PlayerRecordsBooter");
+    registerFightEffects(*particleObject->getComponent<ParticleController>());
+    buildPlayfield(*overseer);
 
     auto* boot = GameObject::create("BootController")->addComponent<BootController>();
     boot->preBootEvent.addListener(flow, &GameFlowController::preBoot);
@@ -115,9 +129,11 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& options) {
     // Boot order. The player state comes first; the steps that register content commands come
     // before the configuration step, and everything that reads tuning values after it.
     // Network time reads its servers from the configuration.
-    boot->bootChain = {gameState,     segments,  clock,     economy,      achievements, quests,
-                       configuration, cloudSave, cloudTime, localisation, fonts,        reachability,
-                       analytics,     sound,     factory,   particles};
+    // The progress and avatar records are read right after the store, so every later step sees
+    // the player's balances; the avatar's templates are booted once the tuning values are in.
+    boot->bootChain = {gameState, records,       segments,  clock,     economy,      achievements,
+                       quests,    configuration, cloudSave, cloudTime, localisation, fonts,
+                       reachability, analytics,  avatars,   sound,     factory,      particles};
     addAdServices(*boot);
     // Links are read once everything a redemption shows and grants is up.
     for (BootableComponent* step : buildSocialServices(options.openedWithLink))

@@ -1,4 +1,5 @@
 #include "game/scenes/SceneBuilders.h"
+#include "game/scenes/screens/Screens.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ui/Button.h"
@@ -71,6 +72,7 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
     notifierbuilder::makePopupNotifierPanel(panels);
     notifierbuilder::makePopupNotifierController(root.canvas);
 
+    buildFirstRunScreens(root);
     // The stock popups (are-you-sure, message, error, please-wait) draw above the screens.
     stockpopups::build(root);
     // The ad panels, the placeholder ads above everything.

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/QualitySettings.h"
+#include "foundation/config/EnvironmentController.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/loot/LootDropTableController.h"
 #include "foundation/timing/AnimationHelper.h"
@@ -11,6 +12,7 @@
 #include "state/device/DeviceInfo.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/segments/SegmentController.h"
+#include "state/tutorial/TutorialProgress.h"
 #include "ui/close/CloseButton.h"
 #include "ui/menu/MenuController.h"
 
@@ -41,4 +43,31 @@ void GameFlowController::finalBootContinuation() {
     if (auto* pause = ApplicationPauseController::instance()) pause->appDidCompleteBooting();
     if (PlaytimeOverseer* overseer = PlaytimeOverseer::instance()) overseer->bootstrap();
     SegmentController::appDidBoot();
+    if (!handleFirstPlaythrough()) startGame();
+}
+
+bool GameFlowController::handleFirstPlaythrough() {
+    if (!TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::CharacterSelect)) {
+        MenuController::showUI("FitoutPanel");
+        return true;
+    }
+    const bool d1 = TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::TargetDummy1);
+    const bool d2 = TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::TargetDummy2);
+    const bool d3 = TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::TargetDummy3);
+    int n = EnvironmentController::intForKey("enemy count for tutorial");
+    if (n <= 0) n = 3;
+    if (d1 && (n < 2 || d2) && (n < 3 || d3)) return false;
+
+    const int start = d2 && n > 2 ? 2 : (d1 && n > 1 ? 1 : 0);
+    PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
+    if (!overseer) return false;
+    TDebug::Log("[GameFlowController] Resuming the training fight at dummy " + std::to_string(start + 1));
+    overseer->startNewSession(overseer->generateTutorialQuest1(start), true);
+    MenuController::switchMainGroup("GameView");
+    MenuController::clearToMain();
+    return true;
+}
+
+void GameFlowController::startGame() {
+    MenuController::showUI("FitoutPanel");
 }

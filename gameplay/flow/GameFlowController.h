@@ -9,6 +9,10 @@ public:
     void preBoot();
     void gameStartAfterLoad();
     void finalBootStep();
+    // Resumes an unfinished first run; true when it showed a screen.
+    bool handleFirstPlaythrough();
+    // The title and character screen.
+    void startGame();
 
 private:
     void finalBootContinuation();

@@ -243,7 +243,12 @@ void Puzzle::SetNewTargetPoint() {
             currentTargetType_ = TargetType::Normal;
     }
     insideTarget_ = false;
+    ++targetSerial_;
     drawTarget();
+}
+
+void Puzzle::announceTargetEntered() {
+    NotificationServer::instance().postNotification("TestOMaticTargetEntered");
 }
 
 void Puzzle::placeOnTrack(engine::Transform* marker, float t) const {
@@ -299,6 +304,13 @@ void Puzzle::UpdatePartialSplineDisplay() {
     partialSplineEnd_ = std::min(currentTargetPoint_ + half, 1.0f);
     if (BezierSplineMesh* window = partialSplineMesh.get())
         window->SetPartialSplineValues(partialSplineStart_, partialSplineEnd_);
+    if (BezierSplineMesh* centre = criticalSplineMesh.get()) {
+        const float c = std::min(targetAreaForCriticalHit_, half);
+        centre->gameObject()->setActive(c > 0.0f);
+        if (c > 0.0f)
+            centre->SetPartialSplineValues(std::max(currentTargetPoint_ - c, 0.0f),
+                                           std::min(currentTargetPoint_ + c, 1.0f));
+    }
     if (currentPaddlePoint_ >= partialSplineStart_ && currentPaddlePoint_ <= partialSplineEnd_)
         insideTarget_ = true;
 }
@@ -442,8 +454,13 @@ void Puzzle::update() {
     float p = currentPaddlePoint_;
 
     if (!insideTarget_) {
-        if (currentlyMovingPositively_ ? p >= partialSplineStart_ : p <= partialSplineEnd_)
+        if (currentlyMovingPositively_ ? p >= partialSplineStart_ : p <= partialSplineEnd_) {
             insideTarget_ = true;
+            const unsigned serial = targetSerial_;
+            announceTargetEntered();
+            // A strike on the announcement has been handled in full, new target included.
+            if (serial != targetSerial_ || missed_ || !started_ || paused_) return;
+        }
     }
     if (insideTarget_) {
         bool past = currentlyMovingPositively_ ? p > partialSplineEnd_ : p < partialSplineStart_;

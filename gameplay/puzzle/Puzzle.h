@@ -46,6 +46,8 @@ public:
     engine::Handle<engine::Transform> hitEffectTransform;
     std::vector<engine::Handle<BezierSplineMesh>> splineMeshes;
     engine::Handle<BezierSplineMesh> partialSplineMesh;
+    // Optional: the brighter centre of the window, where a hit is critical.
+    engine::Handle<BezierSplineMesh> criticalSplineMesh;
     std::vector<engine::Color32> splineMeshColorsStandard{
         {86, 37, 25, 255}, {193, 123, 52, 255}, {71, 27, 14, 255}};
     std::vector<engine::Color32> splineMeshColorsIce{
@@ -56,8 +58,9 @@ public:
     void StartGameplay(bool failOnMiss, bool resetEffects) override;
     void Continue() override { StartGameplay(failOnMiss_, false); }
     void PuzzleShouldPause(const std::any& note);
-    void ApplyIceSpecial();
-    void ApplyStrengthSpecial();
+    void ApplyIceSpecial() override;
+    void ApplyStrengthSpecial() override;
+    void setPaused(bool paused) override { paused_ = paused; }
     void ApplyShieldSpecial() override {}
     void hidePaddleShield() override;
     bool isIcy() const override { return iceSpecialsApplied_ > 0; }
@@ -105,6 +108,8 @@ private:
     void scheduleTaunt();
     void missing(std::string_view piece) const;
     void placeOnTrack(engine::Transform* marker, float t) const;
+    // The paddle has just come into the window: the autotest strikes on this.
+    void announceTargetEntered();
 
     bool started_ = false;
     bool failOnMiss_ = true;
@@ -131,6 +136,8 @@ private:
     int iceSpecialsApplied_ = 0;
     float nextEnemyTauntTime_ = engine::Mathf::infinity;
     bool observing_ = false;
+    // Counts placed targets, so a frame can tell that a hit placed a new one meanwhile.
+    unsigned targetSerial_ = 0;
 
     engine::Handle<engine::Transform> targetTransform_, paddleTransform_;
     engine::Handle<engine::VectorRenderer> targetRenderer_;

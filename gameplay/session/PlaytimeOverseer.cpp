@@ -45,7 +45,7 @@ void PlaytimeOverseer::bootstrap() {
     }
     crossfade("MUSIC_Main_Loop", 0.0f);
     ApplicationPauseController::registerForPauses(this);
-    loadState();
+    if (!progressList_) loadState();
     if (hooks.bootstrapLeaderboard) hooks.bootstrapLeaderboard();
 
     for (auto* animator :
@@ -133,7 +133,7 @@ void PlaytimeOverseer::startNewSession(std::shared_ptr<QuestDefinition> quest, b
         SegmentController::gameDidStart();
         me->ChooseNewPuzzle();
         post("LevelTransitionEnd", me->currentLevel_);
-        if (me->hooks.clearPotionLooks) me->hooks.clearPotionLooks();
+        me->clearPotionLooks();
         if (me->shouldShowGamePlayTutorial() && me->currentLevel_ == 1) post("MissedTarget");
     };
     if (intro) {
@@ -182,7 +182,7 @@ void PlaytimeOverseer::continueSession() {
             puzzle->gameObject()->setActive(true);
             puzzle->Continue();
         }
-        if (me->hooks.restorePotionEffects) me->hooks.restorePotionEffects();
+        me->turnEffectsBackOn();
         me->showStrip();
         post("LevelTransitionEnd", me->currentLevel_);
     };

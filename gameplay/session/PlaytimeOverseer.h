@@ -18,10 +18,18 @@
 #include "state/containers/GameStateList.h"
 #include "state/pause/IPauseable.h"
 
+#include "engine/core/Color.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Material;
+class VectorRenderer;
+} // namespace engine
+class HeroHolder;
 
 class PlaytimeOverseer : public SingletonComponent<PlaytimeOverseer>, public IPauseable {
 public:
@@ -39,6 +47,14 @@ public:
         failWithMultipleShieldAnimation, newEnemyAnimation, backgroundTransitionAnimation,
         specialStrengthAnimation, specialShieldAnimation, specialLightningAnimation, specialIceAnimation;
     engine::Handle<engine::GameObject> campfireSprite, campfireActivatedEffect;
+    // The potion looks of the enemy and the hero.
+    engine::Handle<SimpleAnimator> enemyIdleAnimator;
+    engine::Handle<engine::VectorRenderer> enemySVGRenderer;
+    engine::Handle<engine::GameObject> enemyFrozenEffect;
+    std::shared_ptr<engine::Material> SVGOverlayMaterial;
+    // The frozen enemy's tint, the ice animation's second colour.
+    engine::Color iceOverlayColor{0.5f, 0.85f, 0.95f, 0.55f};
+    engine::Handle<HeroHolder> hero;
 
     // Fight operations.
     void bootstrap();
@@ -50,6 +66,12 @@ public:
     void LeaveCheckpoint(bool continueOn);
     bool shouldShowGamePlayTutorial() const;
     void tapOMatic();
+    // Spends one potion and plays its effect; the callback runs once the use is over, also when
+    // it was refused.
+    void useSpecialAbility(SpecialAbilityType specialAbility, float delay, Completion completeCallback);
+    void turnEffectsBackOn();
+    void resetEnemyAfterSpecial();
+    void resetPlayerAfterSpecial();
     void submitToLeaderboard();
     void pauseGamePlay(bool paused);
     void HitTarget(bool critical);
@@ -134,6 +156,9 @@ private:
     // The wired generator when game/ sets one, else the driver's own.
     std::shared_ptr<QuestDefinition> wildsQuestFrom(int startLevel) const;
     bool updatePotionCount(int& count, std::string_view operation, int amountToChangeBy);
+    const engine::Handle<SimpleAnimator>& potionAnimation(SpecialAbilityType kind) const;
+    void applyPotion(SpecialAbilityType kind);
+    void clearPotionLooks();
 
     // Plays the timeline, or when the scene has none runs the completion on the next frame.
     void play(const engine::Handle<SimpleAnimator>& animator, bool forward, Completion done);

@@ -7,6 +7,7 @@
 #include "gameplay/session/WildsCamp.h"
 #include "gameplay/session/WildsQuestBuilder.h"
 
+#include <algorithm>
 #include <utility>
 
 std::shared_ptr<QuestDefinition> PlaytimeOverseer::wildsQuestFrom(int startLevel) const {
@@ -35,8 +36,9 @@ std::shared_ptr<QuestDefinition> PlaytimeOverseer::generateTutorialQuest1(int st
                            std::to_string(startingLevelIndex) + ", starting from the first dummy");
         startingLevelIndex = 0;
     }
+    // The dummies grow sturdier: straw, then wood, then iron; a longer training repeats the last.
     for (int level = startingLevelIndex + 1; level <= count; ++level)
-        quest->Stages.push_back({level, "enemy_dummy_1"});
+        quest->Stages.push_back({level, "enemy_dummy_" + std::to_string(std::min(level, 3))});
     quest->BackgroundName = "background_forest";
     return quest;
 }

@@ -31,8 +31,6 @@ struct SessionHooks {
     // Hero.
     Hook<std::string()> currentAvatarAttackVOKey{"SessionHooks.currentAvatarAttackVOKey"};
     Hook<std::string()> currentAvatarDeathVOKey{"SessionHooks.currentAvatarDeathVOKey"};
-    Hook<void()> clearPotionLooks{"SessionHooks.clearPotionLooks"};
-    Hook<void()> restorePotionEffects{"SessionHooks.restorePotionEffects"};
 
     // The last stage of a guild quest fell (not the training dummies): the guild stores the
     // finished board and the rewards owed in this same frame.

@@ -15,6 +15,10 @@ public:
     // The same stage again after a shielded miss or a continue; potion effects are kept.
     virtual void Continue() = 0;
     virtual void ApplyShieldSpecial() {}
+    virtual void ApplyStrengthSpecial() {}
+    virtual void ApplyIceSpecial() {}
+    // Frozen while a potion's animation plays.
+    virtual void setPaused(bool paused) { (void)paused; }
     virtual void hidePaddleShield() {}
     virtual void GhostTap() {}
     virtual bool isIcy() const { return false; }

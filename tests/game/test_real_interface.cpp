@@ -70,8 +70,8 @@ TEST_F(RealInterfaceTest, ATapWhereTheCloseButtonIsDrawnReachesItAndThePleaseWai
     EXPECT_GT(drawn.minY, 960 * 3 / 4);
     tap(drawn.centre().x, drawn.centre().y);
     EXPECT_EQ(closePresses, 1);
-    // Closing goes back to the main group, which the title screen brings.
-    expectErrorLine("Cannot find group with name: mainmenu");
+    // Closing goes back to the main group: the title screen, shown from the boot on.
+    EXPECT_TRUE(MenuController::panelIsShowing("FitoutPanel"));
 
     // The please-wait overlay draws above the button and takes the taps meant for it.
     CloseButton::show(true);

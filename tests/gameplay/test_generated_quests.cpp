@@ -134,7 +134,7 @@ TEST_F(SessionTest, TrainingDummyQuestStartsFromTheGivenIndex) {
         EXPECT_EQ(quest->BaseLevel, std::string(c.count) == "0" ? 3 : std::stoi(c.count));
         EXPECT_EQ(quest->BackgroundName, "background_forest");
         for (const auto& stage : quest->Stages)
-            EXPECT_EQ(stage.Enemy, "enemy_dummy_1");
+            EXPECT_EQ(stage.Enemy, "enemy_dummy_" + std::to_string(std::min(stage.Level, 3)));
     }
 }
 

@@ -8,49 +8,8 @@ namespace testsupport {
 
 const std::vector<std::string>& stillMissingHooks() {
     static const std::vector<std::string> names = {
-        // The avatar and its parts (hero screens).
-        "AvatarGrantHook.getHatSVG",
-        "AvatarGrantHook.getWeaponSVG",
-        "AvatarGrantHook.unlockAvatarHat",
-        "AvatarGrantHook.unlockAvatarWeapon",
-        "CarouselHooks.setFacebookExclusiveWeaponQuery",
-        "CarouselHooks.setPartUnlockedQuery",
-        "PuzzleHooks.currentAvatarTotalPartLevel",
-        "SessionHooks.currentAvatarAttackVOKey",
-        "SessionHooks.currentAvatarDeathVOKey",
-        "SoundPlatformHooks.setCurrentWeaponIdProvider",
-        // The fight: enemies, scenery, the HUD and its potions, the game over screen.
-        "AwardPanelHooks.showPotionTutorial",
-        "PuzzleHooks.currentEnemyType",
-        "PuzzleHooks.isTutorialEnemy",
-        "SessionHooks.backgroundNames",
-        "SessionHooks.clearPotionLooks",
-        "SessionHooks.currentEnemyType",
-        "SessionHooks.enemyRosterNames",
-        "SessionHooks.isTutorialEnemy",
-        "SessionHooks.restorePotionEffects",
-        "SessionHooks.switchBackground",
-        // The guild's quests ask the enemy roster, the scenery and the wardrobe; its screens show
-        // the enemy and the worn parts, and read the list of unlocked campfires.
-        "AvatarGrantHook.getAnySVG",
-        "AvatarGrantHook.unlockRandomPart",
-        "GuildScreenHooks.currentEnemyPicture",
-        "GuildScreenHooks.currentHatId",
-        "GuildScreenHooks.currentTotalPartLevel",
-        "GuildScreenHooks.currentWeaponId",
-        "GuildScreenHooks.enemyPicture",
-        "GuildScreenHooks.isLevelUnlocked",
-        "GuildScreenHooks.isTutorialEnemy",
-        "GuildScreenHooks.levelUnlockCount",
-        "GuildScreenHooks.partPicture",
-        "GuildScreenHooks.unlockLevel",
-        "QuestGuildHooks.allBackgrounds",
-        "QuestGuildHooks.exclusivePartId",
-        "QuestGuildHooks.lockedPartIds",
-        "QuestGuildHooks.maxLevelTotal",
-        "QuestGuildHooks.randomUniqueEnemies",
-        "QuestGuildHooks.unlockedPartIds",
-        // The achievements' collection badge.
+        // The achievements' collection badges (the guild's screens, the options) and the credits'
+        // test groups.
         "GuildScreenHooks.hasUncollectedAchievements",
         // The offer tiles' other sides: Facebook, the rate-me prompt, the daily reward, the level
         // list and the system browser.
@@ -62,6 +21,8 @@ const std::vector<std::string>& stillMissingHooks() {
         "OfferHooks.rateMeShowRateMeSite",
         "OfferHooks.rateMeUserAgreedToRate",
         "OfferHooks.showFacebookUI",
+        "ScreenHooks.allTestValues",
+        "ScreenHooks.hasUncollectedAchievements",
         // Ads, rate-me, leaderboards, sharing and the social network.
         "GuildScreenHooks.screenShot",
         "SessionHooks.bootstrapLeaderboard",

@@ -1,0 +1,251 @@
+#include "game/scenes/fight/FightTimelines.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/render/VectorRenderer.h"
+#include "fx/animation/SimpleAnimator.h"
+#include "fx/animation/parts/SimpleAnimationActivator.h"
+#include "fx/animation/parts/SimpleAnimationOverlayTint.h"
+#include "fx/animation/parts/SimpleAnimationPoolableParticles.h"
+#include "fx/animation/parts/SimpleAnimationPositionRelative.h"
+#include "fx/animation/parts/SimpleAnimationSVGRendererAlpha.h"
+#include "fx/animation/parts/SimpleAnimationScale.h"
+#include "fx/animation/parts/SimpleAnimationScaleXY.h"
+#include "fx/animation/parts/SimpleAnimationScreenShake.h"
+#include "fx/animation/parts/SimpleAnimationSound.h"
+#include "game/scenes/fight/Curves.h"
+#include "game/scenes/fight/FightEffects.h"
+#include "game/scenes/fight/Playfield.h"
+#include "game/scenes/widgets/Palette.h"
+#include "gameplay/scenery/Enemy.h"
+#include "gameplay/session/PlaytimeOverseer.h"
+
+using engine::GameObject;
+using fightcurves::eased;
+using fightcurves::lines;
+
+namespace {
+
+// One timeline: an animator whose parts all sit on its own object.
+class Timeline {
+public:
+    Timeline(GameObject* parent, const char* name, float duration) {
+        object_ = GameObject::create(name, parent);
+        animator_ = object_->addComponent<SimpleAnimator>();
+        animator_->duration = duration;
+    }
+    SimpleAnimator* animator() const { return animator_; }
+
+    Timeline& moveX(GameObject* target, engine::AnimationCurve curve) {
+        auto* part = object_->addComponent<SimpleAnimationPositionRelative>();
+        part->targetTransform = target->transform();
+        part->xOffset = std::move(curve);
+        return *this;
+    }
+    Timeline& moveY(GameObject* target, engine::AnimationCurve curve) {
+        auto* part = object_->addComponent<SimpleAnimationPositionRelative>();
+        part->targetTransform = target->transform();
+        part->yOffset = std::move(curve);
+        return *this;
+    }
+    Timeline& scale(GameObject* target, engine::AnimationCurve curve) {
+        auto* part = object_->addComponent<SimpleAnimationScale>();
+        part->targetTransform = target->transform();
+        part->scaleAll = std::move(curve);
+        return *this;
+    }
+    Timeline& squash(GameObject* target, engine::AnimationCurve x, engine::AnimationCurve y) {
+        auto* part = object_->addComponent<SimpleAnimationScaleXY>();
+        part->targetTransform = target->transform();
+        part->xScale = std::move(x);
+        part->yScale = std::move(y);
+        return *this;
+    }
+    Timeline& tint(engine::VectorRenderer* target, engine::Color colour, engine::AnimationCurve strength) {
+        auto* part = object_->addComponent<SimpleAnimationOverlayTint>();
+        part->targetRenderer = target;
+        part->color = colour;
+        part->strength = std::move(strength);
+        return *this;
+    }
+    Timeline& alpha(engine::VectorRenderer* target, engine::AnimationCurve curve) {
+        auto* part = object_->addComponent<SimpleAnimationSVGRendererAlpha>();
+        part->targetImage = target;
+        part->alpha = std::move(curve);
+        return *this;
+    }
+    Timeline& show(GameObject* target, engine::AnimationCurve curve) {
+        auto* part = object_->addComponent<SimpleAnimationActivator>();
+        part->targetObject = target;
+        part->activationCurve = std::move(curve);
+        return *this;
+    }
+    Timeline& sound(const char* key, float at) {
+        auto* part = object_->addComponent<SimpleAnimationSound>();
+        part->soundKey = key;
+        part->forwardTrigger = at;
+        return *this;
+    }
+    Timeline& burst(engine::Transform* where, const char* key, float at) {
+        auto* part = object_->addComponent<SimpleAnimationPoolableParticles>();
+        part->particleSource = where;
+        part->forwardTriggerParticleKey = key;
+        part->forwardTrigger = at;
+        return *this;
+    }
+    Timeline& shake(float strength, float duration, float at) {
+        auto* part = object_->addComponent<SimpleAnimationScreenShake>();
+        part->shakeParams = ShakeParams(strength, duration);
+        part->forwardTrigger = at;
+        return *this;
+    }
+
+private:
+    GameObject* object_ = nullptr;
+    SimpleAnimator* animator_ = nullptr;
+};
+
+// Two frames of white on a struck enemy, then the picture as it was.
+engine::AnimationCurve flash(float at) {
+    return lines({{0, 0}, {at - 0.001f, 0}, {at, 1}, {at + 0.034f, 1}, {at + 0.035f, 0}});
+}
+
+SimpleAnimator* attack(GameObject* parent, const char* name, const PlayfieldParts& p, bool strong) {
+    const float lunge = strong ? 3.2f : 2.4f;
+    Timeline t(parent, name, 0.42f);
+    t.moveX(p.heroMover, eased({{0, 0}, {0.12f, lunge}, {0.42f, 0}}))
+        .moveX(p.enemyMover, eased({{0, 0}, {0.12f, 0}, {0.18f, strong ? 1.1f : 0.6f}, {0.42f, 0}}))
+        .squash(p.enemyPop, eased({{0, 1}, {0.12f, 1}, {0.18f, 0.88f}, {0.32f, 1.04f}, {0.42f, 1}}),
+                eased({{0, 1}, {0.12f, 1}, {0.18f, 1.1f}, {0.32f, 0.97f}, {0.42f, 1}}))
+        .tint(p.enemyRenderer, strong ? palette::strength : engine::Color::white, flash(0.12f));
+    if (strong) t.shake(2.0f, 0.3f, 0.12f);
+    return t.animator();
+}
+
+SimpleAnimator* kill(GameObject* parent, const char* name, const PlayfieldParts& p, bool strong) {
+    Timeline t(parent, name, 1.0f);
+    t.moveX(p.heroMover, eased({{0, 0}, {0.12f, strong ? 3.2f : 2.6f}, {0.5f, 0}}))
+        .tint(p.enemyRenderer, engine::Color::white,
+              lines({{0, 0}, {0.119f, 0}, {0.12f, 1}, {0.5f, 1}, {0.51f, 0}}))
+        .squash(p.enemyPop, eased({{0, 1}, {0.12f, 1}, {0.2f, 1.25f}, {0.5f, 0}, {1, 0}}),
+                eased({{0, 1}, {0.12f, 1}, {0.2f, 0.75f}, {0.5f, 0}, {1, 0}}))
+        .show(p.frozenEffect, lines({{0, 0}, {1, 0}}))
+        .burst(p.enemyCentre, FightEffectIds::EnemyDefeat, 0.3f)
+        .sound("EVENT_Enemy_Defeat", 0.12f);
+    if (strong) t.shake(2.5f, 0.4f, 0.12f);
+    return t.animator();
+}
+
+// A potion rises over the hero, swells and bursts.
+Timeline& drink(Timeline& t, const PlayfieldParts& p) {
+    t.show(p.potionIcon, lines({{0, 0}, {0.001f, 1}, {0.7f, 1}, {0.701f, 0}, {1.2f, 0}}))
+        .moveY(p.potionIcon, eased({{0, 0}, {0.45f, 1.6f}, {0.7f, 1.8f}}))
+        .scale(p.potionIcon, eased({{0, 0.2f}, {0.3f, 1.1f}, {0.55f, 1}, {0.7f, 1.5f}}))
+        .sound("EVENT_Potion", 0.05f);
+    return t;
+}
+
+} // namespace
+
+void buildFightTimelines(const PlayfieldParts& p, PlaytimeOverseer& overseer) {
+    GameObject* root = GameObject::create("Timelines", p.root);
+
+    // The first entrance of a quest: the scene brightens, the hero walks in, the enemy drops in.
+    {
+        Timeline t(root, "IntroLong", 1.5f);
+        t.alpha(p.nightVeil, lines({{0, 1}, {0.45f, 0}}))
+            .moveX(p.heroMover, eased({{0, -7}, {0.7f, 0}}))
+            .moveY(p.enemyMover, eased({{0, 14}, {0.6f, 14}, {1.05f, 0}}))
+            .scale(p.enemyPop, lines({{0, 1}, {1, 1}}))
+            .squash(p.enemyIdle, eased({{0, 1}, {1.05f, 1}, {1.15f, 1.18f}, {1.3f, 0.95f}, {1.5f, 1}}),
+                    eased({{0, 1}, {1.05f, 1}, {1.15f, 0.8f}, {1.3f, 1.05f}, {1.5f, 1}}));
+        overseer.introAnimation1 = t.animator();
+    }
+    // The short entrance after a replay or a continue: the enemy pops back to full size.
+    {
+        Timeline t(root, "IntroShort", 0.6f);
+        t.alpha(p.nightVeil, lines({{0, 0}, {0.6f, 0}}))
+            .alpha(p.redVeil, lines({{0, 0}, {0.6f, 0}}))
+            .scale(p.enemyPop, eased({{0, 0}, {0.35f, 1.15f}, {0.6f, 1}}));
+        overseer.introAnimation2 = t.animator();
+    }
+    overseer.attackAnimation = attack(root, "Attack", p, false);
+    overseer.strengthAttackAnimation = attack(root, "StrengthAttack", p, true);
+    overseer.killAnimation = kill(root, "Kill", p, false);
+    overseer.strengthKillAnimation = kill(root, "StrengthKill", p, true);
+    // A miss: the enemy leaps at the hero and the world flashes red.
+    {
+        Timeline t(root, "Fail", 1.1f);
+        t.moveX(p.enemyMover, eased({{0, 0}, {0.25f, -5.5f}, {0.7f, 0}}))
+            .moveY(p.enemyMover, eased({{0, 0}, {0.12f, 2}, {0.25f, 0}}))
+            .moveX(p.heroMover, eased({{0, 0}, {0.22f, 0}, {0.32f, -1.6f}, {0.8f, 0}}))
+            .alpha(p.redVeil, lines({{0, 0}, {0.22f, 0}, {0.3f, 0.35f}, {1.1f, 0}}));
+        overseer.failAnimation = t.animator();
+    }
+    // A miss the shield takes: the bubble flares round the hero and the enemy bounces off.
+    for (bool last : {true, false}) {
+        Timeline t(root, last ? "ShieldAbsorbLast" : "ShieldAbsorb", 0.9f);
+        t.moveX(p.enemyMover, eased({{0, 0}, {0.22f, -4.5f}, {0.3f, -3.8f}, {0.8f, 0}}))
+            .show(p.heroShield,
+                  lines({{0, 1}, {last ? 0.75f : 0.9f, 1}, {last ? 0.76f : 0.9f, last ? 0 : 1}}))
+            .scale(p.heroShield, eased({{0, 0.6f}, {0.22f, 1.15f}, {0.4f, 1}}))
+            .tint(p.enemyRenderer, palette::shield, flash(0.22f));
+        (last ? overseer.failWithLastShieldAnimation : overseer.failWithMultipleShieldAnimation) =
+            t.animator();
+    }
+    // The next enemy of a quest drops in.
+    {
+        Timeline t(root, "NewEnemy", 0.8f);
+        t.scale(p.enemyPop, lines({{0, 1}, {0.8f, 1}}))
+            .moveY(p.enemyMover, eased({{0, 12}, {0.4f, 0}}))
+            .squash(p.enemyIdle, eased({{0, 1}, {0.4f, 1}, {0.5f, 1.18f}, {0.65f, 0.95f}, {0.8f, 1}}),
+                    eased({{0, 1}, {0.4f, 1}, {0.5f, 0.8f}, {0.65f, 1.05f}, {0.8f, 1}}));
+        overseer.newEnemyAnimation = t.animator();
+    }
+    // Between camps and quests the world fades to night and back.
+    {
+        Timeline t(root, "BackgroundTransition", 0.6f);
+        t.alpha(p.nightVeil, lines({{0, 0}, {0.6f, 1}}));
+        overseer.backgroundTransitionAnimation = t.animator();
+    }
+    // The enemy breathes while it waits.
+    {
+        Timeline t(root, "EnemyIdle", 1.6f);
+        t.squash(p.enemyIdle, eased({{0, 1}, {0.8f, 1.03f}, {1.6f, 1}}),
+                 eased({{0, 1}, {0.8f, 0.97f}, {1.6f, 1}}));
+        t.animator()->loops = true;
+        t.animator()->forwardSpeed = 1.5f;
+        overseer.enemyIdleAnimator = t.animator();
+        if (Enemy* enemy = p.root->getComponent<Enemy>()) enemy->EnemyIdleAnimation = t.animator();
+    }
+    // The four potions.
+    {
+        Timeline t(root, "PotionStrength", 1.2f);
+        drink(t, p).shake(1.5f, 0.3f, 0.7f).sound("EVENT_Special_Strength", 0.7f);
+        overseer.specialStrengthAnimation = t.animator();
+    }
+    {
+        Timeline t(root, "PotionShield", 1.2f);
+        drink(t, p)
+            .show(p.heroShield, lines({{0, 0}, {0.7f, 0}, {0.701f, 1}, {1.2f, 1}, {1.201f, 0}}))
+            .scale(p.heroShield, eased({{0, 0.4f}, {0.7f, 0.4f}, {0.95f, 1.15f}, {1.2f, 1}}))
+            .sound("EVENT_Special_Shield", 0.7f);
+        overseer.specialShieldAnimation = t.animator();
+    }
+    {
+        Timeline t(root, "PotionLightning", 1.2f);
+        drink(t, p)
+            .show(p.lightningBolt, lines({{0, 0}, {0.7f, 0}, {0.701f, 1}, {1.0f, 1}, {1.001f, 0}}))
+            .tint(p.enemyRenderer, palette::lightning,
+                  lines({{0, 0}, {0.699f, 0}, {0.7f, 1}, {0.8f, 0.3f}, {0.9f, 1}, {1.1f, 0}}))
+            .shake(2.0f, 0.35f, 0.7f)
+            .sound("EVENT_Special_Lightning", 0.7f);
+        overseer.specialLightningAnimation = t.animator();
+    }
+    {
+        Timeline t(root, "PotionIce", 1.2f);
+        drink(t, p)
+            .show(p.frozenEffect, lines({{0, 0}, {0.7f, 0}, {0.701f, 1}, {1.2f, 1}}))
+            .sound("EVENT_Special_Ice", 0.7f);
+        overseer.specialIceAnimation = t.animator();
+    }
+}

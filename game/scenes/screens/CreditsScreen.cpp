@@ -1,0 +1,31 @@
+// The credits ("CreditsPanel"), with the build's version and its test groups filled in.
+#include "game/scenes/screens/Screens.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ui/Text.h"
+#include "game/scenes/widgets/Widgets.h"
+#include "progression/screens/CreditsPanel.h"
+#include "ui/menu/MenuController.h"
+#include "ui/panels/PanelMover.h"
+
+using widgets::Place;
+
+namespace {
+
+// Names are not translated; "<1>" is the version, "<2>" the test groups.
+constexpr const char* kCredits = "Snorvy Quest\n"
+                                 "Version <1>\n\n"
+                                 "Made by the Snorvy Quest team\n\n"
+                                 "Pictures drawn and sounds made by hand and by code, all our own.\n\n"
+                                 "Fonts: League Spartan, Quicksand, DejaVu Sans, Noto Sans Arabic\n\n"
+                                 "<2>";
+
+} // namespace
+
+void buildCreditsScreen(const MenuRoot& root) {
+    widgets::TitledPanel screen = widgets::titledPanel(root, CreditsPanel::panelName, "credits_title", {960, 1400},
+                                                       {nullptr, "", [] { MenuController::returnToCallingPanel(); }});
+    auto* credits = screen.mover->gameObject()->addComponent<CreditsPanel>();
+    credits->creditsAsset = kCredits;
+    credits->creditsText = widgets::bodyText(screen.body, "CreditsText", {}, Place::fill(10), widgets::kBodySize);
+}

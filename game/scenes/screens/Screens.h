@@ -1,0 +1,15 @@
+#pragma once
+// The builders of the game's screens, one per file, each adding its panel and UI group to the
+// interface scene's menu root.
+
+struct MenuRoot;
+
+void buildTitleScreen(const MenuRoot& root);
+void buildGameViewScreen(const MenuRoot& root);
+void buildPotionTutorialScreen(const MenuRoot& root);
+void buildLevelSelectScreen(const MenuRoot& root);
+void buildOptionsScreen(const MenuRoot& root);
+void buildCreditsScreen(const MenuRoot& root);
+
+// The title, the fight's HUD and the potion card, the level list, the options and the credits.
+void buildFirstRunScreens(const MenuRoot& root);

@@ -1,0 +1,278 @@
+#include "gameplay/hud/GameViewPanel.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/render/Camera.h"
+#include "engine/core/render/VectorRenderer.h"
+#include "engine/core/ui/Canvas.h"
+#include "engine/core/ui/Image.h"
+#include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/Text.h"
+#include "foundation/bus/NotificationServer.h"
+#include "foundation/log/TDebug.h"
+#include "fx/animation/SimpleAnimator.h"
+#include "gameplay/hud/HudHooks.h"
+#include "gameplay/puzzle/Puzzle.h"
+#include "gameplay/scenery/Enemy.h"
+#include "gameplay/session/PlaytimeOverseer.h"
+#include "state/tutorial/TutorialProgress.h"
+#include "ui/localisation/LocalizationController.h"
+#include "ui/menu/MenuController.h"
+
+#include <string>
+
+namespace {
+
+void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* o = object.get()) o->setActive(active);
+}
+
+bool isActive(const engine::Handle<engine::GameObject>& object) {
+    engine::GameObject* o = object.get();
+    return o && o->activeSelf();
+}
+
+bool fightingTheDummy() {
+    const Enemy* enemy = Enemy::instanceIfPresent();
+    return enemy && enemy->IsTutorialEnemy();
+}
+
+constexpr const char* kObserved[] = {"LevelTransitionEnd", "PlayerStartedLevel", "EnemyWasKilled",
+                                     "MissedTarget", "CriticalHit"};
+
+} // namespace
+
+namespace {
+HudHooks hudHooks;
+}
+
+HudHooks& HudHooks::current() {
+    return hudHooks;
+}
+
+GameViewPanel::GameViewPanel() {
+    handle("panelWillMoveIn", &GameViewPanel::panelWillMoveIn);
+}
+
+void GameViewPanel::start() {
+    mainCamera_ = engine::Camera::main();
+    if (auto* canvas = getComponentInParent<engine::Canvas>()) {
+        engine::Canvas* root = canvas->rootCanvas();
+        canvasRect_ = (root ? root : canvas)->rectTransform();
+    }
+    if (SimpleAnimator* poster = wantedPosterAnimator.get()) poster->moveToFront();
+    NotificationServer& bus = NotificationServer::instance();
+    bus.addObserver(this, "LevelTransitionEnd", Notification::SimpleAction([this] { LevelTransitionEnd(); }));
+    bus.addObserver(this, "PlayerStartedLevel", Notification::SimpleAction([this] { PlayerStartedLevel(); }));
+    bus.addObserver(this, "EnemyWasKilled", Notification::SimpleAction([this] { EnemyWasKilled(); }));
+    bus.addObserver(this, "MissedTarget", Notification::SimpleAction([this] { MissedTarget(); }));
+    bus.addObserver(this, "CriticalHit",
+                    Notification::Action([this](const std::any& note) { CriticalHit(note); }));
+    observing_ = true;
+}
+
+void GameViewPanel::onDestroy() {
+    if (!observing_) return;
+    for (const char* name : kObserved)
+        NotificationServer::instance().removeObserver(this, name);
+    observing_ = false;
+}
+
+void GameViewPanel::panelWillMoveIn() {
+    if (!isComingBackFromShop_) {
+        showClose(false);
+        setActive(tapToStart, true);
+        setActive(tapToAttack, false);
+        if (SimpleAnimator* mover = tapTextAreaMover.get()) mover->moveToFront();
+        setActive(tutorial, false);
+        if (SimpleAnimator* bar = specialAbilities.get()) bar->moveToFront();
+        isShowingSpecials_ = false;
+    }
+    if (SimpleAnimator* crit = criticalHitAnimator.get()) {
+        crit->stop();
+        crit->moveToFront();
+    }
+    isComingBackFromShop_ = false;
+    buttonWasPressed_ = false;
+}
+
+void GameViewPanel::showClose(bool visible) {
+    setActive(closeButton, visible);
+}
+
+void GameViewPanel::tapAreaIn() {
+    if (!showTapTextArea) return;
+    if (SimpleAnimator* mover = tapTextAreaMover.get()) mover->goForward();
+}
+
+void GameViewPanel::tapAreaOut() {
+    if (!showTapTextArea) return;
+    if (SimpleAnimator* mover = tapTextAreaMover.get()) mover->goReverse();
+}
+
+void GameViewPanel::hideSpecials() {
+    if (!isShowingSpecials_) return;
+    if (SimpleAnimator* bar = specialAbilities.get()) bar->goReverse();
+    isShowingSpecials_ = false;
+}
+
+void GameViewPanel::LevelTransitionEnd() {
+    activePuzzle_ = nullptr;
+    showClose(!fightingTheDummy());
+    setActive(tapToStart, true);
+    setActive(tapToAttack, false);
+    tapAreaIn();
+    ShowSpecials();
+    buttonWasPressed_ = false;
+}
+
+void GameViewPanel::ShowSpecials() {
+    const bool knowsAPotion =
+        TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::SpecialStrength) ||
+        TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::SpecialShield) ||
+        TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::SpecialLightning) ||
+        TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::SpecialIce);
+    if (!knowsAPotion) return;
+    isShowingSpecials_ = true;
+    if (SimpleAnimator* bar = specialAbilities.get()) bar->goForward();
+}
+
+void GameViewPanel::PlayerStartedLevel() {
+    activePuzzle_ = nullptr;
+    showClose(false);
+    setActive(tapToStart, false);
+    setActive(tapToAttack, true);
+    setActive(tutorial, false);
+    hideSpecials();
+}
+
+void GameViewPanel::EnemyWasKilled() {
+    if (engine::Image* poster = wantedPosterEnemy.get())
+        if (const Enemy* enemy = Enemy::instanceIfPresent())
+            if (engine::VectorRenderer* renderer = enemy->EnemyRenderer.get())
+                poster->picture = renderer->picture;
+    if (SimpleAnimator* animator = wantedPosterAnimator.get()) animator->goForward();
+    tapAreaOut();
+}
+
+void GameViewPanel::MissedTarget() {
+    tapAreaOut();
+    PlaytimeOverseer* driver = PlaytimeOverseer::instanceIfPresent();
+    if (driver && driver->shouldShowGamePlayTutorial()) ShowTutorial(driver->currentLevel());
+}
+
+void GameViewPanel::ShowTutorial(int /*level*/) {
+    setActive(tutorial, true);
+    if (SimpleAnimator* mover = tutorialMover.get()) mover->goForward();
+    const bool missed = isActive(tapToAttack);
+    if (engine::Text* heading = tutorialHeading.get())
+        heading->setText(
+            LocalizationController::stringForKey(missed ? "tutorial_missed" : "tutorial_hit_the_target"));
+    if (engine::Text* more = tutorialTapToContinue.get())
+        more->setText(LocalizationController::stringForKey(missed ? "tap_to_retry" : "tap_to_start"));
+    if (engine::Text* description = tutorialDescription.get())
+        description->setText(LocalizationController::stringForKey(
+            fightingTheDummy() ? "tutorial_description_1" : "tutorial_description_2"));
+    tutorialShowTime_ = engine::Time::time();
+}
+
+void GameViewPanel::TutorialWasTapped() {
+    if (engine::Time::time() - tutorialShowTime_ < delayForTutorialSkip || buttonWasPressed_) return;
+    buttonWasPressed_ = true;
+    auto done = [self = engine::Handle<GameViewPanel>(this)] {
+        GameViewPanel* me = self.get();
+        if (!me) return;
+        setActive(me->tutorial, false);
+        if (PlaytimeOverseer* driver = PlaytimeOverseer::instanceIfPresent()) driver->resetFromTutorial();
+        me->buttonWasPressed_ = false;
+    };
+    if (SimpleAnimator* mover = tutorialMover.get())
+        mover->goReverse(done);
+    else
+        done();
+}
+
+void GameViewPanel::CloseButtonWasPressed() {
+    if (buttonWasPressed_) return;
+    buttonWasPressed_ = true;
+    tapAreaOut();
+    hideSpecials();
+    if (PlaytimeOverseer* driver = PlaytimeOverseer::instanceIfPresent()) driver->forceSessionEnd();
+    showClose(false);
+}
+
+void GameViewPanel::SpecialButtonWasPressed(SpecialAbilityType specialAbility) {
+    if (buttonWasPressed_) return;
+    buttonWasPressed_ = true;
+    PlaytimeOverseer* driver = PlaytimeOverseer::instanceIfPresent();
+    if (!driver) {
+        buttonWasPressed_ = false;
+        return;
+    }
+    if (driver->getSpecialAbilityBalance(specialAbility) != 0) {
+        const int level = driver->currentLevel();
+        showClose(false);
+        tapAreaOut();
+        if (SimpleAnimator* bar = specialAbilities.get()) bar->goReverse();
+        isShowingSpecials_ = false;
+        driver->useSpecialAbility(specialAbility, 0.5f,
+                                  [self = engine::Handle<GameViewPanel>(this), level, specialAbility] {
+                                      GameViewPanel* me = self.get();
+                                      PlaytimeOverseer* d = PlaytimeOverseer::instanceIfPresent();
+                                      if (!me || !d || d->currentLevel() != level) return;
+                                      me->showClose(true);
+                                      me->tapAreaIn();
+                                      me->ShowSpecials();
+                                      me->buttonWasPressed_ = false;
+                                      if (HudHooks::current().logSpecialAbilityUsed)
+                                          HudHooks::current().logSpecialAbilityUsed(1, specialAbility);
+                                  });
+        return;
+    }
+    isComingBackFromShop_ = true;
+    // The shop is a separate screen: the guard must not outlive this press, or a shop that
+    // returns without moving the HUD in again would leave every HUD button dead.
+    buttonWasPressed_ = false;
+    MenuController::callUIWithReturn("ShopPanel", {}, "GameView", {});
+}
+
+void GameViewPanel::CriticalHit(const std::any& note) {
+    const int* count = std::any_cast<int>(&note);
+    if (!count || *count <= 0) {
+        TDebug::LogError(
+            "[GameViewPanel] CriticalHit - Was passed an invalid consecutive critical hit count");
+        return;
+    }
+    if (!activePuzzle_) {
+        // The shown layout: every layout is a Puzzle, and only the active one is live.
+        Puzzle* found = nullptr;
+        for (Puzzle* p : engine::findObjectsOfType<Puzzle>())
+            if (p->gameObject()->activeInHierarchy()) found = p;
+        activePuzzle_ = found;
+    }
+    Puzzle* puzzle = activePuzzle_.get();
+    if (!puzzle) {
+        TDebug::LogError("[GameViewPanel] CriticalHit - Could not find any Puzzles");
+        return;
+    }
+    engine::Camera* camera = mainCamera_.get();
+    engine::RectTransform* canvas = canvasRect_.get();
+    SimpleAnimator* animator = criticalHitAnimator.get();
+    engine::GameObject* target = puzzle->target.get();
+    if (camera && canvas && animator && target) {
+        const engine::Vector3 v = camera->worldToViewportPoint(target->transform()->position());
+        const engine::Rect r = canvas->rect();
+        const float w = r.width, h = r.height;
+        if (auto* rect = animator->gameObject()->getComponent<engine::RectTransform>())
+            rect->setAnchoredPosition({v.x * w - w / 2, v.y * h - h / 2 + criticalHitLift});
+        else
+            animator->transform()->setLocalPosition({v.x * w - w / 2, v.y * h - h / 2 + criticalHitLift, 0});
+    }
+    if (engine::Text* text = criticalHitText.get()) {
+        std::string line = LocalizationController::stringForKey("critical_hit");
+        if (size_t at = line.find("<1>"); at != std::string::npos)
+            line.replace(at, 3, std::to_string(*count));
+        text->setText(line);
+    }
+    if (animator) animator->goForward();
+}
