@@ -2,9 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "platform/cloud/LaterFrame.h"
+#include "platform/files/WholeFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <system_error>
 
@@ -12,29 +11,6 @@ namespace platform {
 namespace {
 
 constexpr size_t kMaxNameLength = 100;
-
-bool readWhole(const std::filesystem::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-bool writeWhole(const std::filesystem::path& path, std::string_view bytes) {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    const std::filesystem::path temporary = path.string() + ".partial";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) return false;
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) std::filesystem::remove(temporary, error);
-    return !error;
-}
 
 } // namespace
 
@@ -68,7 +44,7 @@ void FolderSavedGames::open(std::string_view name, OpenAnswer answer) {
         long long playedMillis = 0;
         std::string description;
         std::string meta;
-        if (readWhole(metaPath(theName), meta)) {
+        if (readWholeFile(metaPath(theName), meta)) {
             std::istringstream lines(meta);
             std::string first;
             std::getline(lines, first);
@@ -99,7 +75,7 @@ void FolderSavedGames::read(std::shared_ptr<SavedGame> game, ReadAnswer answer) 
         const auto path = dataPath(game->name());
         if (std::filesystem::exists(path, error)) {
             std::string content;
-            if (readWhole(path, content))
+            if (readWholeFile(path, content))
                 bytes.assign(content.begin(), content.end());
             else
                 status = SavedGameStatus::InternalError;
@@ -125,7 +101,7 @@ void FolderSavedGames::commit(std::shared_ptr<SavedGame> game, SavedGameMetadata
         for (char& c : description)
             if (c == '\n' || c == '\r') c = ' ';
         const std::string meta = std::to_string(update.playedTime.count()) + "\n" + description + "\n";
-        if (writeWhole(dataPath(name), data) && writeWhole(metaPath(name), meta))
+        if (replaceWholeFile(dataPath(name), data) && replaceWholeFile(metaPath(name), meta))
             written = std::make_shared<SavedGame>(name, false, update.playedTime, description);
         else
             status = SavedGameStatus::InternalError;
