@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sys/utsname.h>
 
 namespace {
 
@@ -22,5 +23,8 @@ DeviceFacts DeviceFacts::fromSystem() {
     if (const char* gpu = std::getenv("SNORVY_GPU_NAME")) facts.graphicsDeviceName = gpu;
     facts.deviceModel = firstLine("/sys/devices/virtual/dmi/id/product_name");
     if (facts.deviceModel.empty()) facts.deviceModel = firstLine("/proc/device-tree/model");
+    struct utsname system {};
+    if (uname(&system) == 0)
+        facts.operatingSystem = std::string(system.sysname) + " " + system.release + " " + system.machine;
     return facts;
 }

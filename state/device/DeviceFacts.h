@@ -11,6 +11,8 @@ enum class DevicePlatform { Linux, Android, IOS, TvOS, Other };
 struct DeviceFacts {
     std::string graphicsDeviceName;
     std::string deviceModel;
+    // The operating system's name, release and machine ("Linux 6.1.0 x86_64").
+    std::string operatingSystem;
     DevicePlatform platform = DevicePlatform::Linux;
     bool isEditor = false;
     bool touchSupported = false;
@@ -19,7 +21,8 @@ struct DeviceFacts {
     int screenWidth = 540;
     int screenHeight = 960;
 
-    // The facts of this machine: the model from the firmware's product name, the graphics name
-    // from $SNORVY_GPU_NAME (empty when unset: no rule decides, the level is High).
+    // The facts of this machine: the model from the firmware's product name, the system from
+    // uname, the graphics name from $SNORVY_GPU_NAME (empty when unset: no rule decides, the level
+    // is High).
     static DeviceFacts fromSystem();
 };
