@@ -38,6 +38,10 @@ platform::GameServices* AchievementController::gameServices() {
     return servicesChoice().get();
 }
 
+std::shared_ptr<platform::GameServices> AchievementController::sharedGameServices() {
+    return servicesChoice();
+}
+
 AchievementHooks& AchievementController::hooks() {
     return achievementHooks;
 }

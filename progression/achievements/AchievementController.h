@@ -63,6 +63,7 @@ public:
     // The game services the achievements report to; none (the default) means no platform.
     static void useGameServices(std::shared_ptr<platform::GameServices> services);
     static platform::GameServices* gameServices();
+    static std::shared_ptr<platform::GameServices> sharedGameServices();
     static AchievementHooks& hooks();
 
     void defineAchievement(Command& command);
