@@ -8,6 +8,7 @@
 #include "fx/particles/ParticleController.h"
 #include "game/boot/AdsWiring.h"
 #include "game/boot/GuildWiring.h"
+#include "game/boot/RetentionWiring.h"
 #include "game/boot/SocialWiring.h"
 #include "gameplay/puzzle/Puzzle.h"
 #include "gameplay/session/SessionHooks.h"
@@ -70,6 +71,7 @@ void wireGameServices() {
     GoogleAPIController::configure(GoogleAPISettings::fromEnvironment());
     GoogleDocReaderInstaller::install();
     wireGuildServices();
+    wireRetentionServices();
     // Tooltip bubbles mark their place with the debug drawing of the developer tools.
     DebugDraw::setCrossDrawer(
         [](const engine::Vector3& at, float size) { GizmoExtensions::DrawCross(at, size); });

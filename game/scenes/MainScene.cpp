@@ -15,10 +15,12 @@
 #include "fx/particles/ParticleEffects.h"
 #include "game/boot/AdsWiring.h"
 #include "game/boot/GuildWiring.h"
+#include "game/boot/RetentionWiring.h"
 #include "game/boot/ServiceWiring.h"
 #include "game/boot/SocialWiring.h"
 #include "game/scenes/AdServices.h"
 #include "game/scenes/Curves.h"
+#include "game/scenes/RetentionServices.h"
 #include "game/scenes/SocialServices.h"
 #include "game/scenes/fight/AvatarParts.h"
 #include "game/scenes/fight/FightEffects.h"
@@ -122,6 +124,7 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& options) {
     auto* records = service<PlayerRecordsBooter>("PlayerRecordsBooter");
     registerFightEffects(*particleObject->getComponent<ParticleController>());
     buildPlayfield(*overseer);
+    wireSessionRetention(overseer->hooks);
 
     auto* boot = GameObject::create("BootController")->addComponent<BootController>();
     boot->preBootEvent.addListener(flow, &GameFlowController::preBoot);
@@ -135,6 +138,7 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& options) {
                        quests,    configuration, cloudSave, cloudTime, localisation, fonts,
                        reachability, analytics,  avatars,   sound,     factory,      particles};
     addAdServices(*boot);
+    addRetentionServices(*boot, *achievements->gameObject()->getComponent<AchievementController>());
     // Links are read once everything a redemption shows and grants is up.
     for (BootableComponent* step : buildSocialServices(options.openedWithLink))
         boot->bootChain.push_back(step);

@@ -104,7 +104,7 @@ void LeaderboardController::setHighScore(int newMaxLevel) {
 }
 
 void LeaderboardController::submitHighScore(int maxWildsLevel) {
-    setHighScore(maxWildsLevel);
+    if (platformLeaderboard) platformLeaderboard->setNewHighScore(maxWildsLevel);
 }
 
 void LeaderboardController::showLeaderboards() {

@@ -43,7 +43,8 @@ public:
     void retryLogin();
     bool leaderboardsAreAvailable();
     bool userIsSignedIn();
-    // The session driver's report after each game over: the platform, then the social network.
+    // The session driver's report after each game over: the platform alone (the driver offers
+    // the best to the social network itself).
     void submitHighScore(int maxWildsLevel);
 
 private:
