@@ -266,6 +266,12 @@ void AchievementHandler::observe(std::string_view notification, std::function<vo
                                                Notification::SimpleAction(std::move(onPost)));
 }
 
+void AchievementHandler::countFrom(std::string_view notification, std::function<int()> recorded, int offset) {
+    if (const int now = recorded(); now > 0) setSpecificCount(now + offset);
+    observe(notification,
+            [this, recorded = std::move(recorded), offset] { setSpecificCount(recorded() + offset); });
+}
+
 void AchievementHandler::stopObserving(std::string_view notification) {
     NotificationServer::instance().removeObserver(this, notification);
 }

@@ -92,8 +92,10 @@ public:
     void onDestroy() override;
 
 protected:
-    // The counting of the kinds: observes the name, taking the count from `current` now and on
-    // every post. Stopping removes the observer.
+    // The counting of most kinds: the count is a recorded value plus the offset, taken now when
+    // the record holds something (above 0) and again on every post of the notification.
+    void countFrom(std::string_view notification, std::function<int()> recorded, int offset = 0);
+    // The observer of the kind's notification; stopping removes it.
     void observe(std::string_view notification, std::function<void()> onPost);
     void stopObserving(std::string_view notification);
 

@@ -8,16 +8,15 @@ constexpr const char* coinsIncreased = "CoinCountDidIncrease";
 constexpr const char* levelTransition = "LevelTransitionStart";
 constexpr const char* questCompleted = "QuestGuildQuestCompleted";
 
+int fromRecord(int (PlaytimeOverseer::*value)() const) {
+    const PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
+    return overseer ? (overseer->*value)() : 0;
+}
+
 } // namespace
 
 void AchievementHandlerCoins::startCheckingForProgress() {
-    auto takeCount = [this](bool always) {
-        const PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
-        const int earned = overseer ? overseer->totalCoinCountOfAllTime() : 0;
-        if (always || earned > 0) setSpecificCount(earned);
-    };
-    takeCount(false);
-    observe(coinsIncreased, [takeCount] { takeCount(true); });
+    countFrom(coinsIncreased, [] { return fromRecord(&PlaytimeOverseer::totalCoinCountOfAllTime); });
 }
 
 void AchievementHandlerCoins::stopCheckingForProgress() {
@@ -26,13 +25,8 @@ void AchievementHandlerCoins::stopCheckingForProgress() {
 
 // Reaching level n means n - 1 levels were completed.
 void AchievementHandlerCompleteLevel::startCheckingForProgress() {
-    auto takeCount = [this](bool always) {
-        const PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
-        const int reached = overseer ? overseer->maxWildsLevel() : 0;
-        if (always || reached > 0) setSpecificCount(reached - 1);
-    };
-    takeCount(false);
-    observe(levelTransition, [takeCount] { takeCount(true); });
+    countFrom(
+        levelTransition, [] { return fromRecord(&PlaytimeOverseer::maxWildsLevel); }, -1);
 }
 
 void AchievementHandlerCompleteLevel::stopCheckingForProgress() {
@@ -40,13 +34,7 @@ void AchievementHandlerCompleteLevel::stopCheckingForProgress() {
 }
 
 void AchievementHandlerCompleteQuest::startCheckingForProgress() {
-    auto takeCount = [this](bool always) {
-        const PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
-        const int completed = overseer ? overseer->totalQuestsCompleted() : 0;
-        if (always || completed > 0) setSpecificCount(completed);
-    };
-    takeCount(false);
-    observe(questCompleted, [takeCount] { takeCount(true); });
+    countFrom(questCompleted, [] { return fromRecord(&PlaytimeOverseer::totalQuestsCompleted); });
 }
 
 void AchievementHandlerCompleteQuest::stopCheckingForProgress() {
