@@ -4,6 +4,7 @@
 #include "engine/core/render/Picture.h"
 #include "foundation/boot/BootController.h"
 #include "progression/achievements/AchievementController.h"
+#include "progression/achievements/AchievementHandlerAvatar.h"
 #include "progression/achievements/AchievementHandlerKinds.h"
 #include "progression/rateme/RateMeController.h"
 #include "services/notifications/LocalNotificationController.h"
@@ -18,7 +19,9 @@ template <class Kind> AchievementHandlerTemplate kind() {
 }
 
 void fillAchievements(AchievementController& achievements) {
-    achievements.handlerTemplates = {kind<AchievementHandlerCoins>(), kind<AchievementHandlerCompleteLevel>(),
+    achievements.handlerTemplates = {kind<AchievementHandlerAvatarPartLevels>(),
+                                     kind<AchievementHandlerAvatarUnlocks>(), kind<AchievementHandlerCoins>(),
+                                     kind<AchievementHandlerCompleteLevel>(),
                                      kind<AchievementHandlerCompleteQuest>()};
     // The medals the configuration's achievements name.
     for (int i = 1; i <= 6; ++i) {

@@ -1,5 +1,7 @@
 // Achievements: definitions, trackers, chains, the platform's reports, collecting and rewards.
 
+#include "gameplay/avatar/AvatarController.h"
+#include "progression/achievements/AchievementHandlerAvatar.h"
 #include "progression/achievements/AchievementReward.h"
 #include "state/store/GameStateController.h"
 #include "tests/progression/AchievementFixture.h"
@@ -244,4 +246,27 @@ TEST_F(AchievementTest, ThePauseWritesTheCarriedRecordUnchanged) {
     GameStateController::removePlayerKey("achCon");
     controller->prepareForPause();
     EXPECT_EQ(GameStateController::playerStringForKey("achCon", ""), "daily_7");
+}
+
+TEST_F(AchievementTest, TheGearKindsCountTheBestPartLevelAndThePartsOwned) {
+    auto* avatars = engine::GameObject::create("Avatars")->addComponent<AvatarController>();
+    avatars->unlockAvatarWeapon("weapon_axe", 2);
+    controller->handlerTemplates.push_back(
+        {AchievementHandlerAvatarPartLevels::key,
+         [](engine::GameObject* o) { return o->addComponent<AchievementHandlerAvatarPartLevels>(); }});
+    controller->handlerTemplates.push_back({AchievementHandlerAvatarUnlocks::key, [](engine::GameObject* o) {
+                                                return o->addComponent<AchievementHandlerAvatarUnlocks>();
+                                            }});
+    define({.id = "ach_gear_1", .behaviour = "AvatarPartLevels", .goal = 5});
+    define({.id = "ach_wardrobe_1", .behaviour = "CountAvatarUnlocks", .goal = 3});
+    finishBoot();
+    EXPECT_EQ(tracker("ach_gear_1").count(), 2);
+    EXPECT_EQ(tracker("ach_wardrobe_1").count(), 1);
+
+    NotificationServer::instance().postNotification("AvatarPartLeveledUp", std::any(4));
+    NotificationServer::instance().postNotification("AvatarPartLeveledUp", std::any(3));
+    EXPECT_EQ(tracker("ach_gear_1").count(), 4) << "a lower level leaves the count";
+    avatars->unlockAvatarHat("hat_cap", 1);
+    avatars->unlockAvatarBody("hero_knight_1", 1);
+    EXPECT_TRUE(tracker("ach_wardrobe_1").needsToBeCollected());
 }

@@ -1,0 +1,38 @@
+#include "progression/achievements/AchievementHandlerAvatar.h"
+
+#include "foundation/bus/NotificationServer.h"
+#include "gameplay/avatar/AvatarController.h"
+
+namespace {
+
+constexpr const char* partLeveledUp = "AvatarPartLeveledUp";
+constexpr const char* partUnlocked = "AvatarPartUnlocked";
+
+} // namespace
+
+void AchievementHandlerAvatarPartLevels::startCheckingForProgress() {
+    if (const AvatarController* avatars = AvatarController::instance())
+        setSpecificCountIfGreater(avatars->getMaxLevelPart());
+    NotificationServer::instance().addObserver(this, partLeveledUp,
+                                               Notification::Action([this](const std::any& level) {
+                                                   if (const int* value = std::any_cast<int>(&level))
+                                                       setSpecificCountIfGreater(*value);
+                                               }));
+}
+
+void AchievementHandlerAvatarPartLevels::stopCheckingForProgress() {
+    stopObserving(partLeveledUp);
+}
+
+void AchievementHandlerAvatarUnlocks::startCheckingForProgress() {
+    auto owned = [] {
+        const AvatarController* avatars = AvatarController::instance();
+        return avatars ? avatars->getTotalUnlockCount() : 0;
+    };
+    setSpecificCount(owned());
+    observe(partUnlocked, [this, owned] { setSpecificCount(owned()); });
+}
+
+void AchievementHandlerAvatarUnlocks::stopCheckingForProgress() {
+    stopObserving(partUnlocked);
+}
