@@ -4,17 +4,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -194,8 +201,161 @@ void MemoryPrefsStore::deleteAll() {
     values_.clear();
 }
 
-JsonFilePrefsStore::JsonFilePrefsStore(std::string path) : path_(std::move(path)) {
+namespace {
+
+// Replaces the file at path with text in one step; false with the reason in error.
+bool replaceFileAtomically(const std::string& path, const std::string& text, std::string& error) {
+    fs::path target(path);
+    std::error_code ec;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+
+    std::string temporary = path + ".tmp";
+    std::string why;
+    if (!writeFileDurably(temporary, text, why)) {
+        error = "could not write '" + temporary + "': " + why;
+        fs::remove(temporary, ec);
+        return false;
+    }
+    fs::rename(temporary, target, ec);
+    if (ec) {
+        error = "could not replace '" + path + "': " + ec.message();
+        fs::remove(temporary, ec);
+        return false;
+    }
+    syncFolder(target.parent_path());
+    return true;
+}
+
+} // namespace
+
+// Writes the newest text it was given, writeDelay after the first change since its last write.
+// Each text carries a generation, so an older text never lands over a newer one whichever thread
+// writes it. Failures are kept for the main thread to log: log listeners run on the main thread.
+class JsonFilePrefsStore::Writer {
+public:
+    Writer(std::string path, std::chrono::milliseconds delay) : path_(std::move(path)), delay_(delay) {
+        thread_ = std::thread([this] { run(); });
+    }
+    ~Writer() { stop(); }
+
+    void post(std::string text) {
+        {
+            std::lock_guard lock(mutex_);
+            pending_ = std::move(text);
+            pendingGeneration_ = ++generation_;
+            if (!due_) due_ = Clock::now() + delay_;
+        }
+        wake_.notify_all();
+    }
+
+    // Writes text now; whatever was waiting is older and is dropped.
+    bool writeNow(const std::string& text) {
+        uint64_t generation;
+        {
+            std::lock_guard lock(mutex_);
+            generation = ++generation_;
+            pending_.reset();
+            due_.reset();
+        }
+        return write(text, generation);
+    }
+
+    // Writes what is waiting, now, on the calling thread.
+    void flush() {
+        std::optional<std::string> text;
+        uint64_t generation;
+        {
+            std::lock_guard lock(mutex_);
+            text.swap(pending_);
+            generation = pendingGeneration_;
+            due_.reset();
+        }
+        if (text) write(*text, generation);
+    }
+
+    void stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    std::vector<std::string> takeFailures() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(failures_, {});
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        while (!stopping_) {
+            if (!due_) {
+                wake_.wait(lock);
+                continue;
+            }
+            const Clock::time_point due = *due_;
+            if (wake_.wait_until(lock, due, [this] { return stopping_; })) break;
+            if (!due_ || Clock::now() < *due_) continue; // written meanwhile, or due later
+            std::optional<std::string> text;
+            text.swap(pending_);
+            const uint64_t generation = pendingGeneration_;
+            due_.reset();
+            lock.unlock();
+            if (text) write(*text, generation);
+            lock.lock();
+        }
+    }
+
+    bool write(const std::string& text, uint64_t generation) {
+        std::lock_guard writing(writeMutex_);
+        if (generation <= written_) return true; // a newer text is on disk already
+        std::string error;
+        if (!replaceFileAtomically(path_, text, error)) {
+            std::lock_guard lock(mutex_);
+            failures_.push_back("[PlayerPrefs] " + error);
+            return false;
+        }
+        written_ = generation;
+        return true;
+    }
+
+    const std::string path_;
+    const std::chrono::milliseconds delay_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::optional<std::string> pending_;
+    uint64_t pendingGeneration_ = 0;
+    uint64_t generation_ = 0;
+    std::optional<Clock::time_point> due_;
+    bool stopping_ = false;
+    std::vector<std::string> failures_;
+    std::mutex writeMutex_;
+    uint64_t written_ = 0;
+    std::thread thread_;
+};
+
+namespace {
+
+void logFailures(JsonFilePrefsStore::Writer& writer) {
+    for (const std::string& line : writer.takeFailures())
+        Log::error(line);
+}
+
+} // namespace
+
+JsonFilePrefsStore::JsonFilePrefsStore(std::string path, std::chrono::milliseconds writeDelay)
+    : path_(std::move(path)), writer_(std::make_unique<Writer>(path_, writeDelay)) {
     load();
+}
+
+JsonFilePrefsStore::~JsonFilePrefsStore() {
+    writer_->stop();
+    writer_->flush();
+    logFailures(*writer_);
 }
 
 void JsonFilePrefsStore::load() {
@@ -232,7 +392,7 @@ void JsonFilePrefsStore::load() {
     if (skipped) keepAside(path_);
 }
 
-bool JsonFilePrefsStore::save() {
+std::string JsonFilePrefsStore::fileText() const {
     Json root = Json::object();
     for (const auto& [key, value] : values_)
         root[key] = entryToJson(value);
@@ -240,26 +400,52 @@ bool JsonFilePrefsStore::save() {
     // every other preference.
     std::string text = root.dump(2, ' ', false, Json::error_handler_t::replace);
     text += '\n';
+    return text;
+}
 
-    fs::path target(path_);
-    std::error_code ec;
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+void JsonFilePrefsStore::changed() {
+    logFailures(*writer_);
+    writer_->post(fileText());
+}
 
-    std::string temporary = path_ + ".tmp";
-    std::string error;
-    if (!writeFileDurably(temporary, text, error)) {
-        Log::error("[PlayerPrefs] could not write '" + temporary + "': " + error);
-        fs::remove(temporary, ec);
-        return false;
-    }
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        Log::error("[PlayerPrefs] could not replace '" + path_ + "': " + ec.message());
-        fs::remove(temporary, ec);
-        return false;
-    }
-    syncFolder(target.parent_path());
-    return true;
+void JsonFilePrefsStore::setInt(std::string_view key, int value) {
+    if (const int* now = find<int>(values_, key); now != nullptr && *now == value) return;
+    MemoryPrefsStore::setInt(key, value);
+    changed();
+}
+
+void JsonFilePrefsStore::setFloat(std::string_view key, float value) {
+    // Compared bit for bit, so that NaN set again is no change.
+    if (const float* now = find<float>(values_, key);
+        now != nullptr && std::bit_cast<uint32_t>(*now) == std::bit_cast<uint32_t>(value))
+        return;
+    MemoryPrefsStore::setFloat(key, value);
+    changed();
+}
+
+void JsonFilePrefsStore::setString(std::string_view key, std::string_view value) {
+    if (const std::string* now = find<std::string>(values_, key); now != nullptr && *now == value) return;
+    MemoryPrefsStore::setString(key, value);
+    changed();
+}
+
+void JsonFilePrefsStore::deleteKey(std::string_view key) {
+    if (!hasKey(key)) return;
+    MemoryPrefsStore::deleteKey(key);
+    changed();
+}
+
+void JsonFilePrefsStore::deleteAll() {
+    if (values_.empty()) return;
+    MemoryPrefsStore::deleteAll();
+    changed();
+}
+
+bool JsonFilePrefsStore::save() {
+    logFailures(*writer_);
+    bool ok = writer_->writeNow(fileText());
+    logFailures(*writer_);
+    return ok;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // A key holds one type at a time; reading it as another type gives the caller's default, and writing
 // it with another type replaces the value and its type. Main thread only.
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,20 +56,41 @@ protected:
 // Values in a JSON object file, one entry per key: {"key": {"t": "i" | "f" | "s", "v": value}}.
 // The file is read at construction; a missing file starts empty, and an unreadable or corrupt one is
 // logged, kept aside as <path>.corrupt so its contents are not lost to the next save, and also
-// starts empty. save() replaces the file atomically (temporary file in the same folder, flushed to
-// disk, then renamed over the target), so a crash leaves either the old or the new file whole.
-// Nothing is written until save(): the runner saves on pause and on quit.
+// starts empty. Every write replaces the file atomically (temporary file in the same folder,
+// flushed to disk, then renamed over the target), so a crash leaves either the old or the new file
+// whole.
+//
+// A change is written by a background thread writeDelay after it was made (changes made
+// meanwhile go along in the same write), so a session that is killed keeps what was changed more
+// than writeDelay before; the frame never waits for the disk. save() writes at once (the runner
+// calls it on pause and on quit); the destructor writes what is still waiting.
 class JsonFilePrefsStore : public MemoryPrefsStore {
 public:
-    explicit JsonFilePrefsStore(std::string path);
+    static constexpr std::chrono::milliseconds kDefaultWriteDelay{500};
 
+    explicit JsonFilePrefsStore(std::string path, std::chrono::milliseconds writeDelay = kDefaultWriteDelay);
+    ~JsonFilePrefsStore() override;
+    JsonFilePrefsStore(const JsonFilePrefsStore&) = delete;
+    JsonFilePrefsStore& operator=(const JsonFilePrefsStore&) = delete;
+
+    void setInt(std::string_view key, int value) override;
+    void setFloat(std::string_view key, float value) override;
+    void setString(std::string_view key, std::string_view value) override;
+    void deleteKey(std::string_view key) override;
+    void deleteAll() override;
     bool save() override;
     const std::string& path() const { return path_; }
 
+    class Writer;
+
 private:
     void load();
+    std::string fileText() const;
+    // Hands the current values to the background writer.
+    void changed();
 
     std::string path_;
+    std::unique_ptr<Writer> writer_;
 };
 
 // The game's preferences, over the current store (a MemoryPrefsStore until the runner installs a

@@ -12,6 +12,9 @@
 #include <functional>
 #include <limits>
 #include <sstream>
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using engine::JsonFilePrefsStore;
@@ -210,6 +213,48 @@ TEST(JsonFilePrefsStore, MissingFileStartsEmptyQuietly) {
     EXPECT_TRUE(store.values().empty());
     EXPECT_TRUE(log.lines.empty());
     EXPECT_FALSE(std::filesystem::exists(dir.file("prefs.json"))) << "nothing is written before save";
+}
+
+TEST(JsonFilePrefsStore, AChangeReachesTheFileSoonWithoutASave) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.json");
+    auto onDisk = [&path](const char* key) { return JsonFilePrefsStore(path).getString(key, "none"); };
+    auto waitFor = [&](const char* key, const std::string& value) {
+        for (int i = 0; i < 300 && onDisk(key) != value; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return onDisk(key);
+    };
+    JsonFilePrefsStore store(path, std::chrono::milliseconds(20));
+    store.setString("language", "French");
+    EXPECT_EQ(waitFor("language", "French"), "French");
+    store.deleteKey("language");
+    EXPECT_EQ(waitFor("language", "none"), "none");
+
+    // A save at once supersedes the change still waiting, which never lands after it.
+    store.setString("language", "Arabic");
+    store.setString("language", "English");
+    ASSERT_TRUE(store.save());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(onDisk("language"), "English");
+}
+
+TEST(JsonFilePrefsStore, AChangeOutlivesAKilledSession) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.json");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Never destroyed: the session ends by SIGKILL, with no save on quit.
+        auto* store = new JsonFilePrefsStore(path, std::chrono::milliseconds(20));
+        store->setInt("musicOn", 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(JsonFilePrefsStore(path).getInt("musicOn", 1), 0);
 }
 
 TEST(PlayerPrefs, FacadeUsesTheInstalledStore) {
