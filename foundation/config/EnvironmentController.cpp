@@ -116,7 +116,7 @@ void EnvironmentController::addEnvironmentVariables(const Entries& newEntries, b
 
 void EnvironmentController::push() {
     EnvironmentController& store = instance();
-    store.ensureLayer();
+    // On an empty store the new layer is the only one, and so the global layer as well.
     store.envStack.insert(store.envStack.begin(), Layer{});
     store.clearCache();
 }

@@ -5,7 +5,8 @@
 namespace StringExtensions {
 
 bool StartsWithFast(std::string_view source, std::string_view value) {
-    return source.size() >= value.size() && source.compare(0, value.size(), value) == 0;
+    if (source.empty()) return value.empty();
+    return source.starts_with(value) || value.starts_with(source);
 }
 
 bool StartsWithFast(const char* source, const char* value) {
@@ -14,8 +15,8 @@ bool StartsWithFast(const char* source, const char* value) {
 }
 
 bool EndsWithFast(std::string_view source, std::string_view value) {
-    return source.size() >= value.size() &&
-           source.compare(source.size() - value.size(), value.size(), value) == 0;
+    if (source.empty()) return value.empty();
+    return source.ends_with(value) || value.ends_with(source);
 }
 
 bool EndsWithFast(const char* source, const char* value) {

@@ -1,7 +1,10 @@
 #pragma once
-// Ordinal prefix and suffix tests: byte by byte, case-sensitive, no culture rules. A null
-// pointer stands for "none" and never matches. And the one white-space trim of configuration
-// values and script tokens.
+// Ordinal prefix and suffix tests: byte by byte, case-sensitive, no culture rules. They match
+// both ways: StartsWithFast(source, value) is true when value is the start of source and also
+// when source is the start of value (so a name that is itself the beginning of a reserved prefix
+// counts as using it), except that an empty source matches only an empty value. A null pointer
+// stands for "none" and never matches. And the one white-space trim of configuration values and
+// script tokens.
 
 #include <string>
 #include <string_view>

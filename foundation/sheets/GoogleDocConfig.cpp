@@ -127,7 +127,7 @@ void GoogleDocConfig::downloadManifest(Action onComplete, FailureAction onFailur
     DownloadHelper::download(
         this, url,
         [this, onComplete, onFailure](const std::string&, const platform::HttpResponse& response) {
-            version = versionFromManifest(response.body).value_or(-1);
+            version = versionFromManifest(response.body).value_or(0);
             startRoutine(downloadCloudConfig(onComplete, onFailure));
         },
         [onFailure](const std::string&, const std::string& message) { onFailure(message); },
@@ -226,7 +226,7 @@ std::optional<int> GoogleDocConfig::versionFromManifest(std::string_view body) c
     std::optional<int> parsed = strictVersion(body);
     if (!parsed)
         TDebug::LogWarning("[S3 CONFIG] The manifest at " + manifestUrl() +
-                           " does not hold a version number.");
+                           " does not hold a version number; it reads as version 0.");
     return parsed;
 }
 

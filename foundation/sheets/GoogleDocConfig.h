@@ -12,9 +12,9 @@
 // The base URL is configurationUrl, else the setting "remoteConfigurationUrl" (at boot, before the
 // configuration step has run, that means a build-time flag: "-remoteConfigurationUrl https://...").
 // With neither, nothing is downloaded and the local text is loaded. Replies are untrusted: a
-// manifest that is not a decimal version, a body that is not a package or lacks the asset, and an
-// empty text are logged and fall back to the cached or shipped text; the cache is only ever
-// replaced by a whole, valid configuration.
+// manifest that is not a decimal number is logged and reads as version 0; a body that is not a
+// package or lacks the asset, and an empty text, are logged and fall back to the cached or shipped
+// text; the cache is only ever replaced by a whole, valid configuration.
 //
 // A subclass names the configuration, gives the game's version and platform, and loads. Main
 // thread only.

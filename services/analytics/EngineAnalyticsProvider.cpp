@@ -1,5 +1,6 @@
 #include "services/analytics/EngineAnalyticsProvider.h"
 
+#include "foundation/helpers/StringExtensions.h"
 #include "foundation/log/TDebug.h"
 
 namespace {
@@ -20,13 +21,14 @@ void EngineAnalyticsProvider::flushEvents() {
 void EngineAnalyticsProvider::logEvent(std::string_view eventName, const AnalyticsDictionary& eventData) {
     if (service == nullptr) return;
     const std::string name(eventName);
-    if (eventName.starts_with(prefix)) {
+    // Both ways: a name that is only the beginning of the prefix is refused as well.
+    if (StringExtensions::StartsWithFast(eventName, prefix)) {
         TDebug::LogError("[EngineAnalyticsProvider] Event '" + name + "' not sent: the prefix '" +
                          std::string(prefix) + "' is reserved");
         return;
     }
     for (const auto& [key, value] : eventData) {
-        if (!key.starts_with(prefix)) continue;
+        if (!StringExtensions::StartsWithFast(key, prefix)) continue;
         TDebug::LogError("[EngineAnalyticsProvider] Event '" + name + "' not sent: its parameter '" + key +
                          "' uses the reserved prefix '" + std::string(prefix) + "'");
         return;

@@ -7,12 +7,12 @@
 
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <sstream>
-#include <csignal>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>

@@ -238,20 +238,40 @@ TEST_F(ConfigurationSheetsTest, AnOlderManifestKeepsTheLocalText) {
     EXPECT_TRUE(logged(engine::LogType::Info, "Cloud snorvy_tuning.txt failed to download."));
 }
 
-TEST_F(ConfigurationSheetsTest, AManifestThatIsNotAVersionIsIgnored) {
+TEST_F(ConfigurationSheetsTest, AManifestThatIsNotANumberReadsAsVersionZero) {
     for (const std::string manifest :
-         {"", "abc", "4 apples", "<html>captive portal</html>", "-3", "1,000", "99999999999999"}) {
+         {"", "abc", "4 apples", "<html>captive portal</html>", "1,000", "99999999999999"}) {
         SCOPED_TRACE(manifest);
         freshSheet();
         seedCache(kCached, "1");
         serve(manifest, packageOf(kFresh));
+        const int downloads = server.hits(configurationPath());
+        // Version 0 is older than minor version 2: the local text stays...
+        check();
+        stepUntilLoaded(1);
+        EXPECT_EQ(sheet->version, 0);
+        EXPECT_EQ(sheet->loads, std::vector<std::string>{kCached});
+        EXPECT_EQ(server.hits(configurationPath()), downloads);
+        // ...and an app of minor version 0 downloads it.
+        freshSheet();
+        sheet->bundle = "1.4.0";
         check();
         stepUntilLoaded(1);
         EXPECT_EQ(completions, 1);
-        EXPECT_EQ(sheet->loads, std::vector<std::string>{kCached});
-        EXPECT_EQ(file("snorvy_tuning.txt"), kCached);
-        EXPECT_EQ(server.hits(configurationPath()), 0);
+        EXPECT_EQ(sheet->loads, std::vector<std::string>{kFresh});
+        EXPECT_EQ(file("snorvy_tuning.txt_version"), "0");
     }
+    EXPECT_TRUE(logged(engine::LogType::Warning, "does not hold a version number; it reads as version 0."));
+    EXPECT_TRUE(
+        logged(engine::LogType::Info, "[ASSET BUNDLE] asset version:0 is older than our minor version:2"));
+
+    // A negative number is a version, and no usable one.
+    freshSheet();
+    seedCache(kCached, "1");
+    serve("-3", packageOf(kFresh));
+    check();
+    stepUntilLoaded(1);
+    EXPECT_EQ(sheet->loads, std::vector<std::string>{kCached});
     EXPECT_TRUE(logged(engine::LogType::Info, "[ASSET BUNDLE] failed to get version"));
 }
 

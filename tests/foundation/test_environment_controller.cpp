@@ -104,6 +104,15 @@ TEST_F(EnvironmentControllerTest, LayersScopeValues) {
     EXPECT_EQ(EC::stringForKey("mode"), "global");
 }
 
+TEST_F(EnvironmentControllerTest, APushOnAnEmptyStoreMakesOneLayer) {
+    EC::reset();
+    EC::push();
+    EXPECT_EQ(EC::layerCount(), 1u);
+    EC::addEnvironmentValueForKey("scoped", "mode", false);
+    EC::pop(); // the only layer is the global one
+    EXPECT_EQ(EC::stringForKey("mode"), "scoped");
+}
+
 TEST_F(EnvironmentControllerTest, AValueMayBeWrittenAsNone) {
     EC::addEnvironmentValueForKey("5", "k");
     EC::addEnvironmentValueForKey(std::nullopt, "k");

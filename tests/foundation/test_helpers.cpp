@@ -69,16 +69,17 @@ TEST(ListExtensions, ShuffleKeepsTheItemsAndRepeatsForASeed) {
         EXPECT_EQ(sorted[static_cast<size_t>(i)], i);
 }
 
-TEST(StringExtensions, PrefixAndSuffixTestsAreOneWay) {
+TEST(StringExtensions, PrefixAndSuffixTestsMatchBothWays) {
     struct Case {
         const char* source;
         const char* value;
         bool starts, ends;
     };
     const Case cases[] = {
-        {"abc", "ab", true, false},   {"ab", "abc", false, false}, {"abc", "bc", false, true},
-        {"abc", "xbc", false, false}, {"", "a", false, false},     {"", "", true, true},
-        {"abc", "", true, true},      {"abc", "abc", true, true},  {"Abc", "ab", false, false},
+        {"abc", "ab", true, false},  {"ab", "abc", true, false},   {"abc", "bc", false, true},
+        {"bc", "abc", false, true},  {"abc", "xbc", false, false}, {"", "a", false, false},
+        {"", "", true, true},        {"abc", "", true, true},      {"abc", "abc", true, true},
+        {"Abc", "ab", false, false}, {"abd", "abc", false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StringExtensions::StartsWithFast(c.source, c.value), c.starts)

@@ -114,6 +114,7 @@ TEST_F(AnalyticsTest, ReservedPrefixDropsTheEventAtTheEngineServiceOnly) {
     const std::vector<Case> cases{
         {"reserved key", "EVENT_ONE", {{"Level", int32_t{1}}, {reserved + "session", std::string("x")}}},
         {"reserved name", reserved + "EVENT", someParameters},
+        {"the start of the prefix as a key", "EVENT_ONE", {{reserved.substr(0, 3), std::string("x")}}},
     };
     analyticsSwitchedOn(true);
     auto* analytics = bootAnalytics<AnalyticsController>();
