@@ -81,11 +81,11 @@ void SimpleAnimator::stop() {
 
 void SimpleAnimator::notifyComplete() {
     if (!animationComplete) return;
-    // Called from a copy: the completion may restart this animator and replace itself.
-    Completion call = animationComplete;
-    Handle<SimpleAnimator> self(this);
+    // Taken out before the call: a completion that starts a new play ("intro, then the next
+    // step") stores that play's completion, which must stay.
+    Completion call = std::move(animationComplete);
+    animationComplete = nullptr;
     call();
-    if (self) self->animationComplete = nullptr;
 }
 
 void SimpleAnimator::collectAnimations() {

@@ -18,6 +18,9 @@ struct DeviceFacts {
     bool touchSupported = false;
     bool stylusTouchSupported = false;
     std::vector<std::string> joystickNames;
+    // An iPhone whose screen has a notch: only an iOS build's bridge can tell, so it stays false
+    // on every build this runner makes.
+    bool notchedIPhone = false;
     int screenWidth = 540;
     int screenHeight = 960;
 

@@ -48,7 +48,7 @@ public:
     static bool isTouchDevice();
     static bool gamepadIsPresent();
     static bool isLowQualityAndroid();
-    static bool isIPhoneX() { return false; }
+    static bool isIPhoneX() { return deviceFacts().notchedIPhone; }
     static bool isIPad() { return false; }
     static float SafeScreenInsetLeft() { return 0; }
     static float SafeScreenInsetRight() { return 0; }

@@ -187,16 +187,23 @@ TEST_F(SimpleAnimatorTest, LoopingPlayWrapsAndNeverCompletes) {
     EXPECT_FALSE(done);
 }
 
-TEST_F(SimpleAnimatorTest, CompletionThatRestartsTheAnimatorLeavesItPlayingWithoutACompletion) {
-    int restartedCompletions = 0;
-    animator_->goForward([&] { animator_->goReverse([&] { ++restartedCompletions; }); });
+TEST_F(SimpleAnimatorTest, ACompletionThatStartsTheNextPlayKeepsThatPlaysCompletion) {
+    std::vector<std::string> steps;
+    animator_->goForward([&] {
+        steps.push_back("intro");
+        animator_->goReverse([&] {
+            steps.push_back("outro");
+            animator_->goForward([&] { steps.push_back("again"); });
+        });
+    });
     frames(6);
     EXPECT_TRUE(animator_->animationIsPlaying());
     EXPECT_FALSE(animator_->forward);
-    EXPECT_FALSE(animator_->animationComplete);
-    frames(6);
+    EXPECT_TRUE(animator_->animationComplete);
+    frames(12);
     EXPECT_FALSE(animator_->animationIsPlaying());
-    EXPECT_EQ(restartedCompletions, 0);
+    EXPECT_EQ(steps, (std::vector<std::string>{"intro", "outro", "again"}));
+    EXPECT_FALSE(animator_->animationComplete);
 }
 
 TEST_F(SimpleAnimatorTest, CompletionMayDestroyTheAnimatorAtOnce) {

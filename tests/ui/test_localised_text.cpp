@@ -38,7 +38,7 @@ protected:
         addLanguage(Language::English, R"({"title": "Snorvy", "level": "Level <1> of <2>",
             "three": "one<br>two<br>three"})");
         addLanguage(Language::French, R"({"title": "Snorvy FR", "level": "Niveau <1> sur <2>",
-            "three": "un<br>deux<br>trois"})");
+            "three": "un<br>deux<br>trois", "blank": ""})");
         addLanguage(Language::Arabic, R"({"title": "سنورفي", "level": "المستوى <1> من <2>",
             "three": "واحد<br>اثنان<br>ثلاثة"})");
         controller->interfaceFont = engine::Font::create("Interface", {face("DejaVuSans.ttf")});
@@ -192,6 +192,9 @@ TEST_F(LocalisedTextTest, LanguageTextShowsItsOwnLanguageOnlyWhenAskedOrAutomati
     automatic->automaticUpdate = true;
     automatic->gameObject()->setActive(true);
     EXPECT_EQ(text->text(), "NOT FOUND: nothing_here");
+    automatic->key = "blank"; // an empty text is a text
+    automatic->updateText();
+    EXPECT_EQ(text->text(), "");
     automatic->setTextContent("Français");
     EXPECT_EQ(text->text(), "Français");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
+#include "foundation/timing/AnimationHelper.h"
 #include "ui/panels/PanelImageFader.h"
 
 #include <algorithm>
@@ -232,6 +233,30 @@ TEST_F(PanelMoverTest, MoveOutBelowAnInactiveAncestorEndsOutAtOnce) {
     EXPECT_TRUE(done); // whoever counts the panels out is not left waiting
     EXPECT_EQ(p->panelState, PanelMoverState::offscreen);
     EXPECT_FALSE(p->gameObject()->activeSelf());
+}
+
+TEST_F(PanelMoverTest, AMoveInAbandonedBelowAnInactiveAncestorNeverCompletes) {
+    // The game's scenes hold the helper, which hosts a move the panel cannot host itself.
+    engine::GameObject::create("AnimationHelper")->addComponent<AnimationHelper>();
+    engine::GameObject* layer = uikit::stretched(root.helper->gameObject(), "Layer");
+    PanelMover* p = panel("Shop", layer);
+    boot();
+    layer->setActive(false);
+    int moveIns = 0;
+    p->movePanelIn([&] { ++moveIns; });
+    p->movePanelOut();
+    EXPECT_EQ(p->panelState, PanelMoverState::offscreen);
+    layer->setActive(true);
+    step(60);
+    EXPECT_EQ(moveIns, 0);
+    EXPECT_EQ(p->panelState, PanelMoverState::offscreen);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Shop.panelDidMoveIn"), 0);
+
+    // Asked again, it comes in.
+    p->movePanelIn([&] { ++moveIns; });
+    EXPECT_GT(stepUntil([&] { return p->panelState == PanelMoverState::onscreen; }), 10);
+    EXPECT_EQ(moveIns, 1);
+    EXPECT_TRUE(p->gameObject()->activeInHierarchy());
 }
 
 TEST_F(PanelMoverTest, ACompletionThatCallsThePanelBackIsNotUndone) {

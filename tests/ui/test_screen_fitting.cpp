@@ -50,9 +50,11 @@ protected:
     }
 
     // The model decides Fire TV; the bridge's answer decides Android TV.
-    static void setDevice(const std::string& model, std::optional<bool> androidTv) {
+    static void setDevice(const std::string& model, std::optional<bool> androidTv,
+                          bool notchedIPhone = false) {
         DeviceFacts facts;
         facts.deviceModel = model;
+        facts.notchedIPhone = notchedIPhone;
         DeviceInfo::setDeviceFacts(facts);
         DeviceInfo::resetShared();
         DeviceInfo::setAndroidTvBridge([androidTv] { return androidTv; });
@@ -65,6 +67,7 @@ protected:
     // A notched portrait phone: 132 px unsafe at the top, 102 px at the bottom, 10 and 20 px at the
     // sides so that every edge is exercised.
     void setNotchedPhone() {
+        setDevice("iPhone10,3", std::nullopt, true);
         setScreen(1125, 2436);
         engine::Screen::setSafeArea(engine::Rect(10, 102, 1125 - 10 - 20, 2436 - 102 - 132));
         step(); // the canvas takes the new size, as it has by the time the scene's objects start
@@ -181,7 +184,7 @@ TEST_F(ScreenFittingTest, NotchInsetsTheRootAndFullScreenChildrenPushBackOut) {
 
 TEST_F(ScreenFittingTest, NotchAmountsOfAShrunkChildAreDividedByItsScale) {
     setNotchedPhone();
-    setDevice("Amazon AFTMM", false);
+    setDevice("Amazon AFTMM", false, true);
     ScreenSafeController* controller = safeRoot();
     auto* adjust = filler<AdjustForScreenSafe>(controller->gameObject(), "Backdrop");
     step();
@@ -191,13 +194,23 @@ TEST_F(ScreenFittingTest, NotchAmountsOfAShrunkChildAreDividedByItsScale) {
     expectVec(rectOf(adjust)->offsetMax(), {20 / (2 * s), 132 / (2 * f * s)});
 }
 
-TEST_F(ScreenFittingTest, SafeAreaBeyondTheScreenCountsAsNoInset) {
+TEST_F(ScreenFittingTest, OnlyANotchedIPhoneInsetsTheInterface) {
+    // A desktop window with a safe area (a window manager's bar) is no notch.
     setScreen(1000, 2000);
-    engine::Screen::setSafeArea(engine::Rect(-20, -30, 1100, 2100));
-    EXPECT_FALSE(screenfacts::hasNotch());
     engine::Screen::setSafeArea(engine::Rect(0, 0, 1000, 1950));
-    EXPECT_TRUE(screenfacts::hasNotch());
+    EXPECT_FALSE(screenfacts::hasNotch());
     EXPECT_FLOAT_EQ(screenfacts::safeInsets().top, 50.0f);
+    ScreenSafeController* controller = safeRoot();
+    step();
+    expectVec(rectOf(controller)->offsetMin(), {0, 0});
+    expectVec(rectOf(controller)->offsetMax(), {0, 0});
+
+    setDevice("iPhone10,3", std::nullopt, true);
+    EXPECT_TRUE(screenfacts::hasNotch());
+    // A safe area the back end reports beyond the screen counts as no inset there.
+    engine::Screen::setSafeArea(engine::Rect(-20, -30, 1100, 2100));
+    const SafeScreenInsets insets = screenfacts::safeInsets();
+    EXPECT_EQ(insets.left + insets.top + insets.right + insets.bottom, 0.0f);
 }
 
 TEST_F(ScreenFittingTest, ScaleForScreenRatioInterpolatesBetweenPresetsOneFrameAfterActivation) {

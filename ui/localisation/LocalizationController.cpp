@@ -113,8 +113,14 @@ std::string LocalizationController::stringForLowercaseKey(std::string_view lower
 }
 
 std::string LocalizationController::stringForKeyInLanguage(std::string_view key, Language language) {
+    return textForKeyInLanguage(key, language).value_or(std::string());
+}
+
+std::optional<std::string> LocalizationController::textForKeyInLanguage(std::string_view key,
+                                                                        Language language) {
     LocalizationController* controller = instanceIfPresent();
-    return controller != nullptr ? controller->stringInLanguage(key, language) : std::string();
+    if (controller == nullptr) return std::nullopt;
+    return controller->stringInLanguage(key, language);
 }
 
 bool LocalizationController::keyExists(std::string_view key) {
@@ -370,13 +376,14 @@ std::string LocalizationController::reportMissing(std::string_view key) {
     return unfoundReturnsKey ? lower : std::string();
 }
 
-std::string LocalizationController::stringInLanguage(std::string_view key, Language language) {
+std::optional<std::string> LocalizationController::stringInLanguage(std::string_view key, Language language) {
     Dictionary dictionary;
     // A broken file gives another language's texts, which are no answer here.
-    if (loadLanguage(language, dictionary) != language) return {};
+    if (loadLanguage(language, dictionary) != language) return std::nullopt;
     checkForPatchOnLanguage(language, dictionary);
     auto it = dictionary.find(key);
-    return it != dictionary.end() ? it->second : std::string();
+    if (it == dictionary.end()) return std::nullopt;
+    return it->second;
 }
 
 // ---- glyphs ---------------------------------------------------------------------------------

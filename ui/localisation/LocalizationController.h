@@ -78,6 +78,8 @@ public:
     // Read afresh from the language's file and patch; no replacements, no report. Empty when the
     // key or the language is missing.
     static std::string stringForKeyInLanguage(std::string_view key, Language language);
+    // The same lookup; none when the key or the language is missing, so an empty text is a text.
+    static std::optional<std::string> textForKeyInLanguage(std::string_view key, Language language);
     static bool keyExists(std::string_view key);
     static std::string standardReplacements(std::string_view text);
     static std::shared_ptr<engine::Font> currentFont();
@@ -95,7 +97,7 @@ public:
     int languageIndexInLine(std::string_view key, std::string_view line) const;
     // True when the line has a cell in the column (and the dictionary got it).
     bool loadLineIntoDictionary(std::string_view line, int languageIndex, Dictionary& dictionary);
-    std::string stringInLanguage(std::string_view key, Language language);
+    std::optional<std::string> stringInLanguage(std::string_view key, Language language);
     void startPrecache();
 
     bool languageIsSupported(Language language) const;

@@ -1,6 +1,7 @@
 #include "ui/panels/PanelMover.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/CanvasGroup.h"
@@ -101,9 +102,18 @@ Vector3 PanelMover::offscreenPosition(PanelTransitionType transition) {
 
 void PanelMover::stopMoves() {
     stopAllRoutines();
+    stopRoutine(move_);
+    move_ = {};
     if (engine::Component* host = delayHost_.get()) host->stopRoutine(delayedMove_);
     delayHost_.reset();
     delayedMove_ = {};
+}
+
+void PanelMover::track(engine::RoutineHandle started) {
+    // A move that finished within the call (no duration) may have started the next one from its
+    // completion: that one is the move in flight.
+    engine::Engine* engine = engine::Engine::current();
+    if (engine != nullptr && engine->routines().isRunning(started)) move_ = started;
 }
 
 void PanelMover::bootstrap() {
@@ -168,7 +178,7 @@ void PanelMover::movePanelIn(Completion completion) {
     const bool still = moveInTransitionType == PanelTransitionType::none;
     if (still) setPosition(end);
     engine::Handle<PanelMover> self(this);
-    AnimationHelper::lerpMe(
+    track(AnimationHelper::lerpMe(
         this, easeIn, slideStep(start, end, still),
         [self, end, completion] {
             PanelMover* m = self.get();
@@ -178,7 +188,7 @@ void PanelMover::movePanelIn(Completion completion) {
             m->broadcast("panelDidMoveIn");
             if (completion) completion();
         },
-        curveForMoveIn());
+        curveForMoveIn()));
 }
 
 void PanelMover::fadeIn(Completion completion) {
@@ -189,7 +199,7 @@ void PanelMover::fadeIn(Completion completion) {
     announceMoveIn();
     engine::Handle<PanelMover> self(this);
     engine::Handle<engine::Graphic> g(graphic);
-    AnimationHelper::lerpMe(
+    track(AnimationHelper::lerpMe(
         this, easeIn, [g](float v) { setAlpha(g.get(), clamp01(v)); },
         [self, g, completion] {
             PanelMover* m = self.get();
@@ -199,7 +209,7 @@ void PanelMover::fadeIn(Completion completion) {
             m->broadcast("panelDidMoveIn");
             if (completion) completion();
         },
-        curveForMoveIn());
+        curveForMoveIn()));
 }
 
 void PanelMover::movePanelOut(Completion completion) {
@@ -230,7 +240,7 @@ void PanelMover::movePanelOut(Completion completion) {
     UISound::play(moveOutSound);
     const bool still = moveOutTransitionType == PanelTransitionType::none;
     engine::Handle<PanelMover> self(this);
-    AnimationHelper::lerpMe(
+    track(AnimationHelper::lerpMe(
         this, easeOut, slideStep(start, end, still),
         [self, end, completion] {
             PanelMover* m = self.get();
@@ -244,7 +254,7 @@ void PanelMover::movePanelOut(Completion completion) {
             m->gameObject()->setActive(false);
             m->panelContext.reset();
         },
-        curveForMoveOut());
+        curveForMoveOut()));
 }
 
 void PanelMover::fadeOut(Completion completion) {
@@ -255,7 +265,7 @@ void PanelMover::fadeOut(Completion completion) {
     engine::Handle<PanelMover> self(this);
     engine::Handle<engine::Graphic> g(graphic);
     // The fade out runs on the move-in timing, and keeps the context for the next fade in.
-    AnimationHelper::lerpMe(
+    track(AnimationHelper::lerpMe(
         this, easeIn, [g](float v) { setAlpha(g.get(), clamp01(1 - v)); },
         [self, g, completion] {
             PanelMover* m = self.get();
@@ -268,7 +278,7 @@ void PanelMover::fadeOut(Completion completion) {
             if (!self || m->panelState != PanelMoverState::offscreen) return;
             m->gameObject()->setActive(false);
         },
-        curveForMoveIn());
+        curveForMoveIn()));
 }
 
 void PanelMover::finishOutOfScene(Completion completion) {
@@ -321,5 +331,6 @@ void PanelMover::setVisible(bool isVisible) {
 }
 
 void PanelMover::onDestroy() {
+    stopRoutine(move_);
     if (engine::Component* host = delayHost_.get()) host->stopRoutine(delayedMove_);
 }

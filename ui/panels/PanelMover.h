@@ -72,6 +72,7 @@ private:
     void announceMoveIn();
     void findPanelRect();
     void stopMoves();
+    void track(engine::RoutineHandle started);
     void setPosition(const engine::Vector3& position);
     // The per-frame step of a slide from start to end; a still transition leaves the panel put.
     std::function<void(float)> slideStep(engine::Vector3 start, engine::Vector3 end, bool still);
@@ -79,6 +80,10 @@ private:
     void fadeOut(Completion completion);
     void finishOutOfScene(Completion completion);
 
+    // The slide or fade in flight. Below an inactive ancestor the panel cannot host it and the
+    // animation helper runs it instead, so it is stopped by its handle, not with the panel's own
+    // routines.
+    engine::RoutineHandle move_;
     // A delayed move in waits on a host that stays active while the panel is parked.
     engine::Handle<engine::Component> delayHost_;
     engine::RoutineHandle delayedMove_;

@@ -1,6 +1,7 @@
 #include "ui/screen/ScreenFacts.h"
 
 #include "engine/core/render/Screen.h"
+#include "state/device/DeviceInfo.h"
 
 #include <algorithm>
 
@@ -23,8 +24,7 @@ SafeScreenInsets safeInsets() {
 }
 
 bool hasNotch() {
-    const SafeScreenInsets i = safeInsets();
-    return i.left > 0 || i.top > 0 || i.right > 0 || i.bottom > 0;
+    return DeviceInfo::isIPhoneX();
 }
 
 } // namespace screenfacts

@@ -1,7 +1,8 @@
 #pragma once
 // The few screen facts the fitting components share: the aspect ratio (width over height, so
 // portrait screens give values below 1) and the safe area's insets in pixels, read from the
-// engine's screen. A device has a notch, for fitting purposes, when any inset is above zero.
+// engine's screen. Only a notched iPhone takes the insets into the layout: elsewhere a safe area
+// (a desktop window manager's, say) leaves the interface as it is.
 
 struct SafeScreenInsets {
     float left = 0;

@@ -17,8 +17,9 @@ void LanguageUIText::updateText() {
     engine::Text* text = textTarget(*this, myText);
     if (text == nullptr) return;
     text->font = LocalizationController::fontForLanguage(language);
-    std::string content = LocalizationController::stringForKeyInLanguage(key, language);
-    text->setText(content.empty() ? notFoundText(key) : std::move(content));
+    // An empty text is a text: only a missing key shows as not found.
+    std::optional<std::string> content = LocalizationController::textForKeyInLanguage(key, language);
+    text->setText(content ? std::move(*content) : notFoundText(key));
 }
 
 void LanguageUIText::setTextContent(std::string_view content) {
