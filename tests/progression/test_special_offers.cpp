@@ -12,8 +12,10 @@
 #include "progression/offers/AdOfferTiles.h"
 #include "progression/offers/CoinOfferTiles.h"
 #include "progression/offers/MenuOfferTiles.h"
+#include "progression/offers/NotEnoughCoinsOffers.h"
 #include "progression/offers/OfferHooks.h"
 #include "progression/offers/SpecialOfferController.h"
+#include "progression/screens/NotEnoughCoinsPanel.h"
 #include "state/clock/TimeController.h"
 #include "tests/state/StateFixture.h"
 #include "ui/menu/MenuController.h"
@@ -347,6 +349,27 @@ TEST_F(SpecialOffersTest, TheFacebookTileNeedsFacebookLogin) {
     EXPECT_EQ(facebook->canShowOffer(), SpecialOfferShowType::sometimes);
     OfferHooks::current().isFacebookLoggedIn = [] { return true; };
     EXPECT_EQ(facebook->canShowOffer(), SpecialOfferShowType::rarely);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpecialOffersTest, TheNotEnoughCoinsPopupHandsItsContextToItsTiles) {
+    engine::GameObject* popup = root.menu->panelWithName("NotEnoughCoinsPanel")->gameObject();
+    popup->addComponent<NotEnoughCoinsPanel>();
+    popup->addComponent<NotEnoughCoinsOffers>();
+    engine::GameObject* tiles = engine::GameObject::create("Tiles", popup);
+    auto* shop = engine::GameObject::create("Shop", tiles)->addComponent<SpecialOfferCoinShop>();
+    auto* coins = engine::GameObject::create("Coins", tiles)->addComponent<SpecialOfferAdCoins>();
+    coins->gameObject()->setActive(false);
+    MenuController* menu = root.menu;
+    menu->showPanel("NotEnoughCoinsPanel", std::map<std::string, std::string>{
+                                               {"ReturnUI", "PrizeMachinePanel"},
+                                               {"AdPlacement", "SpecialOfferFreeCoinsBuyPrizeMachine"}});
+    settle();
+    EXPECT_EQ(shop->returnToUI, "PrizeMachinePanel");
+    EXPECT_EQ(coins->adPlacement, "SpecialOfferFreeCoinsBuyPrizeMachine") << "hidden tiles too";
 }
 
 } // namespace
