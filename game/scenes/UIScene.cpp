@@ -9,7 +9,7 @@
 #include "engine/core/ui/Text.h"
 #include "fx/animation/SimpleAnimator.h"
 #include "game/scenes/DebugTools.h"
-#include "services/ads/AdPanelsBuilder.h"
+#include "game/scenes/AdPanels.h"
 #include "ui/close/BackButton.h"
 #include "ui/close/CloseButton.h"
 #include "ui/menu/MenuController.h"

@@ -9,16 +9,21 @@
 #include "engine/core/render/NullRenderer.h"
 #include "engine/core/render/RenderPipeline.h"
 #include "engine/core/render/Screen.h"
+#include "engine/core/ui/Button.h"
 #include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/EventSystem.h"
+#include "engine/core/ui/Image.h"
+#include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/Text.h"
 #include "foundation/timing/AnimationHelper.h"
 #include "fx/audio/SoundController.h"
 #include "platform/ads/DesktopAdNetworkClient.h"
 #include "platform/ads/RecordingAdNetworkClient.h"
 #include "platform/analytics/RecordingEngineAnalytics.h"
 #include "platform/analytics/RecordingFacebookAppEvents.h"
+#include "services/ads/AdErrorPanels.h"
 #include "services/ads/AdNetworkController.h"
-#include "services/ads/AdPanelsBuilder.h"
+#include "services/ads/FakeAdPanels.h"
 #include "services/ads/IronSourceWrapper.h"
 #include "services/ads/NoAdsWrapper.h"
 #include "services/analytics/FacebookAnalyticsProvider.h"
@@ -62,13 +67,14 @@ protected:
         analytics->bootstrap(nullptr);
         service->events.clear();
 
-        auto* localisation = engine::GameObject::create("Localization")->addComponent<LocalizationController>();
+        auto* localisation =
+            engine::GameObject::create("Localization")->addComponent<LocalizationController>();
         ShippedLanguages::applyTo(*localisation);
         localisation->setLanguage(Language::English);
         engine::GameObject::create("EventSystem")->addComponent<engine::EventSystem>();
         root = panelbuilder::makeMenuRoot();
         stockpopups::build(root);
-        adpanels::build(root);
+        buildAdPanels();
         root.menu->bootstrapAllPanels();
         step();
         engine::Canvas::forceUpdateCanvases();
@@ -85,6 +91,50 @@ protected:
         FacebookAnalyticsProvider::booted = false;
         DeviceInfo::resetShared();
         engine::RenderSystem::uninstall(engine);
+    }
+
+    // The ad panels with the components and parts the flows reach; the game's look is its own.
+    void buildAdPanels() {
+        auto group = [this](std::string_view name) {
+            PanelMover* mover =
+                panelbuilder::makePanel(root.helper->gameObject(), PanelLook{.name = std::string(name)});
+            root.helper->addGroup(std::string(name), {mover});
+            return mover->gameObject();
+        };
+        auto tapTo = [](engine::GameObject* object, std::function<void()> action) {
+            // Something to hit: taps reach a button through its picture.
+            object->addComponent<engine::Image>();
+            object->addComponent<engine::Button>()->onClick().addListener(std::move(action));
+        };
+        auto child = [](engine::GameObject* parent, const char* name) {
+            engine::GameObject* object = engine::GameObject::create(name, parent);
+            object->addComponent<engine::RectTransform>()->setSizeDelta({200, 100});
+            return object;
+        };
+        for (std::string_view name :
+             {AdUnavailableErrorPanel::panelNameValue, AdSkippedErrorPanel::panelNameValue}) {
+            engine::GameObject* object = group(name);
+            AdErrorPanelBase* panel =
+                name == AdUnavailableErrorPanel::panelNameValue
+                    ? static_cast<AdErrorPanelBase*>(object->addComponent<AdUnavailableErrorPanel>())
+                    : object->addComponent<AdSkippedErrorPanel>();
+            tapTo(object, [h = engine::Handle<AdErrorPanelBase>(panel)] {
+                if (AdErrorPanelBase* p = h.get()) p->panelDidTap();
+            });
+        }
+        engine::GameObject* ad = group(AdNetworkController::fakeEditorAdPanel);
+        auto* fake = ad->addComponent<FakeEditorAdPanel>();
+        fake->countdownText = child(ad, "Countdown")->addComponent<engine::Text>();
+        engine::GameObject* skip = child(ad, "SkipButton");
+        tapTo(skip, [h = engine::Handle<FakeEditorAdPanel>(fake)] {
+            if (FakeEditorAdPanel* p = h.get()) p->skipWasPressed();
+        });
+        fake->skipButton = skip;
+        engine::GameObject* interstitial = group(AdNetworkController::fakeEditorInterstitialPanel);
+        auto* menu = interstitial->addComponent<MenuFakeInterstitial>();
+        tapTo(child(interstitial, "CloseButton"), [h = engine::Handle<MenuFakeInterstitial>(menu)] {
+            if (MenuFakeInterstitial* p = h.get()) p->wasPressed();
+        });
     }
 
     void setAnimationHelper() {
