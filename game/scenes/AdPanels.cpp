@@ -20,22 +20,25 @@ namespace {
 
 // The "AD" badge and the word advertisement across the placeholder's top.
 void adHeader(GameObject* panel) {
-    GameObject* badge = widgets::panel(panel, "Badge", Place::corner({0, 1}, {60, -90}, {150, 96}));
+    GameObject* badge = widgets::panel(panel, "Badge", Place::corner({0, 1}, {60, 80}, {150, 96}));
     badge->getComponent<engine::Image>()->setColor(palette::gold);
     widgets::numberText(badge, "BadgeText", Place::fill(), widgets::kNumberSize, palette::textDark)
         ->setText("AD");
-    widgets::titleText(panel, "Title", "ad_placeholder_title", Place::top(86, {640, 110}, 60),
+    widgets::titleText(panel, "Title", "ad_placeholder_title", Place::top(86, {640, 110}),
                        widgets::kHeadingSize, palette::textLight);
 }
 
-// What stands for the video: a dark screen with a big play mark and a line of advertising.
+// What stands for the video: the game's own advertisement, its logo over the sky with a big
+// play mark and a line of advertising.
 void adScreen(GameObject* panel, engine::Vector2 size) {
-    GameObject* screen =
-        widgets::panel(panel, "Screen", Place::at({0, 140}, size), widgets::PanelStyle::Dark);
-    screen->getComponent<engine::Image>()->raycastTarget = false;
-    widgets::picture(screen, "Play", "icons/icon_play", Place::at({0, 140}, {360, 360}));
-    widgets::titleText(screen, "Headline", "ad_placeholder_headline",
-                       Place::at({0, -220}, {size.x - 120, 220}), widgets::kHeadingSize, palette::textLight);
+    GameObject* screen = widgets::panel(panel, "Screen", Place::at({0, 140}, size));
+    auto* face = screen->getComponent<engine::Image>();
+    face->setColor(palette::sky);
+    face->raycastTarget = false;
+    widgets::picture(screen, "Logo", "logo/logo_snorvy_quest", Place::top(70, {size.x - 160, 380}));
+    widgets::picture(screen, "Play", "icons/icon_play", Place::at({0, -40}, {280, 280}));
+    widgets::titleText(screen, "Headline", "ad_placeholder_headline", Place::bottom(70, {size.x - 120, 200}),
+                       widgets::kHeadingSize, palette::textLight);
 }
 
 PanelMover* placeholderPanel(const MenuRoot& root, const char* name) {
@@ -53,13 +56,13 @@ void makeFakeAd(const MenuRoot& root) {
     GameObject* object = placeholderPanel(root, AdNetworkController::fakeEditorAdPanel)->gameObject();
     auto* fake = object->addComponent<FakeEditorAdPanel>();
     adScreen(object, {920, 1080});
-    fake->placementText = widgets::bodyText(object, "Placement", "", Place::at({0, -520}, {920, 70}),
+    fake->placementText = widgets::bodyText(object, "Placement", "", Place::at({0, -490}, {920, 70}),
                                             widgets::kSmallSize, palette::stone);
-    fake->countdownText = widgets::numberText(object, "Countdown", Place::at({0, -640}, {920, 100}),
+    fake->countdownText = widgets::numberText(object, "Countdown", Place::at({0, -590}, {920, 100}),
                                               widgets::kHeadingSize, palette::gold);
     widgets::ButtonParts skip =
         widgets::button(object, "SkipButton", "ad_placeholder_skip", widgets::ButtonColour::Red,
-                        Place::corner({1, 0}, {-60, 90}, {400, widgets::kButtonHeight}),
+                        Place::corner({1, 0}, {60, 90}, {400, widgets::kButtonHeight}),
                         widgets::call(fake, &FakeEditorAdPanel::skipWasPressed, "skipWasPressed"));
     fake->skipButton = skip.object;
 }
@@ -84,15 +87,15 @@ void makeErrorPanel(const MenuRoot& root, std::string_view name, const char* tit
     widgets::Click dismiss{nullptr, "panelDidTap", [holder] {
                                if (AdErrorPanelBase* panel = holder->get()) panel->panelDidTap();
                            }};
-    widgets::TitledPanel parts = widgets::titledPanel(root, std::string(name), titleKey, {900, 760}, dismiss);
+    widgets::TitledPanel parts = widgets::titledPanel(root, std::string(name), titleKey, {900, 900}, dismiss);
     GameObject* object = parts.mover->gameObject();
     auto* panel = object->addComponent<Panel>();
     *holder = panel;
     // A tap anywhere dismisses it.
     auto* anywhere = object->addComponent<engine::Button>();
     anywhere->onClick().addPersistentListener(panel, "panelDidTap", dismiss.action);
-    widgets::picture(parts.body, "Icon", icon, Place::top(30, {150, 150}));
-    widgets::bodyText(parts.body, "Message", messageKey, Place::at({0, -40}, {760, 230}));
+    widgets::picture(parts.body, "Icon", icon, Place::top(20, {150, 150}));
+    widgets::bodyText(parts.body, "Message", messageKey, Place::top(190, {760, 260}));
     widgets::button(parts.body, "OkButton", "ad_error_ok", widgets::ButtonColour::Green,
                     Place::bottom(10, {420, widgets::kButtonHeight}), dismiss);
 }

@@ -1,0 +1,158 @@
+#include "game/scenes/OfferRows.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/Image.h"
+#include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/Text.h"
+#include "foundation/log/TDebug.h"
+#include "game/scenes/widgets/Widgets.h"
+#include "progression/ads/AdFront.h"
+#include "progression/offers/AdOfferTiles.h"
+#include "progression/offers/CoinOfferTiles.h"
+#include "progression/offers/MenuOfferTiles.h"
+#include "progression/offers/NotEnoughCoinsOffers.h"
+#include "progression/offers/SpecialOfferController.h"
+#include "ui/menu/MenuController.h"
+#include "ui/panels/PanelBuilder.h"
+#include "ui/panels/PanelMover.h"
+
+#include <memory>
+
+using engine::GameObject;
+using widgets::ButtonColour;
+using widgets::Place;
+
+namespace offerrows {
+
+namespace {
+
+constexpr float kTileHeight = 200;
+
+struct TileLook {
+    const char* labelKey; // empty: the tile fills its label
+    ButtonColour colour;
+    const char* icon;
+};
+
+// The width of the row the tile goes into, so tiles fill it.
+float rowWidth(GameObject* row) {
+    auto* rect = row != nullptr ? row->getComponent<engine::RectTransform>() : nullptr;
+    const float width = rect != nullptr ? rect->sizeDelta().x : 0;
+    return width > 0 ? width : 800;
+}
+
+template <class Tile> GameObject* makeTile(GameObject* row, const char* name, TileLook look) {
+    auto target = std::make_shared<engine::Handle<Tile>>();
+    widgets::ButtonParts parts =
+        widgets::button(row, name, look.labelKey, look.colour, Place::inLayout({rowWidth(row), kTileHeight}),
+                        {nullptr, "offerWasPressed",
+                         [target] {
+                             if (Tile* tile = target->get()) tile->press();
+                         }},
+                        look.icon);
+    Tile* tile = parts.object->addComponent<Tile>();
+    *target = tile;
+    if constexpr (requires { tile->text; }) tile->text = parts.label;
+    if constexpr (requires { tile->offerButton; }) {
+        tile->offerButton = parts.button;
+        // The price sits at the button's right end.
+        widgets::CounterParts price =
+            widgets::iconCounter(parts.object->findChild("Content"), "Price", "icons/icon_coin",
+                                 Place::corner({1, 0.5f}, {-40, 0}, {200, 104}));
+        price.object->getComponent<engine::RectTransform>()->setPivot({1, 0.5f});
+        tile->coinAmountText = price.number;
+    }
+    if (SpecialOfferController* controller = row->getComponent<SpecialOfferController>())
+        controller->offers.emplace_back(tile);
+    return parts.object;
+}
+
+template <class Tile> void registerTile(const char* name, TileLook look) {
+    engine::Templates::registerTemplate(name, [name, look](GameObject* parent) -> GameObject* {
+        if (parent == nullptr) return nullptr;
+        return makeTile<Tile>(parent, name, look);
+    });
+}
+
+GameObject* findNamed(GameObject* object, std::string_view name) {
+    if (object == nullptr) return nullptr;
+    if (object->name() == name) return object;
+    for (size_t i = 0; i < object->childCount(); ++i)
+        if (GameObject* found = findNamed(object->child(i), name)) return found;
+    return nullptr;
+}
+
+// The row, with its controller; a screen or row that is not there is reported and left alone.
+GameObject* offerRow(const MenuRoot& root, const char* panelName, const char* rowName, int maxOffers) {
+    PanelMover* mover = root.menu != nullptr ? root.menu->panelWithName(panelName) : nullptr;
+    GameObject* row = mover != nullptr ? findNamed(mover->gameObject(), rowName) : nullptr;
+    if (row == nullptr) {
+        TDebug::LogError(std::string("[OfferRows] No offer row ") + rowName + " on " + panelName);
+        return nullptr;
+    }
+    row->addComponent<SpecialOfferController>()->maxOffers = maxOffers;
+    return row;
+}
+
+template <class Tile> Tile* add(GameObject* row, const char* kind) {
+    GameObject* object = engine::instantiate(kind, row);
+    return object != nullptr ? object->getComponent<Tile>() : nullptr;
+}
+
+} // namespace
+
+void registerOfferTileTemplates() {
+    registerTile<SpecialOfferAdCoins>("SpecialOfferAdCoins", {"", ButtonColour::Green, "icons/icon_video"});
+    registerTile<SpecialOfferAdContinue>(
+        "SpecialOfferAdContinue", {"special_offer_continue_ad", ButtonColour::Green, "icons/icon_video"});
+    registerTile<SpecialOfferCoinsContinue>(
+        "SpecialOfferCoinsContinue", {"special_offer_continue_coins", ButtonColour::Gold, "icons/icon_play"});
+    registerTile<SpecialOfferCoinShop>("SpecialOfferCoinShop",
+                                       {"special_offer_shop", ButtonColour::Blue, "icons/icon_shop"});
+    registerTile<SpecialOfferCoinsUntilUnlock>("SpecialOfferCoinsUntilUnlock",
+                                               {"", ButtonColour::Purple, "icons/icon_coin"});
+    registerTile<SpecialOfferDoUnlock>(
+        "SpecialOfferDoUnlock", {"special_offer_prize_machine", ButtonColour::Purple, "icons/icon_gift"});
+    registerTile<SpecialOfferDailyReward>(
+        "SpecialOfferDailyReward", {"special_offer_daily_reward", ButtonColour::Gold, "icons/icon_gift"});
+    registerTile<SpecialOfferFacebook>("SpecialOfferFacebook",
+                                       {"special_offer_facebook", ButtonColour::Blue, "icons/icon_heart"});
+    registerTile<SpecialOfferFreeStuff>("SpecialOfferFreeStuff",
+                                        {"", ButtonColour::Green, "icons/icon_potion_strength"});
+    registerTile<SpecialOfferGoToWilds>("SpecialOfferGoToWilds",
+                                        {"special_offer_wilds", ButtonColour::Green, "icons/icon_map"});
+    registerTile<SpecialOfferOpenURL>("SpecialOfferOpenURL",
+                                      {"special_offer_other_game", ButtonColour::Purple, "icons/icon_star"});
+    registerTile<SpecialOfferRateUs>("SpecialOfferRateUs", {"", ButtonColour::Gold, "icons/icon_star"});
+}
+
+void fill(const MenuRoot& root) {
+    registerOfferTileTemplates();
+    if (GameObject* row = offerRow(root, "ContinuePanel", "ContinueOffers", 2)) {
+        // Both ways to continue show every time, whichever was shown last.
+        row->getComponent<SpecialOfferController>()->dontShowSameOfferTwice = false;
+        add<SpecialOfferAdContinue>(row, "SpecialOfferAdContinue");
+        add<SpecialOfferCoinsContinue>(row, "SpecialOfferCoinsContinue");
+    }
+    // The game over screen has its own shop and play buttons: its offers are the other ways on.
+    if (GameObject* row = offerRow(root, "GameOverPanel", "GameOverOffers", 1)) {
+        if (auto* coins = add<SpecialOfferAdCoins>(row, "SpecialOfferAdCoins"))
+            coins->adPlacement = AdPlacements::freeCoinsGameOver;
+        add<SpecialOfferFreeStuff>(row, "SpecialOfferFreeStuff");
+        add<SpecialOfferDailyReward>(row, "SpecialOfferDailyReward");
+        add<SpecialOfferDoUnlock>(row, "SpecialOfferDoUnlock");
+        add<SpecialOfferFacebook>(row, "SpecialOfferFacebook");
+        add<SpecialOfferRateUs>(row, "SpecialOfferRateUs");
+        add<SpecialOfferCoinsUntilUnlock>(row, "SpecialOfferCoinsUntilUnlock");
+    }
+    if (GameObject* row = offerRow(root, "NotEnoughCoinsPanel", "NotEnoughCoinsOffers", 3)) {
+        add<SpecialOfferAdCoins>(row, "SpecialOfferAdCoins");
+        add<SpecialOfferCoinShop>(row, "SpecialOfferCoinShop");
+        add<SpecialOfferGoToWilds>(row, "SpecialOfferGoToWilds");
+        root.menu->panelWithName("NotEnoughCoinsPanel")->gameObject()->addComponent<NotEnoughCoinsOffers>();
+    }
+}
+
+} // namespace offerrows
