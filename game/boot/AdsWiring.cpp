@@ -4,9 +4,11 @@
 #include "gameplay/session/SessionHooks.h"
 #include "progression/ads/AdFront.h"
 #include "progression/offers/OfferHooks.h"
+#include "progression/screens/ScreenHooks.h"
 #include "services/ads/AdNetworkController.h"
 #include "services/analytics/SnorvyQuestAnalyticsController.h"
 #include "services/ios/TiOSBridges.h"
+#include "services/social/FacebookWrapper.h"
 
 void wireAdServices() {
     // A start of the game starts a fresh ad front, as a fresh process would.
@@ -32,6 +34,8 @@ void wireAdServices() {
             analytics->logEventPostAdAction(placement);
     };
     OfferHooks& offers = OfferHooks::current();
+    offers.isFacebookLoggedIn = [] { return FacebookWrapper::isLoggedIn(); };
+    offers.showFacebookUI = [](std::string_view returnUI) { FacebookWrapper::showFacebookUI(returnUI); };
     offers.canRequestAppStoreReview = [] { return TiOSUtilities::canRequestAppStoreReview(); };
     offers.logEventCurrencySpentCoins = [](int amount, std::string_view itemID) {
         if (auto* analytics = SnorvyQuestAnalyticsController::instance())
@@ -44,6 +48,11 @@ void wireAdServices() {
     offers.logEventTarvelGameClicked = [](std::string_view gameName, std::string_view location) {
         if (auto* analytics = SnorvyQuestAnalyticsController::instance())
             analytics->logEventTarvelGameClicked(gameName, location);
+    };
+    // The credits list the player's A/B groups.
+    ScreenHooks::current().allTestValues = [] {
+        SnorvyQuestAnalyticsController* analytics = SnorvyQuestAnalyticsController::instance();
+        return analytics != nullptr ? analytics->allTestValues() : std::string();
     };
     // The music holds back while another app's music plays (only iOS can say so).
     SoundPlatformHooks::setOtherMusicQuery([] { return TiOSUtilities::isIosMusicPlaying(); });

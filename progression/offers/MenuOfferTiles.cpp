@@ -5,6 +5,7 @@
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/offers/OfferHooks.h"
 #include "progression/offers/OfferLabel.h"
+#include "progression/screens/LevelSelectPanel.h"
 #include "state/clock/TimeController.h"
 #include "state/store/GameStateController.h"
 #include "ui/menu/MenuController.h"
@@ -34,7 +35,7 @@ void SpecialOfferDailyReward::offerWasPressed() {
 }
 
 void SpecialOfferGoToWilds::offerWasPressed() {
-    if (hooks().levelUnlockCount.callOr(0) < 2) {
+    if (LevelSelectPanel::LevelUnlockCount() < 2) {
         if (PlaytimeOverseer* overseer = PlaytimeOverseer::instance())
             overseer->startNewSession(overseer->generateWildsQuest(1), true);
         MenuController::switchMainGroup("GameView");

@@ -1,9 +1,9 @@
 #pragma once
 // What the offer tiles ask of parts of the game they may not link, or that are built elsewhere:
-// Facebook, the rate-me prompt, the daily reward, the level list, the platform's review prompt,
-// the system browser and the analytics events of the tiles. game/ installs them at boot; an
-// unset hook answers neutrally (not logged in, nothing to collect, no review prompt, one camp
-// unlocked) and the tiles that need it keep out of the draw.
+// Facebook, the rate-me prompt, the daily reward, the platform's review prompt, the system
+// browser and the analytics events of the tiles. game/ installs them at boot; an unset hook
+// answers neutrally (not logged in, nothing to collect, no review prompt) and the tiles that need
+// it keep out of the draw.
 
 #include "foundation/hooks/Hook.h"
 
@@ -16,7 +16,6 @@ struct OfferHooks {
     Hook<void()> rateMeUserAgreedToRate{"OfferHooks.rateMeUserAgreedToRate"};
     Hook<void()> rateMeShowRateMeSite{"OfferHooks.rateMeShowRateMeSite"};
     Hook<bool()> hasDailyRewardToCollect{"OfferHooks.hasDailyRewardToCollect"};
-    Hook<int()> levelUnlockCount{"OfferHooks.levelUnlockCount"};
     Hook<bool()> canRequestAppStoreReview{"OfferHooks.canRequestAppStoreReview"};
     Hook<void(std::string_view address)> openURL{"OfferHooks.openURL"};
 

@@ -15,6 +15,7 @@
 #include "progression/offers/NotEnoughCoinsOffers.h"
 #include "progression/offers/OfferHooks.h"
 #include "progression/offers/SpecialOfferController.h"
+#include "progression/screens/LevelSelectPanel.h"
 #include "progression/screens/NotEnoughCoinsPanel.h"
 #include "state/clock/TimeController.h"
 #include "tests/state/StateFixture.h"
@@ -63,7 +64,6 @@ protected:
         hooks.logEventCurrencySpentCoins = [this](int amount, std::string_view item) {
             events.push_back("spent " + std::to_string(amount) + " " + std::string(item));
         };
-        hooks.levelUnlockCount = [this] { return campsUnlocked; };
         hooks.hasDailyRewardToCollect = [] { return true; };
         NotificationServer::instance().addObserver(row, "SessionDidContinue", [this] { ++continues; });
     }
@@ -98,7 +98,6 @@ protected:
     engine::GameObject* row = nullptr;
     SpecialOfferController* controller = nullptr;
     bool videoAvailable = true;
-    int campsUnlocked = 1;
     int continues = 0;
     std::vector<std::string> videoRequests;
     std::vector<std::string> events;
@@ -291,7 +290,7 @@ TEST_F(SpecialOffersTest, TheWildsTileStartsLevelOneUntilTwoCampsAreOpen) {
     EXPECT_EQ(overseer->currentLevel(), 1);
     EXPECT_EQ(MenuController::mainGroup(), "GameView");
 
-    campsUnlocked = 2;
+    LevelSelectPanel::UnlockLevel(11);
     wilds->showOffer(true);
     wilds->press();
     settle();

@@ -8,13 +8,6 @@ namespace testsupport {
 
 const std::vector<std::string>& stillMissingHooks() {
     static const std::vector<std::string> names = {
-        // The offer tiles' other sides: Facebook, the rate-me prompt, the daily reward, the level
-        // list and the system browser.
-        "OfferHooks.isFacebookLoggedIn",
-        "OfferHooks.levelUnlockCount",
-        "OfferHooks.showFacebookUI",
-        // The credits' test groups.
-        "ScreenHooks.allTestValues",
         // Ads, rate-me, leaderboards, sharing and the social network.
         "GuildScreenHooks.screenShot",
     };
