@@ -19,6 +19,7 @@
 #include "ui/localisation/LocalizationController.h"
 #include "ui/menu/MenuController.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -263,10 +264,17 @@ void GameViewPanel::CriticalHit(const std::any& note) {
         const engine::Vector3 v = camera->worldToViewportPoint(target->transform()->position());
         const engine::Rect r = canvas->rect();
         const float w = r.width, h = r.height;
-        if (auto* rect = animator->gameObject()->getComponent<engine::RectTransform>())
-            rect->setAnchoredPosition({v.x * w - w / 2, v.y * h - h / 2 + criticalHitLift});
+        float x = v.x * w - w / 2;
+        auto* rect = animator->gameObject()->getComponent<engine::RectTransform>();
+        // Near an edge of the screen the text is kept whole on it.
+        if (rect) {
+            const float room = std::max(0.0f, (w - rect->rect().width) / 2);
+            x = std::clamp(x, -room, room);
+        }
+        if (rect)
+            rect->setAnchoredPosition({x, v.y * h - h / 2 + criticalHitLift});
         else
-            animator->transform()->setLocalPosition({v.x * w - w / 2, v.y * h - h / 2 + criticalHitLift, 0});
+            animator->transform()->setLocalPosition({x, v.y * h - h / 2 + criticalHitLift, 0});
     }
     if (engine::Text* text = criticalHitText.get()) {
         std::string line = LocalizationController::stringForKey("critical_hit");

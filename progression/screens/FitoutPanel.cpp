@@ -19,6 +19,7 @@
 FitoutPanel::FitoutPanel() {
     handle("panelWillMoveIn", &FitoutPanel::panelWillMoveIn);
     handle("panelDidMoveIn", &FitoutPanel::panelDidMoveIn);
+    handle("panelAlreadyIn", &FitoutPanel::panelAlreadyIn);
 }
 
 void FitoutPanel::panelWillMoveIn() {

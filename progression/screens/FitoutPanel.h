@@ -27,6 +27,8 @@ public:
 
     void panelWillMoveIn();
     void panelDidMoveIn();
+    // Shown again while it stayed on screen under one of its popups: presses count again.
+    void panelAlreadyIn() { buttonWasPressed_ = false; }
     void avatarSelectButtonWasPressed();
     void questGuildButtonWasPressed();
     void wildsButtonWasPressed();

@@ -15,10 +15,19 @@ namespace sessiontest {
 
 class FakePuzzle : public SessionPuzzle {
 public:
-    int starts = 0, continues = 0, shieldsApplied = 0, shieldsHidden = 0, ghostTaps = 0;
-    void StartGameplay(bool, bool) override { ++starts; }
+    int starts = 0, continues = 0, shieldsApplied = 0, shieldsHidden = 0, ghostTaps = 0, strength = 0,
+        ice = 0;
+    bool paused = false;
+    void StartGameplay(bool, bool resetEffects) override {
+        ++starts;
+        if (resetEffects) ice = 0;
+    }
     void Continue() override { ++continues; }
     void ApplyShieldSpecial() override { ++shieldsApplied; }
+    void ApplyStrengthSpecial() override { ++strength; }
+    void ApplyIceSpecial() override { ++ice; }
+    void setPaused(bool p) override { paused = p; }
+    bool isIcy() const override { return ice > 0; }
     void hidePaddleShield() override { ++shieldsHidden; }
     void GhostTap() override { ++ghostTaps; }
 };

@@ -244,3 +244,38 @@ TEST_F(PuzzleTest, TooShortSplineIsNotReadPastItsPoints) {
 }
 
 } // namespace
+
+namespace {
+
+using puzzletest::PuzzleTest;
+
+TEST_F(PuzzleTest, EnteringTheWindowIsAnnouncedOnceAndAStrikeThenHits) {
+    boot();
+    int entries = 0;
+    NotificationServer::instance().addObserver(observer, "TestOMaticTargetEntered",
+                                               Notification::SimpleAction([&] {
+                                                   ++entries;
+                                                   EXPECT_TRUE(puzzle->insideTarget());
+                                                   puzzle->GhostTap();
+                                               }));
+    tap();
+    // Three targets in a row, each struck the moment the paddle comes into its window.
+    ASSERT_TRUE(stepUntil([&] { return postCount("HitTarget") >= 3 || puzzle->missed(); }));
+    EXPECT_FALSE(puzzle->missed());
+    EXPECT_EQ(entries, postCount("HitTarget"));
+    EXPECT_EQ(postCount("MissedTarget"), 0);
+}
+
+TEST_F(PuzzleTest, NothingButTheEntryIntoTheWindowIsAnnounced) {
+    boot();
+    int entries = 0;
+    NotificationServer::instance().addObserver(observer, "TestOMaticTargetEntered",
+                                               Notification::SimpleAction([&] { ++entries; }));
+    step(30);
+    EXPECT_EQ(entries, 0) << "no announcement while the paddle waits";
+    tap();
+    ASSERT_TRUE(stepUntil([&] { return puzzle->missed(); }));
+    EXPECT_EQ(entries, 1) << "one entry, then the paddle passed through and missed";
+}
+
+} // namespace

@@ -23,14 +23,15 @@ constexpr const char* kLevelRow = "LevelSelectRow";
 GameObject* levelRow(GameObject* parent) {
     GameObject* row = widgets::panel(parent, kLevelRow, Place::inLayout({0, 230}), widgets::PanelStyle::Card);
     auto* display = row->addComponent<LevelSelectDisplay>();
-    widgets::picture(row, "Campfire", "icons/icon_campfire", Place::corner({0, 0.5f}, {30, -60}, {130, 130}));
-    display->CampfireText = widgets::titleText(row, "CampfireText", {}, Place::corner({0, 1}, {190, 34}, {380, 90}),
-                                               widgets::kHeadingSize);
-    display->LevelText = widgets::bodyText(row, "LevelText", {}, Place::corner({0, 0}, {190, 34}, {380, 70}),
-                                           widgets::kBodySize, palette::textSecondary, engine::TextAnchor::MiddleLeft);
+    widgets::picture(row, "Campfire", "icons/icon_campfire", Place::corner({0, 0.5f}, {30, 0}, {130, 130}));
+    display->CampfireText = widgets::titleText(
+        row, "CampfireText", {}, Place::corner({0, 1}, {190, 34}, {380, 90}), widgets::kHeadingSize);
+    display->LevelText =
+        widgets::bodyText(row, "LevelText", {}, Place::corner({0, 0}, {190, 34}, {380, 70}),
+                          widgets::kBodySize, palette::textSecondary, engine::TextAnchor::MiddleLeft);
     display->CampfireText->alignment = engine::TextAnchor::MiddleLeft;
     widgets::button(row, "PlayButton", "level_select_play", widgets::ButtonColour::Green,
-                    Place::corner({1, 0.5f}, {30, -100}, {260, widgets::kButtonHeight}),
+                    Place::corner({1, 0.5f}, {30, 0}, {300, widgets::kButtonHeight}),
                     widgets::call(display, &LevelSelectDisplay::PlayButtonWasPressed, "PlayButtonWasPressed"),
                     "icons/icon_play");
     return row;

@@ -42,29 +42,30 @@ struct SwitchRow {
     GameObject* row;
     GameObject* on;
     GameObject* off;
-    engine::Image* icon;
 };
 
 SwitchRow switchRow(GameObject* list, const char* name, const char* labelKey, const char* iconOn,
                     const char* iconOff) {
     SwitchRow parts;
     parts.row = widgets::panel(list, name, Place::inLayout({0, kRowHeight}), widgets::PanelStyle::Card);
-    parts.on = widgets::box(parts.row, "On", Place::corner({0, 0.5f}, {30, -60}, {120, 120}));
-    widgets::picture(parts.on, "Icon", iconOn, Place::fill());
-    parts.off = widgets::box(parts.row, "Off", Place::corner({0, 0.5f}, {30, -60}, {120, 120}));
-    widgets::picture(parts.off, "Icon", iconOff, Place::fill());
-    engine::Text* label = widgets::titleText(parts.row, "Label", labelKey, Place::corner({0, 0.5f}, {180, -50}, {460, 100}),
-                                             widgets::kHeadingSize - 6);
+    engine::Text* label =
+        widgets::titleText(parts.row, "Label", labelKey, Place::corner({0, 0.5f}, {180, 0}, {520, 100}),
+                           widgets::kHeadingSize - 6);
     label->alignment = engine::TextAnchor::MiddleLeft;
-    // The state on the right: a check while on.
-    GameObject* check = widgets::box(parts.on, "Check", Place::corner({0, 0.5f}, {760, -48}, {96, 96}));
-    widgets::picture(check, "Icon", "icons/icon_check", Place::fill());
-    GameObject* cross = widgets::box(parts.off, "Cross", Place::corner({0, 0.5f}, {760, -48}, {96, 96}));
-    widgets::picture(cross, "Icon", "icons/icon_close", Place::fill());
+    // Each state is the switch's icon on the left and its mark on the right: a tick while on.
+    auto state = [&](const char* stateName, const char* icon, const char* mark) {
+        GameObject* look = widgets::box(parts.row, stateName, Place::fill());
+        widgets::picture(look, "Icon", icon, Place::corner({0, 0.5f}, {40, 0}, {116, 116}));
+        widgets::picture(look, "Mark", mark, Place::corner({1, 0.5f}, {44, 0}, {100, 100}));
+        return look;
+    };
+    parts.on = state("On", iconOn, "icons/icon_check");
+    parts.off = state("Off", iconOff, "icons/icon_close");
     return parts;
 }
 
-template <class Switch> void pressable(GameObject* row, Switch* target, void (Switch::*press)(), const char* name) {
+template <class Switch>
+void pressable(GameObject* row, Switch* target, void (Switch::*press)(), const char* name) {
     auto* button = row->addComponent<engine::Button>();
     button->transition = engine::SelectableTransition::None;
     widgets::Click click = widgets::call(target, press, name);
@@ -72,7 +73,8 @@ template <class Switch> void pressable(GameObject* row, Switch* target, void (Sw
 }
 
 void languageRow(GameObject* list) {
-    GameObject* row = widgets::panel(list, "Language", Place::inLayout({0, kRowHeight + 60}), widgets::PanelStyle::Card);
+    GameObject* row =
+        widgets::panel(list, "Language", Place::inLayout({0, kRowHeight + 60}), widgets::PanelStyle::Card);
     widgets::picture(row, "Icon", "icons/icon_language", Place::corner({0, 1}, {30, 30}, {90, 90}));
     engine::Text* label =
         widgets::titleText(row, "Label", "options_language", Place::corner({0, 1}, {150, 30}, {500, 90}),
@@ -81,14 +83,16 @@ void languageRow(GameObject* list) {
     GameObject* choices = widgets::row(row, "Choices", Place::bottom(24, {800, 130}), 20);
     // Each language is named in its own words.
     const std::pair<Language, const char*> languages[] = {
-        {Language::English, "English"}, {Language::French, "Fran\u00e7ais"}, {Language::Arabic, "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"}};
+        {Language::English, "English"},
+        {Language::French, "Fran\u00e7ais"},
+        {Language::Arabic, "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"}};
     for (const auto& [language, name] : languages) {
         GameObject* holder = widgets::box(choices, name, Place::inLayout({250, 130}));
         auto* trigger = holder->addComponent<ChangeLanguageTrigger>();
         trigger->language = language;
-        widgets::ButtonParts b =
-            widgets::button(holder, "Button", {}, widgets::ButtonColour::Blue, Place::fill(),
-                            widgets::call(trigger, &ChangeLanguageTrigger::changeMyLanguage, "changeMyLanguage"));
+        widgets::ButtonParts b = widgets::button(
+            holder, "Button", {}, widgets::ButtonColour::Blue, Place::fill(),
+            widgets::call(trigger, &ChangeLanguageTrigger::changeMyLanguage, "changeMyLanguage"));
         b.label->setText(name);
         b.label->fontSize = widgets::kBodySize;
         b.label->resizeTextMaxSize = widgets::kBodySize;
@@ -98,30 +102,35 @@ void languageRow(GameObject* list) {
 } // namespace
 
 void buildOptionsScreen(const MenuRoot& root) {
-    widgets::TitledPanel screen = widgets::titledPanel(root, OptionsPanel::panelName, "options_title", {980, 1680},
-                                                       {nullptr, "", [] { MenuController::returnToCallingPanel(); }});
+    widgets::TitledPanel screen =
+        widgets::titledPanel(root, OptionsPanel::panelName, "options_title", {980, 1680},
+                             {nullptr, "", [] { MenuController::returnToCallingPanel(); }});
     auto* options = screen.mover->gameObject()->addComponent<OptionsPanel>();
-    GameObject* list = widgets::column(screen.body, "Rows", Place::fill(), 22, engine::TextAnchor::UpperCenter);
+    GameObject* list =
+        widgets::column(screen.body, "Rows", Place::fill(), 22, engine::TextAnchor::UpperCenter);
     if (auto* group = list->getComponent<engine::VerticalLayoutGroup>()) {
         group->childForceExpandWidth = true;
         group->childControlWidth = true;
     }
 
-    SwitchRow sound = switchRow(list, "Sound", "options_sound", "icons/icon_sound_on", "icons/icon_sound_off");
+    SwitchRow sound =
+        switchRow(list, "Sound", "options_sound", "icons/icon_sound_on", "icons/icon_sound_off");
     auto* soundButton = sound.row->addComponent<SoundButton>();
     soundButton->soundIsOn = sound.on;
     soundButton->soundIsOff = sound.off;
     pressable(sound.row, soundButton, &SoundButton::buttonWasPressed, "buttonWasPressed");
     widgets::enableOnArrival(soundButton);
 
-    SwitchRow music = switchRow(list, "Music", "options_music", "icons/icon_music_on", "icons/icon_music_off");
+    SwitchRow music =
+        switchRow(list, "Music", "options_music", "icons/icon_music_on", "icons/icon_music_off");
     auto* musicButton = music.row->addComponent<MusicButton>();
     musicButton->musicIsOn = music.on;
     musicButton->musicIsOff = music.off;
     pressable(music.row, musicButton, &MusicButton::buttonWasPressed, "buttonWasPressed");
     widgets::enableOnArrival(musicButton);
 
-    SwitchRow shake = switchRow(list, "Shake", "options_shake", "icons/icon_camera_shake", "icons/icon_camera_shake");
+    SwitchRow shake =
+        switchRow(list, "Shake", "options_shake", "icons/icon_camera_shake", "icons/icon_camera_shake");
     auto* shakeButton = shake.row->addComponent<ShakeButton>();
     shakeButton->shakeIsOn = shake.on;
     shakeButton->shakeIsOff = shake.off;
@@ -135,7 +144,8 @@ void buildOptionsScreen(const MenuRoot& root) {
         Place::inLayout({620, widgets::kButtonHeight}),
         widgets::call(options, &OptionsPanel::achievementButtonWasPressed, "achievementButtonWasPressed"),
         "icons/icon_trophy");
-    GameObject* badge = widgets::box(achievements.object, "Badge", Place::corner({1, 1}, {-20, -20}, {80, 80}));
+    GameObject* badge =
+        widgets::box(achievements.object, "Badge", Place::corner({1, 1}, {-20, -20}, {80, 80}));
     widgets::picture(badge, "Icon", "icons/icon_star", Place::fill());
     options->achievementBadge = badge;
     widgets::button(buttons, "CreditsButton", "options_credits", widgets::ButtonColour::Purple,

@@ -4,7 +4,9 @@
 
 struct MenuRoot;
 
-void buildTitleScreen(const MenuRoot& root);
+class PanelMover;
+
+PanelMover* buildTitleScreen(const MenuRoot& root);
 void buildGameViewScreen(const MenuRoot& root);
 void buildPotionTutorialScreen(const MenuRoot& root);
 void buildLevelSelectScreen(const MenuRoot& root);

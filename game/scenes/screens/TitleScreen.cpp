@@ -114,7 +114,7 @@ void buildCarousel(GameObject* group, FitoutPanel* title) {
 
 } // namespace
 
-void buildTitleScreen(const MenuRoot& root) {
+PanelMover* buildTitleScreen(const MenuRoot& root) {
     engine::Templates::registerTemplate(kBodyPage, [](GameObject* parent) { return bodyPage(parent); });
 
     PanelMover* mover = widgets::screenPanel(root, FitoutPanel::panelName);
@@ -147,6 +147,8 @@ void buildTitleScreen(const MenuRoot& root) {
     auto* pulse = play.object->addComponent<Pulsate>();
     pulse->pulsateOnStart = false;
     pulse->speed = 1.2f;
+    pulse->scaleMagnitude = eased({{0, 1}, {0.5f, 1.05f}, {1, 1}});
+    pulse->scaleMagnitude.postWrapMode = engine::WrapMode::Loop;
     title->playButton = pulse;
     widgets::button(menu, "WildsButton", "title_wilds", widgets::ButtonColour::Blue,
                     Place::bottom(190, {640, widgets::kButtonHeight}),
@@ -168,4 +170,5 @@ void buildTitleScreen(const MenuRoot& root) {
     pop->targetTransform = choose->transform();
     pop->scaleAll = eased({{0, 0.85f}, {0.4f, 1.03f}, {0.6f, 1}});
     choose->setActive(false);
+    return mover;
 }

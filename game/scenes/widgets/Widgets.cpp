@@ -15,6 +15,7 @@
 #include "game/scenes/widgets/ButtonFace.h"
 #include "game/scenes/widgets/EnableOnMoveIn.h"
 #include "progression/awards/AwardPanels.h"
+#include "ui/localisation/LocalizationController.h"
 #include "ui/menu/MenuController.h"
 #include "ui/panels/PanelBuilder.h"
 #include "ui/panels/PanelHelper.h"
@@ -268,8 +269,9 @@ void localise(engine::Text* t, std::string_view key) {
     auto* localised = object->getComponent<LocalizedUIText>();
     if (!localised) {
         localised = object->addComponent<LocalizedUIText>();
-        // Filled when its panel moves in: at build time no language is loaded yet.
-        localised->setEnabled(false);
+        // Built with the scenes, before any language has loaded, it waits for its panel to move
+        // in; built later (a list row made on arrival), it fills itself at once.
+        localised->setEnabled(LocalizationController::keyExists(key));
     }
     localised->key = std::string(key);
     localised->myText = t;

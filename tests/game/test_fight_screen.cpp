@@ -1,0 +1,198 @@
+// The fight on the game's real scenes: the track takes every tap the HUD leaves it, the window
+// has the width its tuning gives on every shipped layout, the potion bar follows the stock, a
+// critical hit shows its burst, and a returning player's title, level list and options.
+
+#include "engine/core/Mathf.h"
+#include "engine/core/render/Camera.h"
+#include "engine/core/ui/EventSystem.h"
+#include "engine/core/ui/Text.h"
+#include "foundation/bus/NotificationServer.h"
+#include "foundation/config/EnvironmentController.h"
+#include "gameplay/avatar/AvatarController.h"
+#include "gameplay/hud/GameViewPanel.h"
+#include "gameplay/puzzle/Puzzle.h"
+#include "gameplay/session/PlaytimeOverseer.h"
+#include "state/tutorial/TutorialProgress.h"
+#include "tests/support/RealScenes.h"
+#include "ui/menu/MenuController.h"
+
+#include <algorithm>
+#include <cmath>
+
+using testsupport::RealScenes;
+using testsupport::RealSceneTest;
+
+namespace {
+
+class FightScreenTest : public RealSceneTest {
+protected:
+    static Puzzle* livePuzzle() {
+        for (Puzzle* p : engine::findObjectsOfType<Puzzle>())
+            if (p->gameObject()->activeInHierarchy()) return p;
+        return nullptr;
+    }
+    static engine::Vector2 onScreen(const BezierSpline& spline, float t) {
+        const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint(spline.GetPoint(t));
+        return {s.x, s.y};
+    }
+
+    // A new player who picked the knight; the first dummy is ready.
+    void intoTheTraining() {
+        boot();
+        step(90);
+        press("ChooseButton");
+        step(120);
+        ASSERT_NE(livePuzzle(), nullptr);
+    }
+
+    // A player past the training who knows every potion, standing in a wilds fight.
+    void intoAWildsFight(int level) {
+        boot();
+        for (TutorialStep done :
+             {TutorialStep::CharacterSelect, TutorialStep::TargetDummy1, TutorialStep::TargetDummy2,
+              TutorialStep::TargetDummy3, TutorialStep::FirstQuest, TutorialStep::SpecialStrength,
+              TutorialStep::SpecialShield, TutorialStep::SpecialLightning, TutorialStep::SpecialIce})
+            TutorialProgress::CompleteTutorialStep(done);
+        AvatarController* avatars = AvatarController::instance();
+        avatars->unlockAvatarBody("hero_mage_1", 1);
+        AvatarController::setCurrentAvatarBody("hero_mage_1", true);
+        PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
+        overseer->startNewSession(overseer->generateWildsQuest(level), true);
+        MenuController::switchMainGroup("GameView");
+        MenuController::clearToMain();
+        step(150);
+        ASSERT_NE(livePuzzle(), nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(FightScreenTest, NothingOfTheHudLiesOverTheTrackSoATapThereStartsThePaddle) {
+    intoTheTraining();
+    Puzzle* puzzle = livePuzzle();
+    const auto* events = engine::EventSystem::current();
+    for (float t = 0.02f; t < 0.99f; t += 0.02f)
+        EXPECT_TRUE(events->raycastAll(onScreen(*puzzle->spline.get(), t)).empty())
+            << "the interface covers t = " << t;
+    // The tutorial card is up; a tap on the track itself still reaches the puzzle.
+    const engine::Vector2 top = onScreen(*puzzle->spline.get(), 0.5f);
+    tap(top.x, top.y);
+    EXPECT_TRUE(puzzle->started());
+    EXPECT_TRUE(notified("PlayerStartedLevel"));
+}
+
+TEST_F(FightScreenTest, TheWindowHasItsTunedWidthOnEveryShippedLayout) {
+    intoTheTraining();
+    PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
+    const float level0 = EnvironmentController::floatForKey("target hit area at equipment level 0");
+    const float perLevel = EnvironmentController::floatForKey("target hit area increase per equipment level");
+    const engine::AnimationCurve scaling =
+        *EnvironmentController::animationCurveForKey("target hit area scaling for enemy level");
+    const float area =
+        (level0 + static_cast<float>(AvatarController::getCurrentAvatarTotalPartLevel()) * perLevel) *
+        scaling.evaluate(static_cast<float>(overseer->currentLevel()));
+    int layouts = 0;
+    for (Puzzle* puzzle : engine::findObjectsOfType<Puzzle>(true)) {
+        SCOPED_TRACE(puzzle->gameObject()->name());
+        ++layouts;
+        // Shipped layouts are unscaled, so the track's measured length is its length in the world.
+        const engine::Vector3 scale = puzzle->spline->transform()->lossyScale();
+        EXPECT_EQ(scale.x, 1.0f);
+        EXPECT_EQ(scale.y, 1.0f);
+        puzzle->gameObject()->setActive(true);
+        puzzle->StartGameplay(true, true);
+        // Ten world units of window per unit of area on each side of the target, wherever the
+        // target lies on the track.
+        const float half = (puzzle->partialSplineEnd() - puzzle->partialSplineStart()) / 2;
+        for (float target = 0.15f; target < 0.9f; target += 0.1f) {
+            float along = 0;
+            for (int i = 0; i < 100; ++i) {
+                const float a = target - half + 2 * half * static_cast<float>(i) / 100;
+                const float b = target - half + 2 * half * static_cast<float>(i + 1) / 100;
+                along += (puzzle->spline->GetPoint(b) - puzzle->spline->GetPoint(a)).magnitude();
+            }
+            EXPECT_NEAR(along, 2 * 10 * area, 0.12f * 2 * 10 * area) << "target at " << target;
+        }
+        puzzle->gameObject()->setActive(puzzle == livePuzzle());
+    }
+    EXPECT_GE(layouts, 2);
+}
+
+TEST_F(FightScreenTest, PotionButtonsFollowTheStockAndAnEmptyOneOpensTheShop) {
+    intoAWildsFight(6);
+    PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
+    engine::GameObject* strength = find("PotionStrength");
+    ASSERT_NE(strength, nullptr) << "the potion bar is up once the potions are known";
+    auto count = [&] {
+        return strength->findChild("Content")->findChild("Count")->getComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(count(), "x0");
+    overseer->updateSpecialStrengthCount(3);
+    step();
+    EXPECT_EQ(count(), "x3") << "a count that changes while the bar is shown is redrawn";
+
+    // No lightning: the press opens the shop and leaves the HUD's buttons working.
+    press("PotionLightning");
+    step(40);
+    const std::vector<std::string> groups = MenuController::allUIGroupIDs();
+    if (std::find(groups.begin(), groups.end(), "ShopPanel") != groups.end())
+        EXPECT_TRUE(MenuController::panelIsShowing("ShopPanel"));
+    else
+        expectErrorLine("Cannot find group with name: ShopPanel");
+    GameViewPanel* hud = engine::findObjectOfType<GameViewPanel>(true);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(hud->buttonWasPressed());
+    EXPECT_TRUE(hud->isComingBackFromShop());
+}
+
+TEST_F(FightScreenTest, ACriticalHitShowsItsBurstAndItsText) {
+    intoAWildsFight(6);
+    PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
+    Puzzle* puzzle = livePuzzle();
+    overseer->tapOMatic();
+    bool struck = false;
+    for (int i = 0; i < 600 && !struck; ++i) {
+        step();
+        puzzle = livePuzzle();
+        if (puzzle && puzzle->started() &&
+            std::fabs(puzzle->currentPaddlePoint() - puzzle->currentTargetPoint()) <
+                puzzle->targetAreaForCriticalHit() * 0.5f) {
+            overseer->tapOMatic();
+            struck = true;
+        }
+    }
+    ASSERT_TRUE(struck);
+    EXPECT_TRUE(notified("CriticalHit"));
+    step(9);
+    expectGolden("fight_critical_hit_en");
+}
+
+TEST_F(FightScreenTest, AReturningPlayerSeesTheTitleMenuAndTheLevelList) {
+    boot();
+    for (TutorialStep done : {TutorialStep::CharacterSelect, TutorialStep::TargetDummy1,
+                              TutorialStep::TargetDummy2, TutorialStep::TargetDummy3})
+        TutorialProgress::CompleteTutorialStep(done);
+    AvatarController::instance()->unlockAvatarBody("hero_viking_1", 1);
+    AvatarController::setCurrentAvatarBody("hero_viking_1", true);
+    AvatarController::setCurrentAvatarHat("hat_viking", true);
+    step(60);
+    restart();
+    step(90);
+    EXPECT_TRUE(MenuController::panelIsShowing("FitoutPanel"));
+    EXPECT_EQ(find("ChooseButton"), nullptr);
+    ASSERT_NE(find("PlayButton"), nullptr);
+    expectGolden("title_returning_player_en");
+
+    press("WildsButton");
+    step(40);
+    EXPECT_TRUE(MenuController::panelIsShowing("LevelSelectPanel"));
+    expectGolden("level_select_en");
+    press("CloseButton");
+    step(40);
+    EXPECT_TRUE(MenuController::panelIsShowing("FitoutPanel"));
+
+    press("OptionsButton");
+    step(40);
+    EXPECT_TRUE(MenuController::panelIsShowing("OptionsMenu"));
+    expectGolden("options_en");
+}
