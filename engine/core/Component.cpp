@@ -28,6 +28,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (gameObject_ != nullptr) gameObject_->hierarchyChanged();
     Engine* e = Engine::current();
     if (e == nullptr || gameObject_ == nullptr || e->constructing() || !gameObject_->activeInHierarchy())
         return;

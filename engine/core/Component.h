@@ -19,6 +19,7 @@
 #include "engine/core/Routine.h"
 
 #include <any>
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -82,6 +83,9 @@ public:
     template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* getComponentInParent() const;
 
+    // The registry the component joins while it is live (ListId::Count: none).
+    ListId registry() const { return registry_; }
+    bool isDestroyPending() const { return destroyPending_; }
     // Creation order of components, for their order on one object.
     uint64_t orderSerial() const { return orderSerial_; }
     uint8_t frameHooks() const { return frameHooks_; }
@@ -133,7 +137,12 @@ private:
     uint64_t orderSerial_ = 0;
     uint8_t frameHooks_ = kAllFrameHooks;
     ListId registry_ = ListId::Count; // none
-    int32_t listSlots_[kListCount] = {-1, -1, -1, -1, -1, -1, -1};
+    std::array<int32_t, kListCount> listSlots_ = absentFromEveryList();
+    static constexpr std::array<int32_t, kListCount> absentFromEveryList() {
+        std::array<int32_t, kListCount> slots{};
+        slots.fill(-1);
+        return slots;
+    }
     std::vector<Handler> handlers_;
 };
 

@@ -16,7 +16,17 @@ namespace engine {
 
 class Component;
 
-enum class ListId : uint8_t { Start, FixedUpdate, Update, LateUpdate, Canvas, Camera, SceneRenderer, Count };
+enum class ListId : uint8_t {
+    Start,
+    FixedUpdate,
+    Update,
+    LateUpdate,
+    Canvas,
+    Camera,
+    SceneRenderer,
+    LayoutController,
+    Count
+};
 inline constexpr int kListCount = static_cast<int>(ListId::Count);
 
 // Whether a comes before b in scene order.

@@ -224,6 +224,7 @@ void Engine::destroyNow(Object* object) {
             }
         go = h.get();
         if (go == nullptr) return; // onDestroy destroyed it already
+        go->hierarchyChanged();
         // Children and components whose hooks did not run (never awoken) just go.
         std::unique_ptr<GameObject> owned;
         if (go->parent_ != nullptr) {
@@ -255,6 +256,7 @@ void Engine::destroyNow(Object* object) {
         }
         if ((c = h.get()) == nullptr) return;
         GameObject* go = c->gameObject();
+        go->hierarchyChanged();
         auto& list = go->components_;
         auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
         if (it != list.end()) {

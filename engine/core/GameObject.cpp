@@ -46,6 +46,7 @@ GameObject* GameObject::create(std::string name, GameObject* parent) {
         raw->scene_ = scene;
         scene->roots_.push_back(std::move(obj));
     }
+    raw->hierarchyChanged();
     if (e) e->structureChanged();
     return raw;
 }
@@ -66,6 +67,7 @@ void GameObject::collectActivation(std::vector<Component*>& out) {
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
+    hierarchyChanged();
     Engine* e = Engine::current();
     bool parentActive = parent_ == nullptr || parent_->activeInHierarchy();
     if (e == nullptr || !parentActive || e->constructing()) {
@@ -82,6 +84,17 @@ void GameObject::setActive(bool active) {
         activeSelf_ = false;
         e->deactivate(list);
     }
+}
+
+uint64_t GameObject::hierarchyVersion() const {
+    const GameObject* o = this;
+    while (o->parent_ != nullptr)
+        o = o->parent_;
+    return o->hierarchyVersion_;
+}
+
+void GameObject::hierarchyChanged() {
+    root()->hierarchyVersion_ = ++g_order;
 }
 
 void GameObject::rerank(const std::vector<std::unique_ptr<GameObject>>& list) {
@@ -106,6 +119,7 @@ void GameObject::setDontDestroyOnLoad(bool keep) {
     to->roots_.push_back(std::move(*it));
     from->roots_.erase(it);
     r->scene_ = to;
+    r->hierarchyChanged();
     r->siblingRank_ = ++g_order;
     ComponentList::orderChanged();
     e->structureChanged();
@@ -148,6 +162,7 @@ void GameObject::setSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, std::move(self));
     rerank(*list);
+    hierarchyChanged();
     if (Engine* e = Engine::current()) e->structureChanged();
 }
 
@@ -172,6 +187,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     Vector3 worldRot = transform_->eulerAngles();
     Vector3 worldScale = transform_->lossyScale();
     bool wasActive = activeInHierarchy();
+    hierarchyChanged(); // the tree it leaves
 
     std::unique_ptr<GameObject> self;
     Scene* scene = this->scene();
@@ -198,6 +214,8 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         if (scene_ == nullptr) return;
         scene_->roots_.push_back(std::move(self));
     }
+    transform_->placementChanged();
+    hierarchyChanged(); // the tree it joins
     if (worldPositionStays) {
         transform_->setPosition(worldPos);
         transform_->setEulerAngles(worldRot);
@@ -234,6 +252,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
         return;
     }
     components_.push_back(std::move(component));
+    hierarchyChanged();
     if (e == nullptr) return;
     e->structureChanged();
     if (e->constructing())
@@ -247,6 +266,7 @@ void GameObject::replaceTransform(std::unique_ptr<Transform> t) {
     t->copyPlacementFrom(*transform_);
     transform_ = t.get();
     components_[0] = std::move(t);
+    hierarchyChanged();
     if (Engine* e = Engine::current()) e->structureChanged();
 }
 

@@ -105,6 +105,11 @@ public:
     bool isDestroyPending() const { return destroyPending_; }
     // Increases along the siblings (or a scene's roots) in their order.
     uint64_t siblingRank() const { return siblingRank_; }
+    // Changes (to a value never seen before) whenever anything below the root of this object is
+    // created, destroyed, moved, switched on or off, or gains or loses a component, so caches of
+    // a tree (the drawn UI) know when to look again.
+    uint64_t hierarchyVersion() const;
+    void hierarchyChanged();
 
     // Used by the engine and scenes.
     void replaceTransform(std::unique_ptr<Transform> transform);
@@ -138,6 +143,7 @@ private:
     bool dontDestroyOnLoad_ = false;
     bool destroyPending_ = false;
     uint64_t siblingRank_ = 0;
+    uint64_t hierarchyVersion_ = 0; // kept on roots
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr; // for root objects; children ask their root

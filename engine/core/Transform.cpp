@@ -7,13 +7,6 @@
 namespace engine {
 namespace {
 
-Vector3 rotateZ(const Vector3& v, float degrees) {
-    if (degrees == 0) return v;
-    float r = degrees * 3.14159265358979f / 180.0f;
-    float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
-
 Vector3 mul(const Vector3& a, const Vector3& b) {
     return {a.x * b.x, a.y * b.y, a.z * b.z};
 }
@@ -28,45 +21,77 @@ Transform* Transform::parent() const {
     return go && go->parent() ? go->parent()->transform() : nullptr;
 }
 
+void Transform::placementChanged() {
+    stale_ = true;
+    GameObject* go = gameObject();
+    if (go == nullptr) return;
+    for (size_t i = 0; i < go->childCount(); ++i)
+        if (Transform* t = go->child(i)->transform()) t->invalidate();
+}
+
+void Transform::computeWorld() const {
+    if (Transform* p = parent()) {
+        p->refresh();
+        worldScale_ = mul(p->worldScale_, localScale_);
+        worldEuler_ = p->worldEuler_ + localEuler_;
+        worldPosition_ = p->worldPosition_ + p->rotated(mul(localPosition_, p->worldScale_), false);
+    } else {
+        worldScale_ = localScale_;
+        worldEuler_ = localEuler_;
+        worldPosition_ = localPosition_;
+    }
+    float r = worldEuler_.z * 3.14159265358979f / 180.0f;
+    cos_ = std::cos(r);
+    sin_ = std::sin(r);
+    stale_ = false;
+}
+
+Vector3 Transform::rotated(const Vector3& v, bool inverse) const {
+    if (worldEuler_.z == 0) return v;
+    float s = inverse ? -sin_ : sin_;
+    return {v.x * cos_ - v.y * s, v.x * s + v.y * cos_, v.z};
+}
+
 Vector3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->transformPoint(localPosition_) : localPosition_;
+    refresh();
+    return worldPosition_;
 }
 
 void Transform::setPosition(const Vector3& world) {
     Transform* p = parent();
-    localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    setLocalPosition(p ? p->inverseTransformPoint(world) : world);
 }
 
 Vector3 Transform::eulerAngles() const {
-    Transform* p = parent();
-    return p ? p->eulerAngles() + localEuler_ : localEuler_;
+    refresh();
+    return worldEuler_;
 }
 
 void Transform::setEulerAngles(const Vector3& world) {
     Transform* p = parent();
-    localEuler_ = p ? world - p->eulerAngles() : world;
+    setLocalEulerAngles(p ? world - p->eulerAngles() : world);
 }
 
 Vector3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? mul(p->lossyScale(), localScale_) : localScale_;
+    refresh();
+    return worldScale_;
 }
 
 Vector3 Transform::transformPoint(const Vector3& local) const {
-    Vector3 v = rotateZ(mul(local, lossyScale()), eulerAngles().z);
-    return position() + v;
+    refresh();
+    return worldPosition_ + rotated(mul(local, worldScale_), false);
 }
 
 Vector3 Transform::inverseTransformPoint(const Vector3& world) const {
-    Vector3 v = rotateZ(world - position(), -eulerAngles().z);
-    return divSafe(v, lossyScale());
+    refresh();
+    return divSafe(rotated(world - worldPosition_, true), worldScale_);
 }
 
 void Transform::copyPlacementFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localEuler_ = other.localEuler_;
     localScale_ = other.localScale_;
+    placementChanged();
 }
 
 } // namespace engine

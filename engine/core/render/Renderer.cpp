@@ -1,8 +1,71 @@
 #include "engine/core/render/Renderer.h"
 
+#include "engine/core/render/Font.h"
+
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// FNV-1a, 64 bits.
+struct Hasher {
+    uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) {
+            h ^= b[i];
+            h *= 1099511628211ull;
+        }
+    }
+    void number(float v) { bytes(&v, sizeof v); }
+    void number(uint64_t v) { bytes(&v, sizeof v); }
+    void colour(Color c) {
+        number(c.r);
+        number(c.g);
+        number(c.b);
+        number(c.a);
+    }
+};
+
+} // namespace
+
+bool uniformColour(const TextDraw& text) {
+    const Color* first = nullptr;
+    for (const TextDrawLine& line : text.lines)
+        for (const TextSegment& seg : line.segments) {
+            if (first == nullptr)
+                first = &seg.color;
+            else if (seg.color != *first)
+                return false;
+        }
+    return true;
+}
+
+uint64_t contentKeyOf(const TextDraw& text) {
+    Hasher h;
+    h.number(text.font ? text.font->serial() : 0);
+    h.number(static_cast<uint64_t>(text.pixelSize));
+    h.number(text.ascent);
+    const bool uniform = uniformColour(text);
+    const float x0 = text.lines.empty() ? 0 : text.lines.front().x;
+    const float y0 = text.lines.empty() ? 0 : text.lines.front().y;
+    for (const TextDrawLine& line : text.lines) {
+        h.number(line.x - x0);
+        h.number(line.y - y0);
+        h.number(line.width);
+        h.number(static_cast<uint64_t>(line.rightToLeft) | static_cast<uint64_t>(line.segments.size()) << 1);
+        for (const TextSegment& seg : line.segments) {
+            h.number(static_cast<uint64_t>(seg.text.size()));
+            h.bytes(seg.text.data(), seg.text.size());
+            h.number(static_cast<uint64_t>(seg.style));
+            h.number(seg.x);
+            h.number(seg.width);
+            if (!uniform) h.colour(seg.color);
+        }
+    }
+    // 0 means "not worked out".
+    return h.h == 0 ? 1 : h.h;
+}
 
 void Renderer::drawQuad(const DrawSource& source, const Quad& q, const DrawStyle& style) {
     const Color c = Color::white;

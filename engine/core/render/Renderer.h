@@ -88,7 +88,16 @@ struct TextDraw {
     int pixelSize = 14;
     float ascent = 0; // baseline below each line's top
     std::vector<TextDrawLine> lines;
+    // What is drawn apart from where: equal keys mean equal pictures placed relative to the first
+    // line. Producers that keep a draw fill it once (see contentKeyOf); 0: work it out per draw.
+    uint64_t contentKey = 0;
 };
+
+// The content key of a text draw: font, size, every line and segment relative to the first line,
+// and the segments' colours unless they all share one (which back ends apply as a tint).
+uint64_t contentKeyOf(const TextDraw& text);
+// Whether every segment has the same colour (the first segment's).
+bool uniformColour(const TextDraw& text);
 
 class Renderer {
 public:

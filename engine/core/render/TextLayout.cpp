@@ -190,6 +190,9 @@ TextLayoutResult layoutText(FontService& fonts, std::string_view source, const T
                 }
             }
             breaks.push_back({paraEnd, paraEnd});
+            // Most texts fit their line whole: one measurement instead of one per word.
+            if (measure(paraStart, trimEnd(paraStart, paraEnd)) <= limit)
+                breaks.erase(breaks.begin(), breaks.end() - 1);
             size_t lineStart = paraStart;
             bool emitted = false;
             for (size_t i = 0; i < breaks.size();) {

@@ -14,21 +14,35 @@ void Canvas::setScaleFactor(float f) {
     scaleFactor_ = f > 0.0001f ? f : 0.0001f;
 }
 
+Canvas* Canvas::on(const GameObject* object) {
+    for (auto& c : object->components())
+        if (c->registry() == ListId::Canvas && c->enabled() && !c->isDestroyPending())
+            return static_cast<Canvas*>(c.get());
+    return nullptr;
+}
+
+Canvas* Canvas::rootOf(const GameObject* object) {
+    Canvas* root = nullptr;
+    for (const GameObject* o = object; o != nullptr; o = o->parent())
+        if (Canvas* c = on(o)) root = c;
+    return root;
+}
+
 bool Canvas::isRootCanvas() const {
     for (GameObject* o = gameObject()->parent(); o != nullptr; o = o->parent())
-        if (Canvas* c = o->getComponent<Canvas>(); c && c->enabled()) return false;
+        if (on(o)) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
     for (GameObject* o = gameObject()->parent(); o != nullptr; o = o->parent())
-        if (Canvas* c = o->getComponent<Canvas>(); c && c->enabled()) root = c;
+        if (Canvas* c = on(o)) root = c;
     return root;
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return asRectTransform(transform());
 }
 
 Camera* Canvas::drawingCamera() const {
@@ -76,10 +90,27 @@ std::vector<Canvas*> Canvas::allCanvases() {
 }
 
 void Canvas::forceUpdateCanvases() {
+    std::vector<Canvas*> roots;
     for (Canvas* c : allCanvases()) {
         if (!c->isRootCanvas()) continue;
         c->fitToScreen();
-        if (RectTransform* rt = c->rectTransform()) LayoutRebuilder::forceRebuildLayoutImmediate(rt);
+        roots.push_back(c);
+    }
+    // Only layout groups and fitters change sizes, so layout visits them alone (texts and pictures
+    // answer size queries from what they show now), each canvas in turn.
+    Engine* e = Engine::current();
+    if (e == nullptr || e->list(ListId::LayoutController).size() == 0) return;
+    std::vector<std::pair<Canvas*, Component*>> controllers;
+    e->list(ListId::LayoutController).forEach([&](Component* c) {
+        if (!c->isActiveAndEnabled()) return;
+        if (Canvas* root = rootOf(c->gameObject())) controllers.emplace_back(root, c);
+    });
+    std::vector<Component*> ofCanvas;
+    for (Canvas* root : roots) {
+        ofCanvas.clear();
+        for (auto& [r, c] : controllers)
+            if (r == root) ofCanvas.push_back(c);
+        if (!ofCanvas.empty()) LayoutRebuilder::rebuildControllers(ofCanvas);
     }
 }
 

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Camera;
+class GameObject;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
@@ -37,9 +38,13 @@ public:
     // The camera whose pass draws this canvas (nullptr: the overlay pass).
     Camera* drawingCamera() const;
 
-    // Sizes every root canvas to the screen and runs layout on every canvas, as happens before
-    // each frame is drawn.
+    // Sizes every root canvas to the screen and runs the layout groups and fitters of every
+    // canvas, as happens before each frame is drawn.
     static void forceUpdateCanvases();
+    // The enabled canvas on an object, and the root canvas of an object (the topmost enabled
+    // canvas on it or above it); nullptr when there is none.
+    static Canvas* on(const GameObject* object);
+    static Canvas* rootOf(const GameObject* object);
     // Every enabled canvas in scene order.
     static std::vector<Canvas*> allCanvases();
 

@@ -7,7 +7,7 @@ namespace engine {
 
 void ContentSizeFitter::setLayout(int axis) {
     FitMode fit = axis == 0 ? horizontalFit : verticalFit;
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = asRectTransform(transform());
     if (fit == FitMode::Unconstrained || rt == nullptr) return;
     float size =
         fit == FitMode::MinSize ? LayoutUtility::minSize(rt, axis) : LayoutUtility::preferredSize(rt, axis);

@@ -10,6 +10,7 @@ enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
 class ContentSizeFitter : public Component, public LayoutController {
 public:
+    ContentSizeFitter() { joinRegistry(ListId::LayoutController); }
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 

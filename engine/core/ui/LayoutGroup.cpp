@@ -17,7 +17,7 @@ float axisOf(Vector2 v, int axis) {
 } // namespace
 
 RectTransform* LayoutGroup::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return asRectTransform(transform());
 }
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
@@ -26,7 +26,7 @@ std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     for (size_t i = 0; i < go->childCount(); ++i) {
         GameObject* ch = go->child(i);
         if (!ch->activeSelf()) continue;
-        auto* rt = dynamic_cast<RectTransform*>(ch->transform());
+        auto* rt = asRectTransform(ch->transform());
         if (rt == nullptr || LayoutUtility::ignoresLayout(rt)) continue;
         out.push_back(rt);
     }

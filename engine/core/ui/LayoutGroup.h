@@ -24,6 +24,7 @@ struct RectOffset {
 
 class LayoutGroup : public Component, public LayoutElementSource, public LayoutController {
 public:
+    LayoutGroup() { joinRegistry(ListId::LayoutController); }
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 

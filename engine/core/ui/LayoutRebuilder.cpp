@@ -38,4 +38,23 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform* root) {
     }
 }
 
+void LayoutRebuilder::rebuildControllers(const std::vector<Component*>& controllers) {
+    for (int axis = 0; axis < 2; ++axis) {
+        for (auto it = controllers.rbegin(); it != controllers.rend(); ++it)
+            if (auto* src = dynamic_cast<LayoutElementSource*>(*it)) src->calculateLayoutInput(axis);
+        // Objects in order; on each, the controllers of the object itself (fitters) first.
+        for (size_t i = 0; i < controllers.size();) {
+            size_t end = i;
+            while (end < controllers.size() && controllers[end]->gameObject() == controllers[i]->gameObject())
+                ++end;
+            for (int pass = 0; pass < 2; ++pass)
+                for (size_t k = i; k < end; ++k)
+                    if (auto* ctl = dynamic_cast<LayoutController*>(controllers[k]);
+                        ctl && controllers[k]->isActiveAndEnabled() && ctl->controlsSelf() == (pass == 0))
+                        ctl->setLayout(axis);
+            i = end;
+        }
+    }
+}
+
 } // namespace engine

@@ -4,12 +4,17 @@
 // before children (fitters of an object before its groups). Inactive objects and disabled
 // components take no part.
 
+#include <vector>
+
 namespace engine {
 
+class Component;
 class RectTransform;
 
 struct LayoutRebuilder {
     static void forceRebuildLayoutImmediate(RectTransform* root);
+    // The same pass over just these layout controllers (groups and fitters, in scene order).
+    static void rebuildControllers(const std::vector<Component*>& controllers);
 };
 
 // The same, under the name the engine's own code uses.

@@ -7,7 +7,7 @@
 namespace engine {
 
 Rect RectMask2D::worldRect() const {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = asRectTransform(transform());
     if (rt == nullptr) return {};
     auto c = rt->worldCorners();
     float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;

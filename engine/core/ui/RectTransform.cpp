@@ -16,7 +16,7 @@ bool same(Vector2 a, Vector2 b) {
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = parent();
-    return dynamic_cast<RectTransform*>(p);
+    return asRectTransform(p);
 }
 
 Rect RectTransform::parentRectangle() const {
@@ -62,7 +62,7 @@ void RectTransform::rectChanged() {
     GameObject* go = gameObject();
     if (go == nullptr) return;
     for (size_t i = 0; i < go->childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(go->child(i)->transform());
+        auto* child = asRectTransform(go->child(i)->transform());
         if (child == nullptr) continue;
         child->syncFromTransform();
         child->applyPosition();
@@ -210,7 +210,7 @@ bool RectTransform::containsWorldPoint(const Vector3& world) const {
 
 void RectTransform::copyPlacementFrom(const Transform& other) {
     Transform::copyPlacementFrom(other);
-    if (auto* rt = dynamic_cast<const RectTransform*>(&other)) {
+    if (auto* rt = asRectTransform(&other)) {
         anchorMin_ = rt->anchorMin_;
         anchorMax_ = rt->anchorMax_;
         pivot_ = rt->pivot_;

@@ -23,6 +23,8 @@ enum class RectEdge { Left, Right, Top, Bottom };
 
 class RectTransform : public Transform {
 public:
+    RectTransform() { isRect_ = true; }
+
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
     Vector2 pivot() const { return pivot_; }
@@ -74,5 +76,12 @@ private:
     mutable Vector2 appliedLocal_{0, 0};
     mutable bool applied_ = false;
 };
+
+inline RectTransform* asRectTransform(Transform* t) {
+    return t != nullptr && t->isRect() ? static_cast<RectTransform*>(t) : nullptr;
+}
+inline const RectTransform* asRectTransform(const Transform* t) {
+    return t != nullptr && t->isRect() ? static_cast<const RectTransform*>(t) : nullptr;
+}
 
 } // namespace engine

@@ -46,7 +46,7 @@ float at(const Vector2& v, int axis) {
 
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = viewport.get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return asRectTransform(transform());
 }
 
 ScrollRect::Bounds ScrollRect::contentBoundsInView() const {

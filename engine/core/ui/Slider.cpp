@@ -69,7 +69,7 @@ void Slider::updateDrag(const PointerEventData& e) {
     if (RectTransform* h = handleRect.get()) area = h->parentRect();
     if (area == nullptr)
         if (RectTransform* f = fillRect.get()) area = f->parentRect();
-    if (area == nullptr) area = dynamic_cast<RectTransform*>(transform());
+    if (area == nullptr) area = asRectTransform(transform());
     if (area == nullptr) return;
     Rect r = area->rect();
     Vector2 local = RectTransformUtility::screenPointToLocalPointInRectangle(area, e.position);

@@ -16,7 +16,6 @@ float Text::pixelScale() const {
 
 Text::Key Text::currentKey() const {
     Key k;
-    k.text = text_;
     const Font* f = font ? font.get() : Font::defaultFont().get();
     k.font = f->serial();
     float scale = pixelScale();
@@ -52,9 +51,11 @@ TextLayoutResult Text::layoutAt(int pixelSize, bool wrap, float widthPx) const {
 
 void Text::ensureLayout() {
     Key k = currentKey();
-    if (laidOut_ && k == key_) return;
+    if (laidOut_ && k == key_ && text_ == laidOutText_) return;
     key_ = k;
+    laidOutText_ = text_;
     laidOut_ = true;
+    ++layoutSerial_;
     int size = k.pixelSize;
     if (k.bestFit) {
         // The largest size whose lines fit the rect, by bisection.
@@ -113,8 +114,9 @@ int Text::fontSizeUsed() {
 float Text::preferredWidth() {
     Key k = currentKey();
     k.widthPx = k.heightPx = 0; // the unwrapped width depends on neither
-    if (preferredValid_[0] && k == preferredKey_[0]) return preferredValue_[0];
+    if (preferredValid_[0] && k == preferredKey_[0] && text_ == preferredText_[0]) return preferredValue_[0];
     preferredKey_[0] = k;
+    preferredText_[0] = text_;
     preferredValid_[0] = true;
     float scale = pixelScale();
     int px = std::max(
@@ -125,8 +127,9 @@ float Text::preferredWidth() {
 float Text::preferredHeight() {
     Key k = currentKey();
     k.heightPx = 0;
-    if (preferredValid_[1] && k == preferredKey_[1]) return preferredValue_[1];
+    if (preferredValid_[1] && k == preferredKey_[1] && text_ == preferredText_[1]) return preferredValue_[1];
     preferredKey_[1] = k;
+    preferredText_[1] = text_;
     preferredValid_[1] = true;
     float scale = pixelScale();
     RectTransform* rt = rectTransform();
@@ -137,11 +140,14 @@ float Text::preferredHeight() {
                layoutAt(px, horizontalOverflow == HorizontalWrapMode::Wrap, width).height / scale;
 }
 
+float Text::preferredSize(int axis) const {
+    // The measurements are caches, not state a caller can see change.
+    auto* self = const_cast<Text*>(this);
+    return axis == 0 ? self->preferredWidth() : self->preferredHeight();
+}
+
 void Text::calculateLayoutInput(int axis) {
-    if (axis == 0)
-        preferred_[0] = preferredWidth();
-    else
-        preferred_[1] = preferredHeight();
+    preferredSize(axis); // measured now, while the pass runs
 }
 
 void Text::drawGraphic(DrawContext& ctx) {
@@ -149,19 +155,32 @@ void Text::drawGraphic(DrawContext& ctx) {
     if (rt == nullptr || text_.empty()) return;
     ensureLayout();
     if (visibleLines_ == 0) return;
-    Color base = baseStyle(ctx).color;
-    if (base.a <= 0) return;
+    DrawInputs in;
+    in.color = baseStyle(ctx).color;
+    if (in.color.a <= 0) return;
     Rect r = rt->rect();
-    Vector2 topLeft = ctx.pixel(rt->transformPoint({r.xMin(), r.yMax(), 0}));
-    Vector2 bottomRight = ctx.pixel(rt->transformPoint({r.xMax(), r.yMin(), 0}));
+    in.layout = layoutSerial_;
+    in.topLeft = ctx.pixel(rt->transformPoint({r.xMin(), r.yMax(), 0}));
+    in.bottomRight = ctx.pixel(rt->transformPoint({r.xMax(), r.yMin(), 0}));
+    in.alignment = alignment;
+    if (draw_.contentKey == 0 || !(in == drawInputs_))
+        buildDraw(in, font ? font.get() : Font::defaultFont().get());
+    if (!draw_.lines.empty()) ctx.renderer.drawText(draw_);
+}
+
+void Text::buildDraw(const DrawInputs& in, const Font* drawFont) {
+    drawInputs_ = in;
+    const Vector2 topLeft = in.topLeft, bottomRight = in.bottomRight;
+    const Color base = in.color;
     float left = std::min(topLeft.x, bottomRight.x), top = std::min(topLeft.y, bottomRight.y);
     float widthPx = std::fabs(bottomRight.x - topLeft.x), heightPx = std::fabs(bottomRight.y - topLeft.y);
-    TextDraw draw;
-    draw.font = font ? font.get() : Font::defaultFont().get();
+    TextDraw& draw = draw_;
+    draw.lines.clear();
+    draw.font = drawFont;
     draw.pixelSize = usedSize_;
     draw.ascent = layout_.metrics.ascent;
     float textHeight = layout_.heightOfLines(visibleLines_);
-    float y0 = top + (heightPx - textHeight) * verticalFractionFromTop(alignment);
+    float y0 = top + (heightPx - textHeight) * verticalFractionFromTop(in.alignment);
     const RichText& rich = layout_.text;
     for (size_t i = 0; i < visibleLines_; ++i) {
         const TextLine& line = layout_.lines[i];
@@ -169,7 +188,7 @@ void Text::drawGraphic(DrawContext& ctx) {
         TextDrawLine out;
         out.width = line.width;
         out.rightToLeft = line.rightToLeft;
-        out.x = std::round(left + (widthPx - line.width) * horizontalFraction(alignment));
+        out.x = std::round(left + (widthPx - line.width) * horizontalFraction(in.alignment));
         out.y = std::round(y0 + layout_.lineAdvance * static_cast<float>(i));
         float at = 0;
         for (const RichSpan& span : rich.spans) {
@@ -192,7 +211,7 @@ void Text::drawGraphic(DrawContext& ctx) {
         }
         draw.lines.push_back(std::move(out));
     }
-    if (!draw.lines.empty()) ctx.renderer.drawText(draw);
+    draw.contentKey = contentKeyOf(draw);
 }
 
 } // namespace engine

@@ -50,15 +50,16 @@ public:
     float preferredHeight();
 
     void calculateLayoutInput(int axis) override;
-    float preferredSize(int axis) const override { return axis == 0 ? preferred_[0] : preferred_[1]; }
+    // Measured for what the text shows now, also outside a layout pass.
+    float preferredSize(int axis) const override;
     float minSize(int) const override { return 0; }
     bool providesLayout() const override { return true; }
 
     void drawGraphic(DrawContext& context) override;
 
 private:
+    // What a layout depends on besides the text itself (kept apart, so a check copies nothing).
     struct Key {
-        std::string text;
         uint64_t font = 0;
         int pixelSize = 0;
         FontStyle style = FontStyle::Normal;
@@ -79,10 +80,25 @@ private:
     void ensureLayout();
     TextLayoutResult layoutAt(int pixelSize, bool wrap, float widthPx) const;
 
+    // The draw of the current layout at the current place and colour, built when one changes.
+    struct DrawInputs {
+        uint64_t layout = 0;
+        Vector2 topLeft, bottomRight;
+        Color color;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        bool operator==(const DrawInputs&) const = default;
+    };
+    void buildDraw(const DrawInputs& in, const Font* font);
+
     std::string text_;
     Key key_;
+    std::string laidOutText_;
+    uint64_t layoutSerial_ = 0;
+    DrawInputs drawInputs_;
+    TextDraw draw_;
     // The preferred sizes, and what they were measured for.
     Key preferredKey_[2];
+    std::string preferredText_[2];
     float preferredValue_[2] = {0, 0};
     bool preferredValid_[2] = {false, false};
     bool laidOut_ = false;
@@ -90,7 +106,6 @@ private:
     size_t visibleLines_ = 0;
     std::vector<TextLine> visible_;
     int usedSize_ = 0;
-    float preferred_[2] = {0, 0};
 };
 
 } // namespace engine

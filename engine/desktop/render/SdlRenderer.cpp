@@ -43,8 +43,16 @@ SDL_Texture* textureFromSurface(SDL_Renderer* r, SDL_Surface* s) {
     return t;
 }
 
+// Rounds half away from zero like std::lround, without the library call (these run for every
+// corner of every draw). Exact through double; what is no number or far off screen gives 0.
+int roundi(float v) {
+    double d = v;
+    if (!(d > -2e9 && d < 2e9)) return 0;
+    return static_cast<int>(d >= 0 ? d + 0.5 : d - 0.5);
+}
+
 Uint8 byte(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    return static_cast<Uint8>(roundi(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 SDL_Color sdlColor(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
@@ -404,17 +412,15 @@ void SdlRenderer::drawQuad(const DrawSource& source, const Quad& q, const DrawSt
     float u0 = std::min(q.uvMin.x, q.uvMax.x), u1 = std::max(q.uvMin.x, q.uvMax.x);
     float v0 = std::min(q.uvMin.y, q.uvMax.y), v1 = std::max(q.uvMin.y, q.uvMax.y);
     Piece piece;
-    piece.src = {static_cast<int>(std::lround(u0 * st.width)), static_cast<int>(std::lround(v0 * st.height)),
-                 static_cast<int>(std::lround((u1 - u0) * st.width)),
-                 static_cast<int>(std::lround((v1 - v0) * st.height))};
+    piece.src = {roundi(u0 * st.width), roundi(v0 * st.height), roundi((u1 - u0) * st.width),
+                 roundi((v1 - v0) * st.height)};
     if (piece.src.w <= 0 || piece.src.h <= 0) return;
     auto flip =
         static_cast<SDL_RendererFlip>((flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0));
     // Whole pixels, and the source's own size when within a pixel of it: an unscaled copy is
     // several times faster than a scaled one and keeps pictures crisp.
-    int px0 = static_cast<int>(std::lround(dst.x)), py0 = static_cast<int>(std::lround(dst.y));
-    piece.dst = {px0, py0, static_cast<int>(std::lround(dst.x + dst.w)) - px0,
-                 static_cast<int>(std::lround(dst.y + dst.h)) - py0};
+    int px0 = roundi(dst.x), py0 = roundi(dst.y);
+    piece.dst = {px0, py0, roundi(dst.x + dst.w) - px0, roundi(dst.y + dst.h) - py0};
     if (std::abs(piece.dst.w - piece.src.w) <= 1) piece.dst.w = piece.src.w;
     if (std::abs(piece.dst.h - piece.src.h) <= 1) piece.dst.h = piece.src.h;
     if (piece.dst.w <= 0 || piece.dst.h <= 0) return;
@@ -433,13 +439,13 @@ struct SliceLines {
 SliceLines sliceLines(float sourceFrom, float sourceTo, float borderA, float borderB, float destFrom,
                       float destTo, float pixelsA, float pixelsB) {
     SliceLines l;
-    const int s0 = static_cast<int>(std::lround(sourceFrom)), s3 = static_cast<int>(std::lround(sourceTo));
+    const int s0 = roundi(sourceFrom), s3 = roundi(sourceTo);
     const int sw = std::max(0, s3 - s0);
-    int sa = std::clamp(static_cast<int>(std::lround(borderA * sw)), 0, sw);
-    int sb = std::clamp(static_cast<int>(std::lround(borderB * sw)), 0, sw - sa);
-    const int d0 = static_cast<int>(std::lround(destFrom)), d3 = static_cast<int>(std::lround(destTo));
+    int sa = std::clamp(roundi(borderA * sw), 0, sw);
+    int sb = std::clamp(roundi(borderB * sw), 0, sw - sa);
+    const int d0 = roundi(destFrom), d3 = roundi(destTo);
     const int dw = std::max(0, d3 - d0);
-    int da = static_cast<int>(std::lround(pixelsA)), db = static_cast<int>(std::lround(pixelsB));
+    int da = roundi(pixelsA), db = roundi(pixelsB);
     // A border within a pixel of its source is copied unscaled, so corners stay crisp.
     if (std::abs(da - sa) <= 1) da = sa;
     if (std::abs(db - sb) <= 1) db = sb;
@@ -481,45 +487,143 @@ void SdlRenderer::drawSliced(const DrawSource& source, const SlicedQuad& s, cons
     if (n > 0) blitPieces(st, std::span(pieces, static_cast<size_t>(n)), SDL_FLIP_NONE, style);
 }
 
-SDL_Texture* SdlRenderer::runTexture(const SdlFontService::Run& run) {
-    std::string key = run.fontKey + (run.rightToLeft ? "<" : ">") + run.script + "|" + run.text;
-    auto it = runs_.find(key);
-    if (it != runs_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture;
+namespace {
+
+// `src` (ARGB8888, unpremultiplied) laid over `dst` at (x, y), both unpremultiplied.
+void composite(SDL_Surface* dst, SDL_Surface* src, int x, int y, Color tint) {
+    const Color32 t(tint);
+    for (int j = 0; j < src->h; ++j) {
+        int dy = y + j;
+        if (dy < 0 || dy >= dst->h) continue;
+        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
+                                                        static_cast<size_t>(j) * src->pitch);
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) +
+                                            static_cast<size_t>(dy) * dst->pitch);
+        for (int i = 0; i < src->w; ++i) {
+            int dx = x + i;
+            if (dx < 0 || dx >= dst->w) continue;
+            Uint32 sp = s[i];
+            unsigned sa = ((sp >> 24) * t.a + 127) / 255;
+            if (sa == 0) continue;
+            unsigned sr = (((sp >> 16) & 255) * t.r + 127) / 255, sg = (((sp >> 8) & 255) * t.g + 127) / 255,
+                     sb = ((sp & 255) * t.b + 127) / 255;
+            Uint32 dp = d[dx];
+            unsigned da = dp >> 24;
+            if (da == 0) {
+                d[dx] = sa << 24 | sr << 16 | sg << 8 | sb;
+                continue;
+            }
+            // Porter-Duff over on straight colours.
+            unsigned keep = da * (255 - sa);
+            unsigned oa255 = sa * 255 + keep; // out alpha times 255
+            auto mix = [&](unsigned sc, unsigned dc) {
+                return (sc * sa * 255 + dc * keep + oa255 / 2) / oa255;
+            };
+            d[dx] = (oa255 + 127) / 255 << 24 | mix(sr, (dp >> 16) & 255) << 16 |
+                    mix(sg, (dp >> 8) & 255) << 8 | mix(sb, dp & 255);
+        }
     }
-    Cached entry;
-    entry.lastUsed = frame_;
-    SdlFontService::prepare(run);
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255}))
-        upload(entry, s);
-    return (runs_[key] = entry).texture;
 }
 
-void SdlRenderer::drawText(const TextDraw& text) {
+} // namespace
+
+const SdlRenderer::Cached* SdlRenderer::textBlock(const TextDraw& text, uint64_t key, bool uniform) {
+    if (auto it = blockIndex_.find(key); it != blockIndex_.end()) {
+        blocks_.splice(blocks_.begin(), blocks_, it->second);
+        it->second->second.lastUsed = frame_;
+        return &it->second->second;
+    }
+    // Every run of every segment where the per-run drawing would put it, relative to the first
+    // line's top-left corner.
+    struct Piece {
+        SDL_Surface* surface;
+        int x, y;
+        Color tint;
+    };
+    std::vector<Piece> pieces;
+    const int ox = roundi(text.lines.front().x);
+    const int oy = roundi(text.lines.front().y);
+    int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
     for (const TextDrawLine& line : text.lines) {
         for (const TextSegment& seg : line.segments) {
             FontRequest req{text.font, seg.style, text.pixelSize};
             const auto& runs = fonts_.runs(seg.text, req);
-            SDL_Color c = sdlColor(seg.color);
             float cursor = line.rightToLeft ? line.x + seg.x + seg.width : line.x + seg.x;
             for (const auto& run : runs) {
                 if (line.rightToLeft) cursor -= run.width;
                 float x = cursor;
                 if (!line.rightToLeft) cursor += run.width;
                 if (run.text.find_first_not_of(" \t") == std::string::npos) continue;
-                SDL_Texture* tex = runTexture(run);
-                if (tex == nullptr) continue;
-                int w = 0, h = 0;
-                SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-                SDL_FRect dst{std::round(x), std::round(line.y + text.ascent - run.ascent),
-                              static_cast<float>(w), static_cast<float>(h)};
-                SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(tex, c.a);
-                SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+                SdlFontService::prepare(run);
+                SDL_Surface* raw =
+                    TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+                if (raw == nullptr) continue;
+                SDL_Surface* s =
+                    raw->format->format == kFormat ? raw : SDL_ConvertSurfaceFormat(raw, kFormat, 0);
+                if (s != raw) SDL_FreeSurface(raw);
+                if (s == nullptr) continue;
+                ++textRenders_;
+                int px = roundi(x) - ox;
+                int py = roundi(line.y + text.ascent - run.ascent) - oy;
+                pieces.push_back({s, px, py, uniform ? Color::white : seg.color});
+                x0 = std::min(x0, px);
+                y0 = std::min(y0, py);
+                x1 = std::max(x1, px + s->w);
+                y1 = std::max(y1, py + s->h);
             }
         }
     }
+    Cached entry;
+    entry.lastUsed = frame_;
+    if (pieces.size() == 1 && pieces.front().tint == Color::white) {
+        // One run (most texts): its own picture is the block.
+        entry.dx = x0;
+        entry.dy = y0;
+        upload(entry, pieces.front().surface);
+        pieces.clear();
+    } else if (!pieces.empty() && x1 > x0 && y1 > y0) {
+        SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, x1 - x0, y1 - y0, 32, kFormat);
+        if (block != nullptr) {
+            SDL_FillRect(block, nullptr, 0);
+            SDL_LockSurface(block);
+            for (const Piece& p : pieces) {
+                SDL_LockSurface(p.surface);
+                composite(block, p.surface, p.x - x0, p.y - y0, p.tint);
+                SDL_UnlockSurface(p.surface);
+            }
+            SDL_UnlockSurface(block);
+            entry.dx = x0;
+            entry.dy = y0;
+            upload(entry, block);
+        }
+    }
+    for (const Piece& p : pieces)
+        SDL_FreeSurface(p.surface);
+    blocks_.emplace_front(key, entry);
+    blockIndex_[key] = blocks_.begin();
+    blockBytes_ += entry.bytes;
+    return &blocks_.front().second;
+}
+
+void SdlRenderer::drawText(const TextDraw& text) {
+    if (text.lines.empty()) return;
+    const bool uniform = uniformColour(text);
+    const uint64_t key = text.contentKey != 0 ? text.contentKey : contentKeyOf(text);
+    const Cached* block = textBlock(text, key, uniform);
+    if (block == nullptr || block->texture == nullptr) return;
+    Color tint = Color::white;
+    if (uniform)
+        for (const TextDrawLine& line : text.lines)
+            if (!line.segments.empty()) {
+                tint = line.segments.front().color;
+                break;
+            }
+    SDL_Color c = sdlColor(tint);
+    SDL_SetTextureColorMod(block->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(block->texture, c.a);
+    SDL_Rect dst{roundi(text.lines.front().x) + block->dx, roundi(text.lines.front().y) + block->dy,
+                 block->width, block->height};
+    SDL_RenderCopy(renderer_, block->texture, nullptr, &dst);
 }
 
 bool SdlRenderer::readPixels(PixelBuffer& out) {
@@ -543,44 +647,58 @@ bool SdlRenderer::readPixels(RenderTexture& texture, PixelBuffer& out) {
 }
 
 void SdlRenderer::evict(bool all) {
-    auto sweep = [&](auto& cache) {
-        size_t total = 0;
-        for (auto it = cache.begin(); it != cache.end();) {
-            if (all || it->second.lastUsed + static_cast<uint64_t>(cacheFrames) < frame_) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                it = cache.erase(it);
-            } else {
-                total += it->second.bytes;
-                ++it;
-            }
+    // What has not been drawn for a while goes; past the budget, the least recently drawn go
+    // until a quarter of the budget is free again. What this frame drew always stays.
+    auto stale = [&](uint64_t lastUsed) {
+        return all || lastUsed + static_cast<uint64_t>(cacheFrames) < frame_;
+    };
+    size_t total = 0;
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (stale(it->second.lastUsed)) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = pictures_.erase(it);
+        } else {
+            total += it->second.bytes;
+            ++it;
         }
-        if (total <= cacheBudgetBytes) return;
-        using Key = typename std::decay_t<decltype(cache)>::key_type;
-        std::vector<std::pair<uint64_t, Key>> order;
-        for (auto& [key, e] : cache)
+    }
+    if (total > cacheBudgetBytes) {
+        std::vector<std::pair<uint64_t, uint64_t>> order; // last use, key
+        order.reserve(pictures_.size());
+        for (auto& [key, e] : pictures_)
             order.emplace_back(e.lastUsed, key);
         std::sort(order.begin(), order.end());
         for (auto& [used, key] : order) {
             if (total <= cacheBudgetBytes * 3 / 4 || used == frame_) break;
-            auto it = cache.find(key);
+            auto it = pictures_.find(key);
             total -= it->second.bytes;
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            cache.erase(it);
+            pictures_.erase(it);
         }
-    };
-    sweep(pictures_);
-    sweep(runs_);
+    }
+    // Text blocks are kept in order of use, so the oldest are at the back.
+    const bool over = blockBytes_ > textCacheBudgetBytes;
+    while (!blocks_.empty()) {
+        const Cached& e = blocks_.back().second;
+        bool trim = over && blockBytes_ > textCacheBudgetBytes * 3 / 4 && e.lastUsed != frame_;
+        if (!stale(e.lastUsed) && !trim) break;
+        if (e.texture) SDL_DestroyTexture(e.texture);
+        blockBytes_ -= e.bytes;
+        blockIndex_.erase(blocks_.back().first);
+        blocks_.pop_back();
+    }
 }
 
 SdlRenderer::CacheStats SdlRenderer::cacheStats() const {
     CacheStats s;
     s.pictures = pictures_.size();
-    s.textRuns = runs_.size();
+    s.textRuns = blocks_.size();
     for (auto& [k, e] : pictures_)
         s.bytes += e.bytes;
-    for (auto& [k, e] : runs_)
-        s.bytes += e.bytes;
+    s.textBytes = blockBytes_;
+    s.bytes += s.textBytes;
     s.rasterisations = rasterisations_;
+    s.textRenders = textRenders_;
     return s;
 }
 

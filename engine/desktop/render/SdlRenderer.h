@@ -2,10 +2,11 @@
 // The SDL_Renderer back end: a window's renderer or a software renderer drawing into a surface.
 //
 // Pictures are rasterised by SDL2_image at the size they are drawn and cached per size (plus
-// greyed and silhouette variants made on demand); text runs are rendered by SDL2_ttf once and
-// cached; textures upload on first use and again after Texture2D::apply(). Caches drop what
-// has not been drawn for a while. Upright quads and the pieces of upright nine-slices take
-// SDL_RenderCopy, everything else SDL_RenderGeometry.
+// greyed and silhouette variants made on demand); each text block is rendered by SDL2_ttf once
+// into one texture, found again by its content key, and tinted; textures upload on first use and
+// again after Texture2D::apply(). Caches drop what has not been drawn for a while, and what was
+// used least recently once they pass their byte budgets. Upright quads and the pieces of upright nine-slices
+// take SDL_RenderCopy, everything else SDL_RenderGeometry.
 
 #include "engine/core/render/Renderer.h"
 #include "engine/desktop/render/SdlFontService.h"
@@ -13,6 +14,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -48,14 +50,18 @@ public:
 
     struct CacheStats {
         size_t pictures = 0;
-        size_t textRuns = 0;
+        size_t textRuns = 0; // text blocks
         size_t bytes = 0;
+        size_t textBytes = 0;
         uint64_t rasterisations = 0;
+        uint64_t textRenders = 0;
     };
     CacheStats cacheStats() const;
     // Frames an unused cache entry survives.
     int cacheFrames = 180;
     size_t cacheBudgetBytes = 96u << 20;
+    // Text changes every frame on a HUD; its blocks stay within this.
+    size_t textCacheBudgetBytes = 8u << 20;
 
 protected:
     // Frees every cached texture now and cuts loose the natives of textures that outlive this
@@ -70,6 +76,7 @@ private:
         int height = 0;
         size_t bytes = 0;
         uint64_t lastUsed = 0;
+        int dx = 0, dy = 0; // text blocks: the top-left corner from the first line's
     };
     // Makes the entry's texture from the surface, which it frees.
     void upload(Cached& entry, SDL_Surface* s);
@@ -91,7 +98,8 @@ private:
     // Copies source rectangles onto upright target rectangles with the style's tint and overlay.
     void blitPieces(const SourceTexture& st, std::span<const Piece> pieces, SDL_RendererFlip flip,
                     const DrawStyle& style);
-    SDL_Texture* runTexture(const SdlFontService::Run& run);
+    // The text's block, rendered when missing; white when `uniform`, to be tinted.
+    const Cached* textBlock(const TextDraw& text, uint64_t key, bool uniform);
     void evict(bool all);
     void drawTextured(SDL_Texture* tex, int texW, int texH, std::span<const Vertex> vertices,
                       std::span<const int> indices, Color tint, BlendMode blend);
@@ -102,8 +110,12 @@ private:
     RenderTexture* target_ = nullptr;
     uint64_t frame_ = 0;
     uint64_t rasterisations_ = 0;
+    uint64_t textRenders_ = 0;
     std::unordered_map<uint64_t, Cached> pictures_; // by picture, size and variant
-    std::unordered_map<std::string, Cached> runs_;
+    // Text blocks by content key, most recently drawn first.
+    std::list<std::pair<uint64_t, Cached>> blocks_;
+    std::unordered_map<uint64_t, std::list<std::pair<uint64_t, Cached>>::iterator> blockIndex_;
+    size_t blockBytes_ = 0;
     std::vector<SDL_Vertex> scratch_;
 };
 

@@ -1,0 +1,87 @@
+// Texts are drawn from one cached texture per block of text: a change of colour, place or
+// content must show at once, unchanged texts are never rendered again, and texts that change
+// every frame (a HUD's numbers) keep the cache within its byte budget.
+
+#include "RenderTestFixture.h"
+#include "UiKit.h"
+#include "engine/core/render/Camera.h"
+
+namespace {
+
+using namespace engine;
+using rendertest::RenderTest;
+
+using TextCache = RenderTest;
+
+struct Ink {
+    long red = 0, green = 0, blue = 0;
+    long total() const { return red + green + blue; }
+};
+
+// Colour summed over a screen rectangle (top-left origin), minus the black backdrop.
+Ink inkIn(const PixelBuffer& f, int x0, int y0, int w, int h) {
+    Ink ink;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            Color32 c = f.at(x, y);
+            ink.red += c.r;
+            ink.green += c.g;
+            ink.blue += c.b;
+        }
+    return ink;
+}
+
+TEST_F(TextCache, ColourPlaceAndContentShowAtOnceAndUnchangedTextIsNotRenderedAgain) {
+    auto* cam = GameObject::create("Camera")->addComponent<Camera>();
+    cam->backgroundColor = Color::black;
+    GameObject* canvas = uikit::canvas();
+    Text* t = uikit::text(canvas, "Label", "Snorvy 123", {0, 200}, {300, 60}, 40);
+    // The label's rect covers x 120..420, y 250..310 of the screen.
+    step();
+    const uint64_t renders = renderer->cacheStats().textRenders;
+    Ink white = inkIn(renderer->frame(), 120, 250, 300, 60);
+    EXPECT_GT(white.total(), 0);
+    EXPECT_NEAR(static_cast<double>(white.red), static_cast<double>(white.blue), white.red * 0.01);
+    step(5);
+    EXPECT_EQ(renderer->cacheStats().textRenders, renders);
+
+    t->setColor(Color{1, 0, 0, 1});
+    step();
+    Ink red = inkIn(renderer->frame(), 120, 250, 300, 60);
+    EXPECT_NEAR(static_cast<double>(red.red), static_cast<double>(white.red), white.red * 0.01);
+    EXPECT_EQ(red.blue, 0);
+    EXPECT_EQ(renderer->cacheStats().textRenders, renders); // a tint of the same block
+
+    uikit::rectOf(t->gameObject())->setAnchoredPosition({0, -200});
+    step();
+    EXPECT_EQ(inkIn(renderer->frame(), 120, 250, 300, 60).total(), 0);
+    EXPECT_NEAR(static_cast<double>(inkIn(renderer->frame(), 120, 650, 300, 60).red),
+                static_cast<double>(red.red), red.red * 0.01);
+
+    t->setText("Snorvy 12345");
+    step();
+    EXPECT_GT(inkIn(renderer->frame(), 120, 650, 300, 60).red, red.red);
+    EXPECT_GT(renderer->cacheStats().textRenders, renders);
+}
+
+TEST_F(TextCache, TextsChangingEveryFrameStayWithinTheBudget) {
+    renderer->textCacheBudgetBytes = 256u << 10;
+    GameObject* canvas = uikit::canvas();
+    std::vector<Text*> texts;
+    for (int i = 0; i < 12; ++i)
+        texts.push_back(uikit::text(canvas, "T" + std::to_string(i), "0", {0, -400.0f + 60 * i}, {400, 50}, 30));
+    size_t most = 0;
+    for (int frame = 1; frame <= 300; ++frame) {
+        for (int i = 0; i < 10; ++i)
+            texts[static_cast<size_t>(i)]->setText("Coins " + std::to_string(frame * 10 + i));
+        step();
+        most = std::max(most, renderer->cacheStats().textBytes);
+    }
+    EXPECT_LE(most, renderer->textCacheBudgetBytes);
+    // The two texts that never change are still cached and drawn from the cache.
+    const uint64_t renders = renderer->cacheStats().textRenders;
+    step();
+    EXPECT_EQ(renderer->cacheStats().textRenders, renders);
+}
+
+} // namespace
