@@ -75,10 +75,6 @@ void wireRetentionServices() {
         const RateMeController* rate = RateMeController::instanceIfPresent();
         return rate != nullptr && rate->canShowRatePanel();
     };
-    offers.rateMeUserAgreedToRate = [] {
-        if (auto* rate = RateMeController::instanceIfPresent()) rate->userAgreedToRate();
-    };
-    offers.rateMeShowRateMeSite = [] { RateMeController::showRateMeSite(); };
 }
 
 void wireSessionRetention(SessionHooks& hooks) {

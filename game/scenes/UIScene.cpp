@@ -1,4 +1,5 @@
 #include "game/scenes/SceneBuilders.h"
+#include "game/scenes/retention/RetentionScreens.h"
 #include "game/scenes/screens/Screens.h"
 
 #include "engine/core/GameObject.h"
@@ -73,6 +74,7 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
     notifierbuilder::makePopupNotifierController(root.canvas);
 
     buildFirstRunScreens(root);
+    buildRetentionScreens(root);
     // The stock popups (are-you-sure, message, error, please-wait) draw above the screens.
     stockpopups::build(root);
     // The ad panels, the placeholder ads above everything.

@@ -1,6 +1,7 @@
 #include "progression/daily/DailyRewardPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ui/Image.h"
 #include "engine/core/ui/Text.h"
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/log/TDebug.h"
@@ -71,6 +72,9 @@ void DailyRewardPanel::updateDisplay() {
     if (dayCoinAmountTexts.size() < 2) coinsToReceive = coinsForDay(days - backOne);
     if (engine::GameObject* button = collectButton.get()) button->setActive(!collected);
     if (engine::GameObject* mark = collectedButton.get()) mark->setActive(collected);
+    if (engine::GameObject* chest = chestClosed.get()) chest->setActive(!collected);
+    if (engine::GameObject* chest = chestOpen.get()) chest->setActive(collected);
+    if (engine::Image* marker = todayMarker.get()) marker->picture = collected ? donePicture : todayPicture;
 }
 
 void DailyRewardPanel::panelWillMoveIn() {

@@ -11,10 +11,13 @@
 #include "engine/core/Handle.h"
 #include "foundation/hooks/Hook.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
 class GameObject;
+class Image;
+class Picture;
 class Text;
 } // namespace engine
 class SimpleAnimator;
@@ -39,6 +42,10 @@ public:
     std::vector<engine::Handle<engine::Text>> dayTexts;
     std::vector<engine::Handle<engine::Text>> dayCoinAmountTexts;
     engine::Handle<engine::GameObject> collectButton, collectedButton;
+    // The look of today: the chest opens and today's marker turns done once the gift is taken.
+    engine::Handle<engine::GameObject> chestClosed, chestOpen;
+    engine::Handle<engine::Image> todayMarker;
+    std::shared_ptr<engine::Picture> todayPicture, donePicture;
 
     int daysCollected = 0;
     int coinsToReceive = 0;

@@ -6,6 +6,8 @@
 #include "progression/offers/OfferHooks.h"
 #include "progression/offers/OfferLabel.h"
 #include "progression/screens/LevelSelectPanel.h"
+#include "progression/rateme/RateMeController.h"
+#include "progression/rateme/RateMePanel.h"
 #include "state/clock/TimeController.h"
 #include "state/store/GameStateController.h"
 #include "ui/menu/MenuController.h"
@@ -96,10 +98,13 @@ void SpecialOfferRateUs::offerWasShown() {
         offerlabel::set(text, "menu_review");
     else
         offerlabel::set(text, "special_offer_rate_us", std::to_string(amount));
+    // The tile is the question: the next one waits 36 hours.
+    if (RateMeController* rateMe = RateMeController::instanceIfPresent()) rateMe->promptWasShown();
 }
 
+// The question itself, with its way to say no, is the rate-me panel.
 void SpecialOfferRateUs::offerWasPressed() {
+    const std::string back = returnUI();
     hideSelf();
-    if (hooks().rateMeUserAgreedToRate) hooks().rateMeUserAgreedToRate();
-    if (hooks().rateMeShowRateMeSite) hooks().rateMeShowRateMeSite();
+    MenuController::callUIWithReturn(RateMePanel::panelName, {}, back);
 }

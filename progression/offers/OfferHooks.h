@@ -13,8 +13,6 @@ struct OfferHooks {
     Hook<bool()> isFacebookLoggedIn{"OfferHooks.isFacebookLoggedIn"};
     Hook<void(std::string_view returnUI)> showFacebookUI{"OfferHooks.showFacebookUI"};
     Hook<bool()> rateMeCanShowRatePanel{"OfferHooks.rateMeCanShowRatePanel"};
-    Hook<void()> rateMeUserAgreedToRate{"OfferHooks.rateMeUserAgreedToRate"};
-    Hook<void()> rateMeShowRateMeSite{"OfferHooks.rateMeShowRateMeSite"};
     Hook<bool()> hasDailyRewardToCollect{"OfferHooks.hasDailyRewardToCollect"};
     Hook<bool()> canRequestAppStoreReview{"OfferHooks.canRequestAppStoreReview"};
     Hook<void(std::string_view address)> openURL{"OfferHooks.openURL"};

@@ -268,10 +268,17 @@ void localise(engine::Text* t, std::string_view key) {
     GameObject* object = t->gameObject();
     auto* localised = object->getComponent<LocalizedUIText>();
     if (!localised) {
+        // Added while the object is switched off, so a text made on a screen already showing (a
+        // list row) never looks up the default key before it has its own.
+        const bool wasActive = object->activeSelf();
+        object->setActive(false);
         localised = object->addComponent<LocalizedUIText>();
+        localised->key = std::string(key);
+        localised->myText = t;
         // Built with the scenes, before any language has loaded, it waits for its panel to move
         // in; built later (a list row made on arrival), it fills itself at once.
         localised->setEnabled(LocalizationController::keyExists(key));
+        object->setActive(wasActive);
     }
     localised->key = std::string(key);
     localised->myText = t;

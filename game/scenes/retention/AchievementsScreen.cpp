@@ -1,0 +1,129 @@
+// The achievements ("AchievementPanel"): a scrolling list of the achievements in progress, each a
+// card with its medal, title, level, goal, reward and progress bar, and a collect button once the
+// goal is reached; the platform's own achievements screen below.
+#include "game/scenes/retention/RetentionScreens.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/Image.h"
+#include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/Text.h"
+#include "game/scenes/widgets/Widgets.h"
+#include "progression/achievements/AchievementFrame.h"
+#include "progression/achievements/AchievementNativeUIButton.h"
+#include "progression/achievements/AchievementPanel.h"
+#include "progression/screens/OptionsPanel.h"
+#include "ui/menu/MenuController.h"
+#include "ui/panels/PanelMover.h"
+#include "ui/text/LocalizedUIDynamicText.h"
+
+using engine::GameObject;
+using widgets::Place;
+
+namespace {
+
+constexpr float kFrameHeight = 380;
+constexpr float kMedal = 170;
+constexpr float kTextLeft = 220;
+
+engine::Text* leftText(engine::Text* text) {
+    text->alignment = engine::TextAnchor::MiddleLeft;
+    text->raycastTarget = false;
+    return text;
+}
+
+AchievementFrame* makeFrame(GameObject* list) {
+    GameObject* card = widgets::panel(list, "AchievementFrame", Place::inLayout({0, kFrameHeight}),
+                                      widgets::PanelStyle::Card);
+    card->getComponent<engine::Image>()->raycastTarget = false;
+    auto* frame = card->addComponent<AchievementFrame>();
+    frame->background = card->getComponent<engine::Image>();
+    frame->coinRewardSVG = widgets::art("icons/icon_coin");
+    frame->strengthRewardSVG = widgets::art("icons/icon_potion_strength");
+    frame->shieldRewardSVG = widgets::art("icons/icon_potion_shield");
+    frame->lightningRewardSVG = widgets::art("icons/icon_potion_lightning");
+    frame->iceRewardSVG = widgets::art("icons/icon_potion_ice");
+    frame->lockedIconSVG = widgets::art("achievements/badge_locked");
+
+    frame->achievementIcon = widgets::picture(card, "Medal", "achievements/badge_locked",
+                                              Place::corner({0, 1}, {28, 34}, {kMedal, kMedal}));
+    frame->levelLabel =
+        widgets::titleText(card, "Level", {}, Place::corner({0, 1}, {14, 212}, {kMedal + 28, 56}),
+                           widgets::kSmallSize, palette::textSecondary);
+    frame->title = leftText(widgets::titleText(
+        card, "Title", {}, Place::corner({0, 1}, {kTextLeft, 30}, {420, 72}), widgets::kHeadingSize - 8));
+    frame->description = leftText(widgets::bodyText(card, "Description", {},
+                                                    Place::corner({0, 1}, {kTextLeft, 104}, {640, 60}),
+                                                    widgets::kSmallSize + 2, palette::textSecondary));
+
+    // The reward, top right.
+    widgets::CounterParts reward =
+        widgets::iconCounter(card, "Reward", "icons/icon_coin", Place::corner({1, 1}, {26, 28}, {200, 84}));
+    frame->rewardIcon = reward.icon;
+    frame->rewardCount = reward.number;
+
+    // Under way: the bar and the count of the goal.
+    GameObject* counts = widgets::box(card, "Counts", Place::corner({0, 0}, {kTextLeft, 44}, {640, 90}));
+    frame->countGroup = counts;
+    GameObject* bar = widgets::box(counts, "Bar", Place::corner({0, 0.5f}, {0, -26}, {330, 52}));
+    auto* barFrame = bar->addComponent<engine::Image>();
+    barFrame->picture = widgets::art("ui/bar_frame");
+    barFrame->setSliced({22, 0, 22, 0});
+    barFrame->sliceScale = widgets::kUnitsPerPixel;
+    barFrame->raycastTarget = false;
+    GameObject* fill = widgets::box(bar, "Fill", Place::fill(8));
+    auto* fillImage = fill->addComponent<engine::Image>();
+    fillImage->picture = widgets::art("ui/bar_fill_gold");
+    fillImage->setSliced({14, 0, 14, 0});
+    fillImage->sliceScale = widgets::kUnitsPerPixel * 0.75f;
+    fillImage->raycastTarget = false;
+    frame->progressFill = fill->getComponent<engine::RectTransform>();
+    frame->countLabel =
+        widgets::numberText(counts, "Count", Place::corner({0, 0.5f}, {346, -36}, {140, 72}),
+                            widgets::kNumberSize - 4, palette::textDark, engine::TextAnchor::MiddleRight);
+    engine::Text* ofTotal =
+        leftText(widgets::bodyText(counts, "OfTotal", {}, Place::corner({0, 0.5f}, {498, -36}, {170, 72}),
+                                   widgets::kSmallSize, palette::textSecondary));
+    // Keyed before it first wakes, so it never looks up its default key.
+    ofTotal->gameObject()->setActive(false);
+    auto* dynamic = ofTotal->gameObject()->addComponent<LocalizedUIDynamicText>();
+    dynamic->key = "achievement_of_total";
+    ofTotal->gameObject()->setActive(true);
+    frame->ofTotalLabel = dynamic;
+
+    // Reached: the collect button takes the counts' place.
+    widgets::ButtonParts collect = widgets::button(
+        card, "CollectButton", "achievement_collect", widgets::ButtonColour::Green,
+        Place::corner({0, 0}, {kTextLeft, 18}, {420, widgets::kButtonHeight}),
+        widgets::call(frame, &AchievementFrame::collectButtonWasPressed, "collectButtonWasPressed"),
+        "icons/icon_check");
+    frame->collectButton = collect.object;
+    collect.object->setActive(false);
+    return frame;
+}
+
+} // namespace
+
+void buildAchievementsScreen(const MenuRoot& root) {
+    widgets::TitledPanel screen =
+        widgets::titledPanel(root, AchievementPanel::panelName, "achievements_title", {1000, 1760},
+                             {nullptr, "", [] { MenuController::showUI(OptionsPanel::panelName); }});
+    auto* panel = screen.mover->gameObject()->addComponent<AchievementPanel>();
+    Place listPlace = Place::fill();
+    listPlace.size = {0, -(widgets::kButtonHeight + 40)};
+    listPlace.position = {0, (widgets::kButtonHeight + 40) / 2};
+    widgets::ListParts list = widgets::scrollList(screen.body, "List", listPlace, 20);
+    panel->scrollContainer = list.content->getComponent<engine::RectTransform>();
+    panel->firstFrame = makeFrame(list.content);
+    panel->makeFrame = makeFrame;
+
+    GameObject* holder =
+        widgets::box(screen.body, "PlatformAchievements", Place::bottom(0, {620, widgets::kButtonHeight}));
+    auto* native = holder->addComponent<AchievementNativeUIButton>();
+    widgets::ButtonParts open =
+        widgets::button(holder, "Button", "achievement_platform", widgets::ButtonColour::Blue, Place::fill(),
+                        widgets::call(native, &AchievementNativeUIButton::OnButtonClick, "OnButtonClick"),
+                        "icons/icon_trophy");
+    native->TheButton = open.button;
+    native->ButtonIcon = open.icon;
+}

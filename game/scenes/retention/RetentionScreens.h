@@ -1,0 +1,19 @@
+#pragma once
+// The screens of the reasons to come back: achievements, the daily gift, the reminder question and
+// the rate-me question, and the target progression bar other screens carry.
+
+struct MenuRoot;
+
+namespace engine {
+class GameObject;
+}
+
+void buildAchievementsScreen(const MenuRoot& root);
+void buildDailyRewardScreen(const MenuRoot& root);
+void buildReminderQuestionScreen(const MenuRoot& root);
+void buildRateMeScreen(const MenuRoot& root);
+void buildRetentionScreens(const MenuRoot& root);
+
+// The bar of hits toward the next potion, filling `where` inside a panel: it runs the damage
+// dealt since the last time into the bar whenever that panel moves in.
+void buildTargetProgressionBar(engine::GameObject* parent);
