@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/Image.h"
+#include "engine/core/ui/LayoutGroup.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
 #include "foundation/log/TDebug.h"
@@ -18,6 +19,7 @@
 #include "ui/panels/PanelBuilder.h"
 #include "ui/panels/PanelMover.h"
 
+#include <algorithm>
 #include <memory>
 
 using engine::GameObject;
@@ -84,7 +86,17 @@ GameObject* findNamed(GameObject* object, std::string_view name) {
     return nullptr;
 }
 
-// The row, with its controller; a screen or row that is not there is reported and left alone.
+// How many tiles the row has room for, one at least: its height over a tile and the spacing.
+int placesIn(GameObject* row) {
+    auto* rect = row->getComponent<engine::RectTransform>();
+    auto* group = row->getComponent<engine::VerticalLayoutGroup>();
+    const float height = rect != nullptr ? rect->sizeDelta().y : kTileHeight;
+    const float spacing = group != nullptr ? group->spacing : 0;
+    return std::max(1, static_cast<int>((height + spacing) / (kTileHeight + spacing)));
+}
+
+// The row, with its controller showing as many tiles as fit, at most `maxOffers`; a screen or
+// row that is not there is reported and left alone.
 GameObject* offerRow(const MenuRoot& root, const char* panelName, const char* rowName, int maxOffers) {
     PanelMover* mover = root.menu != nullptr ? root.menu->panelWithName(panelName) : nullptr;
     GameObject* row = mover != nullptr ? findNamed(mover->gameObject(), rowName) : nullptr;
@@ -92,7 +104,7 @@ GameObject* offerRow(const MenuRoot& root, const char* panelName, const char* ro
         TDebug::LogError(std::string("[OfferRows] No offer row ") + rowName + " on " + panelName);
         return nullptr;
     }
-    row->addComponent<SpecialOfferController>()->maxOffers = maxOffers;
+    row->addComponent<SpecialOfferController>()->maxOffers = std::min(maxOffers, placesIn(row));
     return row;
 }
 
@@ -131,8 +143,6 @@ void registerOfferTileTemplates() {
 void fill(const MenuRoot& root) {
     registerOfferTileTemplates();
     if (GameObject* row = offerRow(root, "ContinuePanel", "ContinueOffers", 2)) {
-        // Both ways to continue show every time, whichever was shown last.
-        row->getComponent<SpecialOfferController>()->dontShowSameOfferTwice = false;
         add<SpecialOfferAdContinue>(row, "SpecialOfferAdContinue");
         add<SpecialOfferCoinsContinue>(row, "SpecialOfferCoinsContinue");
     }
