@@ -15,6 +15,9 @@
 #include "progression/offers/MenuOfferTiles.h"
 #include "progression/offers/NotEnoughCoinsOffers.h"
 #include "progression/offers/SpecialOfferController.h"
+#include "progression/screens/ContinuePanel.h"
+#include "progression/screens/GameOverPanel.h"
+#include "progression/screens/NotEnoughCoinsPanel.h"
 #include "ui/menu/MenuController.h"
 #include "ui/panels/PanelBuilder.h"
 #include "ui/panels/PanelMover.h"
@@ -78,14 +81,6 @@ template <class Tile> void registerTile(const char* name, TileLook look) {
     });
 }
 
-GameObject* findNamed(GameObject* object, std::string_view name) {
-    if (object == nullptr) return nullptr;
-    if (object->name() == name) return object;
-    for (size_t i = 0; i < object->childCount(); ++i)
-        if (GameObject* found = findNamed(object->child(i), name)) return found;
-    return nullptr;
-}
-
 // How many tiles the row has room for, one at least: its height over a tile and the spacing.
 int placesIn(GameObject* row) {
     auto* rect = row->getComponent<engine::RectTransform>();
@@ -95,17 +90,18 @@ int placesIn(GameObject* row) {
     return std::max(1, static_cast<int>((height + spacing) / (kTileHeight + spacing)));
 }
 
-// The row, with its controller showing as many tiles as fit, at most `maxOffers`; a screen or
-// row that is not there is reported and left alone.
-GameObject* offerRow(const MenuRoot& root, const char* panelName, const char* rowName, int maxOffers) {
-    PanelMover* mover = root.menu != nullptr ? root.menu->panelWithName(panelName) : nullptr;
-    GameObject* row = mover != nullptr ? findNamed(mover->gameObject(), rowName) : nullptr;
-    if (row == nullptr) {
-        TDebug::LogError(std::string("[OfferRows] No offer row ") + rowName + " on " + panelName);
+// The screen's offer row, with its controller showing as many tiles as fit, at most
+// `maxOffers`; a screen without one is reported and left alone.
+template <class Screen>
+GameObject* offerRow(const MenuRoot& root, engine::Handle<GameObject> Screen::*row, int maxOffers) {
+    Screen* screen = root.canvas != nullptr ? root.canvas->getComponentInChildren<Screen>(true) : nullptr;
+    GameObject* object = screen != nullptr ? (screen->*row).get() : nullptr;
+    if (object == nullptr) {
+        TDebug::LogError("[OfferRows] A screen without its offer row: no offers there");
         return nullptr;
     }
-    row->addComponent<SpecialOfferController>()->maxOffers = std::min(maxOffers, placesIn(row));
-    return row;
+    object->addComponent<SpecialOfferController>()->maxOffers = std::min(maxOffers, placesIn(object));
+    return object;
 }
 
 template <class Tile> Tile* add(GameObject* row, const char* kind) {
@@ -142,12 +138,12 @@ void registerOfferTileTemplates() {
 
 void fill(const MenuRoot& root) {
     registerOfferTileTemplates();
-    if (GameObject* row = offerRow(root, "ContinuePanel", "ContinueOffers", 2)) {
+    if (GameObject* row = offerRow(root, &ContinuePanel::specials, 2)) {
         add<SpecialOfferAdContinue>(row, "SpecialOfferAdContinue");
         add<SpecialOfferCoinsContinue>(row, "SpecialOfferCoinsContinue");
     }
     // The game over screen has its own shop and play buttons: its offers are the other ways on.
-    if (GameObject* row = offerRow(root, "GameOverPanel", "GameOverOffers", 1)) {
+    if (GameObject* row = offerRow(root, &GameOverPanel::specialOffers, 1)) {
         if (auto* coins = add<SpecialOfferAdCoins>(row, "SpecialOfferAdCoins"))
             coins->adPlacement = AdPlacements::freeCoinsGameOver;
         add<SpecialOfferFreeStuff>(row, "SpecialOfferFreeStuff");
@@ -157,11 +153,13 @@ void fill(const MenuRoot& root) {
         add<SpecialOfferRateUs>(row, "SpecialOfferRateUs");
         add<SpecialOfferCoinsUntilUnlock>(row, "SpecialOfferCoinsUntilUnlock");
     }
-    if (GameObject* row = offerRow(root, "NotEnoughCoinsPanel", "NotEnoughCoinsOffers", 3)) {
+    if (GameObject* row = offerRow(root, &NotEnoughCoinsPanel::specials, 3)) {
         add<SpecialOfferAdCoins>(row, "SpecialOfferAdCoins");
         add<SpecialOfferCoinShop>(row, "SpecialOfferCoinShop");
         add<SpecialOfferGoToWilds>(row, "SpecialOfferGoToWilds");
-        root.menu->panelWithName("NotEnoughCoinsPanel")->gameObject()->addComponent<NotEnoughCoinsOffers>();
+        root.canvas->getComponentInChildren<NotEnoughCoinsPanel>(true)
+            ->gameObject()
+            ->addComponent<NotEnoughCoinsOffers>();
     }
 }
 

@@ -14,8 +14,8 @@ namespace offerrows {
 // Registers one template per tile kind (once per process is enough; again is harmless).
 void registerOfferTileTemplates();
 
-// Fills the rows "ContinueOffers", "GameOverOffers" and "NotEnoughCoinsOffers" of the screens
-// already built into the menu root.
+// Fills the offer rows of the continue, game over and not-enough-coins screens already built
+// into the menu root.
 void fill(const MenuRoot& root);
 
 } // namespace offerrows
