@@ -109,22 +109,25 @@ bool DeepLinkController::getURI() {
     }
     TDebug::Log("[DEEPLINK]: GUID extracted: " + CodeRedeemController::maskedCode(parsed.code));
 
-    if (CodeRedeemController* redeemer = engine::findObjectOfType<CodeRedeemController>()) {
-        codeCheckCompleted = false;
-        userContinueCompleted = false;
-        engine::Handle<DeepLinkController> self(this);
-        redeemer->redeemCustomerSupportCode(parsed.code, [self](SupportCodeStatus status) {
-            if (DeepLinkController* controller = self.get()) controller->supportCodeDidReturn(status);
-        });
-        FullScreenMessage::showMessage("support_wait_for_code", [self] {
-            if (DeepLinkController* controller = self.get()) controller->continueButtonWasPressed();
-        });
-    } else {
-        TDebug::LogError("[DEEPLINK]: ERROR: Cannot find CodeRedeemController");
-    }
+    if (!redeemCode(parsed.code)) TDebug::LogError("[DEEPLINK]: ERROR: Cannot find CodeRedeemController");
     engine::PlayerPrefs::deleteKey(fallbackLinkKey);
     engine::PlayerPrefs::deleteKey(linkKey);
     engine::PlayerPrefs::save();
+    return true;
+}
+
+bool DeepLinkController::redeemCode(const std::string& code) {
+    CodeRedeemController* redeemer = engine::findObjectOfType<CodeRedeemController>();
+    if (redeemer == nullptr) return false;
+    codeCheckCompleted = false;
+    userContinueCompleted = false;
+    engine::Handle<DeepLinkController> self(this);
+    redeemer->redeemCustomerSupportCode(code, [self](SupportCodeStatus status) {
+        if (DeepLinkController* controller = self.get()) controller->supportCodeDidReturn(status);
+    });
+    FullScreenMessage::showMessage("support_wait_for_code", [self] {
+        if (DeepLinkController* controller = self.get()) controller->continueButtonWasPressed();
+    });
     return true;
 }
 

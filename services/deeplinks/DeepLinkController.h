@@ -33,6 +33,9 @@ public:
 
     // True when a code was taken out of a link.
     bool getURI();
+    // Redeems a code (from a link, or typed in) with the wait message and the verdict; false when
+    // the scene has no code redeemer.
+    bool redeemCode(const std::string& code);
     void continueButtonWasPressed();
     void supportCodeDidReturn(SupportCodeStatus status);
     void checkForDone();
