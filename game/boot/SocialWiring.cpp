@@ -1,8 +1,10 @@
 #include "game/boot/SocialWiring.h"
 
 #include "gameplay/session/SessionHooks.h"
+#include "progression/offers/OfferHooks.h"
 #include "progression/screens/GuildScreenHooks.h"
 #include "services/analytics/FacebookAnalyticsProvider.h"
+#include "services/sharing/ShareCamera.h"
 #include "services/social/FacebookWrapper.h"
 #include "ui/carousel/CarouselHooks.h"
 
@@ -13,6 +15,14 @@ void wireSocialServices() {
     });
     CarouselHooks::setFacebookUIPresenter(
         [](std::string_view returnUI) { FacebookWrapper::showFacebookUI(returnUI); });
+    // The Facebook offer tile.
+    OfferHooks& offers = OfferHooks::current();
+    offers.isFacebookLoggedIn = [] { return FacebookWrapper::isLoggedIn(); };
+    offers.showFacebookUI = [](std::string_view returnUI) { FacebookWrapper::showFacebookUI(returnUI); };
+    // The share buttons of the game over and quest complete screens dress and capture the card.
+    GuildScreenHooks::current().screenShot = [](bool questComplete, std::function<void(bool)> done) {
+        ShareCamera::screenShot(questComplete, std::move(done));
+    };
     // The quest board's Facebook button.
     GuildScreenHooks::current().showFacebookScreen = [](std::string_view returnUI) {
         FacebookWrapper::showFacebookUI(returnUI);

@@ -1,6 +1,7 @@
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/retention/RetentionScreens.h"
 #include "game/scenes/screens/Screens.h"
+#include "game/scenes/social/SocialScreens.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ui/Button.h"
@@ -75,6 +76,7 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
 
     buildFirstRunScreens(root);
     buildRetentionScreens(root);
+    buildSocialScreens(root);
     // The stock popups (are-you-sure, message, error, please-wait) draw above the screens.
     stockpopups::build(root);
     // The ad panels, the placeholder ads above everything.

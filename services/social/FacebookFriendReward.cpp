@@ -3,12 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/render/Material.h"
 #include "engine/core/ui/Image.h"
+#include "engine/core/ui/Text.h"
 #include "foundation/bus/NotificationServer.h"
 #include "fx/motion/Pulsate.h"
 #include "progression/awards/AwardPanels.h"
 #include "services/analytics/SnorvyQuestAnalyticsController.h"
 #include "services/social/FacebookWrapper.h"
 #include "state/store/GameStateController.h"
+#include "ui/localisation/LocalizationController.h"
 
 namespace {
 
@@ -25,6 +27,23 @@ bool FacebookFriendReward::collected() const {
 int FacebookFriendReward::friendsPlaying() {
     const FacebookWrapper* wrapper = FacebookWrapper::instanceIfPresent();
     return wrapper != nullptr ? wrapper->friendCount : 0;
+}
+
+void FacebookFriendReward::showCaption() {
+    engine::Text* caption = friendCountLabel.get();
+    if (caption == nullptr) return;
+    if (friendCount <= 0) {
+        caption->setText(LocalizationController::stringForKey("facebook_reward_login"));
+        return;
+    }
+    if (friendCount == 1) {
+        caption->setText(LocalizationController::stringForKey("facebook_reward_one_friend"));
+        return;
+    }
+    std::string text = LocalizationController::stringForKey("facebook_reward_friends");
+    if (const size_t at = text.find("<1>"); at != std::string::npos)
+        text.replace(at, 3, std::to_string(friendCount));
+    caption->setText(text);
 }
 
 void FacebookFriendReward::showCollected() {
@@ -54,6 +73,7 @@ void FacebookFriendReward::showOpen(bool locked) {
 }
 
 void FacebookFriendReward::updateDisplay() {
+    showCaption();
     if (collected())
         showCollected();
     else
@@ -85,6 +105,7 @@ void FacebookFriendReward::recordItemsWereRewarded() {
 }
 
 void FacebookFriendRewardLogin::updateDisplay() {
+    showCaption();
     if (collected())
         showCollected();
     else

@@ -16,6 +16,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class Text;
 } // namespace engine
 class Pulsate;
 
@@ -28,6 +29,8 @@ public:
     engine::Handle<engine::GameObject> rewardIcon;
     engine::Handle<engine::Image> buttonBackground;
     engine::Handle<Pulsate> pulser;
+    // Optional: says what the reward asks for ("Log in", "3 friends").
+    engine::Handle<engine::Text> friendCountLabel;
     std::string rewardID = "FBRW1F";
     int friendCount = 1;
     int rewardCount = 1;
@@ -42,6 +45,7 @@ public:
     static int friendsPlaying();
 
 protected:
+    void showCaption();
     void showCollected();
     void showOpen(bool locked);
 };

@@ -35,7 +35,12 @@ void SupportCodePanel::redeemWasPressed() {
     sent_ = true;
     const std::string code = field->text();
     field->deactivateInputField();
-    MenuController::hideUI(panelName);
+    // Back where the player came from; the wait message and the verdict show over it.
+    MenuController* menu = MenuController::instance();
+    if (menu != nullptr && menu->hasCallingPanel())
+        MenuController::returnToCallingPanel();
+    else
+        MenuController::hideUI(panelName);
     DeepLinkController* links = engine::findObjectOfType<DeepLinkController>();
     if (links != nullptr) links->redeemCode(code);
 }

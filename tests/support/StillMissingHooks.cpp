@@ -8,8 +8,6 @@ namespace testsupport {
 
 const std::vector<std::string>& stillMissingHooks() {
     static const std::vector<std::string> names = {
-        // Ads, rate-me, leaderboards, sharing and the social network.
-        "GuildScreenHooks.screenShot",
     };
     return names;
 }

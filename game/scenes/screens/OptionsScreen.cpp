@@ -138,7 +138,7 @@ void buildOptionsScreen(const MenuRoot& root) {
 
     languageRow(list);
 
-    GameObject* buttons = widgets::column(screen.body, "Buttons", Place::bottom(0, {620, 440}), 20);
+    GameObject* buttons = widgets::column(screen.body, "Buttons", Place::bottom(0, {620, 660}), 20);
     widgets::ButtonParts achievements = widgets::button(
         buttons, "AchievementsButton", "options_achievements", widgets::ButtonColour::Gold,
         Place::inLayout({620, widgets::kButtonHeight}),
@@ -152,4 +152,10 @@ void buildOptionsScreen(const MenuRoot& root) {
                     Place::inLayout({620, widgets::kButtonHeight}),
                     widgets::call(options, &OptionsPanel::creditsButtonWasPressed, "creditsButtonWasPressed"),
                     "icons/icon_info");
+    // A code from customer support is typed in here.
+    widgets::button(buttons, "SupportCodeButton", "support_code_title", widgets::ButtonColour::Blue,
+                    Place::inLayout({620, widgets::kButtonHeight}),
+                    {options, "supportCodeWasPressed",
+                     [] { MenuController::callUIWithReturn("SupportCodePanel", {}, OptionsPanel::panelName); }},
+                    "icons/icon_gift");
 }
