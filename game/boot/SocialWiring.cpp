@@ -1,7 +1,6 @@
 #include "game/boot/SocialWiring.h"
 
 #include "gameplay/session/SessionHooks.h"
-#include "progression/offers/OfferHooks.h"
 #include "progression/screens/GuildScreenHooks.h"
 #include "services/analytics/FacebookAnalyticsProvider.h"
 #include "services/sharing/ShareCamera.h"
@@ -15,10 +14,6 @@ void wireSocialServices() {
     });
     CarouselHooks::setFacebookUIPresenter(
         [](std::string_view returnUI) { FacebookWrapper::showFacebookUI(returnUI); });
-    // The Facebook offer tile.
-    OfferHooks& offers = OfferHooks::current();
-    offers.isFacebookLoggedIn = [] { return FacebookWrapper::isLoggedIn(); };
-    offers.showFacebookUI = [](std::string_view returnUI) { FacebookWrapper::showFacebookUI(returnUI); };
     // The share buttons of the game over and quest complete screens dress and capture the card.
     GuildScreenHooks::current().screenShot = [](bool questComplete, std::function<void(bool)> done) {
         ShareCamera::screenShot(questComplete, std::move(done));

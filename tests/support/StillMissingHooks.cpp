@@ -7,8 +7,7 @@
 namespace testsupport {
 
 const std::vector<std::string>& stillMissingHooks() {
-    static const std::vector<std::string> names = {
-    };
+    static const std::vector<std::string> names = {};
     return names;
 }
 

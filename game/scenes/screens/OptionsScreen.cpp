@@ -138,7 +138,7 @@ void buildOptionsScreen(const MenuRoot& root) {
 
     languageRow(list);
 
-    GameObject* buttons = widgets::column(screen.body, "Buttons", Place::bottom(0, {620, 660}), 20);
+    GameObject* buttons = widgets::column(screen.body, "Buttons", Place::bottom(0, {884, 440}), 20);
     widgets::ButtonParts achievements = widgets::button(
         buttons, "AchievementsButton", "options_achievements", widgets::ButtonColour::Gold,
         Place::inLayout({620, widgets::kButtonHeight}),
@@ -148,14 +148,17 @@ void buildOptionsScreen(const MenuRoot& root) {
         widgets::box(achievements.object, "Badge", Place::corner({1, 1}, {-20, -20}, {80, 80}));
     widgets::picture(badge, "Icon", "icons/icon_star", Place::fill());
     options->achievementBadge = badge;
-    widgets::button(buttons, "CreditsButton", "options_credits", widgets::ButtonColour::Purple,
-                    Place::inLayout({620, widgets::kButtonHeight}),
+    // The credits and, beside them, the entry for a code from customer support.
+    GameObject* pair =
+        widgets::row(buttons, "MoreButtons", Place::inLayout({884, widgets::kButtonHeight}), 24);
+    widgets::button(pair, "CreditsButton", "options_credits", widgets::ButtonColour::Purple,
+                    Place::inLayout({430, widgets::kButtonHeight}),
                     widgets::call(options, &OptionsPanel::creditsButtonWasPressed, "creditsButtonWasPressed"),
                     "icons/icon_info");
-    // A code from customer support is typed in here.
-    widgets::button(buttons, "SupportCodeButton", "support_code_title", widgets::ButtonColour::Blue,
-                    Place::inLayout({620, widgets::kButtonHeight}),
-                    {options, "supportCodeWasPressed",
-                     [] { MenuController::callUIWithReturn("SupportCodePanel", {}, OptionsPanel::panelName); }},
-                    "icons/icon_gift");
+    widgets::button(
+        pair, "SupportCodeButton", "support_code_title", widgets::ButtonColour::Blue,
+        Place::inLayout({430, widgets::kButtonHeight}),
+        {options, "supportCodeWasPressed",
+         [] { MenuController::callUIWithReturn("SupportCodePanel", {}, OptionsPanel::panelName); }},
+        "icons/icon_gift");
 }
