@@ -61,6 +61,10 @@ bool RateMeController::userHasRatedCurrentVersion() const {
 
 bool RateMeController::canShowRatePanel() const {
     if (userDeclinedPermission || userHasRatedCurrentVersion()) return false;
+    // Nowhere to rate (a build without a store): asking would owe a reward for nothing.
+    if (!RateMeHooks::current().canRequestAppStoreReview.callOr(false) &&
+        EnvironmentController::stringForKey(urlConfigKey).value_or("").empty())
+        return false;
     const double hours =
         static_cast<double>(DeviceClock::utcNow().unixMillis - lastPromptedDate.unixMillis) / 3'600'000.0;
     return hours >= hoursBetweenPrompts;

@@ -4,7 +4,8 @@
 // comes back from rating.
 //
 // The prompt comes back at most every 36 hours, counted from the last time it was shown, until
-// the player rates this version or declines for good. A version is its major and minor number:
+// the player rates this version or declines for good. Without a review page or the platform's
+// own prompt (a build without a store) it never shows. A version is its major and minor number:
 // 1.4.2 and 1.4.7 are one version, 1.5.0 and 1.10.0 are others.
 //
 // Player key "ratem", a list: flags (declined 1, reward owed 2), the version last rated, the

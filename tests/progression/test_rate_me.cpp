@@ -56,6 +56,10 @@ TEST_F(RateMeTest, ThePromptComesBackEveryThirtySixHoursUntilAnswered) {
     DeviceClock::advanceManualClock(1 * kHour);
     EXPECT_TRUE(rateMe->canShowRatePanel());
 
+    setTuning("app review url", "");
+    EXPECT_FALSE(rateMe->canShowRatePanel()) << "nowhere to rate";
+    setTuning("app review url", "https://store.example/snorvy");
+
     rateMe->userDeclined();
     restart();
     setTuning("bundleversion", "2.0.0");
