@@ -17,7 +17,7 @@ using widgets::Place;
 void buildRateMeScreen(const MenuRoot& root) {
     auto later = std::make_shared<engine::Handle<RateMePanel>>();
     widgets::TitledPanel screen =
-        widgets::titledPanel(root, RateMePanel::panelName, "rate_me_title", {920, 1200},
+        widgets::titledPanel(root, RateMePanel::panelName, "rate_me_title", {920, 1120},
                              {nullptr, "", [later] {
                                   if (RateMePanel* panel = later->get()) panel->laterButtonWasPressed();
                               }});

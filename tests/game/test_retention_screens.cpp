@@ -1,0 +1,145 @@
+// The reasons to come back on the game's real scenes: achievements listed and collected on their
+// screen, the daily gift, the reminder question with the reminders a pause schedules, and the
+// rate-me question.
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "foundation/config/EnvironmentController.h"
+#include "gameplay/avatar/AvatarController.h"
+#include "gameplay/session/PlaytimeOverseer.h"
+#include "platform/links/LinkOpener.h"
+#include "progression/achievements/AchievementController.h"
+#include "progression/achievements/AchievementHandler.h"
+#include "progression/links/SystemBrowser.h"
+#include "progression/quests/QuestController.h"
+#include "progression/rateme/RateMeController.h"
+#include "services/notifications/LocalNotificationController.h"
+#include "state/tutorial/TutorialProgress.h"
+#include "tests/support/RealScenes.h"
+#include "ui/menu/MenuController.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+using testsupport::RealScenes;
+using testsupport::RealSceneTest;
+
+namespace {
+
+class RetentionScreensTest : public RealSceneTest {
+protected:
+    ~RetentionScreensTest() override { SystemBrowser::use(nullptr); }
+
+    // A player past the training, back on the title screen, with `coins` earned so far.
+    void returningPlayer(int coins = 0) {
+        boot();
+        for (TutorialStep done : {TutorialStep::CharacterSelect, TutorialStep::TargetDummy1,
+                                  TutorialStep::TargetDummy2, TutorialStep::TargetDummy3})
+            TutorialProgress::CompleteTutorialStep(done);
+        AvatarController::instance()->unlockAvatarBody("hero_ranger_1", 1);
+        AvatarController::setCurrentAvatarBody("hero_ranger_1", true);
+        if (coins > 0) PlaytimeOverseer::instance()->increaseCoins(coins);
+        step(60);
+        restart();
+        step(90);
+        SystemBrowser::use(browser);
+    }
+    static AchievementHandler& tracker(const char* id) {
+        AchievementHandler* handler = AchievementController::instance()->handlerWithID(id);
+        EXPECT_NE(handler, nullptr) << id;
+        return *handler;
+    }
+    bool showing(const char* panel) { return MenuController::panelIsShowing(panel); }
+    std::vector<nlohmann::json> reminderRecords() {
+        std::vector<nlohmann::json> out;
+        std::ifstream in(game().documentsDir() + "/local-notifications.jsonl");
+        for (std::string line; std::getline(in, line);)
+            out.push_back(nlohmann::json::parse(line));
+        return out;
+    }
+    void pauseAndReturn() {
+        game().engine().sendApplicationPause(true);
+        step(2);
+        game().engine().sendApplicationPause(false);
+        step(2);
+    }
+
+    std::shared_ptr<platform::RecordingLinkOpener> browser =
+        std::make_shared<platform::RecordingLinkOpener>();
+};
+
+} // namespace
+
+TEST_F(RetentionScreensTest, TheAchievementsScreenListsWhatIsUnderWay) {
+    returningPlayer(320);
+    EXPECT_EQ(tracker("ach_coins_1").count(), 320) << "the coins earned so far count at once";
+    press("OptionsButton");
+    step(40);
+    press("AchievementsButton");
+    step(40);
+    ASSERT_TRUE(showing("AchievementPanel"));
+    expectGolden("achievements_en");
+    press("CloseButton");
+    step(40);
+    EXPECT_TRUE(showing("OptionsMenu")) << "back to the options it came from";
+}
+
+TEST_F(RetentionScreensTest, TheReminderQuestionGoesBackToItsScreenAndAPauseSchedulesTheReminders) {
+    returningPlayer();
+    press("OptionsButton");
+    step(40);
+    LocalNotificationController* reminders = LocalNotificationController::instance();
+    ASSERT_TRUE(reminders->canShowPermissionPanel());
+    reminders->tryShowPermissionPanel();
+    step(40);
+    ASSERT_TRUE(showing("LocalNotificationPermission"));
+    expectGolden("reminder_question_en");
+    press("YesButton");
+    step(40);
+    EXPECT_TRUE(showing("OptionsMenu")) << "the answer goes back where the question came over";
+    EXPECT_FALSE(reminders->canShowPermissionPanel());
+
+    pauseAndReturn();
+    const std::vector<nlohmann::json> lines = reminderRecords();
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[0]["event"], "cancelled");
+    const std::vector<std::string> expected = {
+        "Your daily gift is waiting for you!", "The Wilds miss you, hero. Come back for a fight!",
+        "A week without you! The monsters are getting bold.", "The guild has kept your quests warm. Ready?",
+        "Snorvy Quest is not the same without you. Come back for a gift!"};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(lines[i + 1]["event"], "scheduled");
+        EXPECT_EQ(lines[i + 1]["message"], expected[i]);
+        EXPECT_EQ(lines[i + 1]["channelName"], "Snorvy Quest");
+    }
+    const float cooling = QuestController::instance()->MinutesUntilAllQuestsAreOffCooldown();
+    const bool questReminder =
+        lines.size() > 6 && lines[6]["message"] == "New quests are ready at the guild!";
+    EXPECT_EQ(questReminder, cooling >= 30) << cooling << " minutes of cooldown";
+
+    restart();
+    EXPECT_FALSE(LocalNotificationController::instance()->canShowPermissionPanel()) << "the yes is kept";
+}
+
+TEST_F(RetentionScreensTest, TheRateMeQuestionOpensTheStoreOrIsDeclinedForGood) {
+    returningPlayer();
+    EnvironmentController::addEnvironmentValueForKey(
+        "https://play.google.com/store/apps/details?id=com.snorvy.quest", "app review url");
+    ASSERT_TRUE(RateMeController::instance()->canShowRatePanel());
+    MenuController::callUIWithReturn("RateMePanel", {}, "FitoutPanel");
+    step(40);
+    ASSERT_TRUE(showing("RateMePanel"));
+    expectGolden("rate_me_en");
+    EXPECT_FALSE(RateMeController::instance()->canShowRatePanel()) << "asked: the next question waits";
+    press("RateButton");
+    step(40);
+    EXPECT_EQ(browser->opened,
+              std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.snorvy.quest"});
+    EXPECT_TRUE(showing("FitoutPanel"));
+    EXPECT_TRUE(RateMeController::instance()->shouldRewardUser());
+}
