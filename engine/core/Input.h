@@ -38,6 +38,7 @@ enum class KeyCode {
     Home,
     End,
     RightBracket,
+    BackQuote,
     Count
 };
 

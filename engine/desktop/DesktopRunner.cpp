@@ -7,6 +7,7 @@
 #include "engine/desktop/render/SdlImageCodec.h"
 #include "engine/desktop/render/SdlRenderer.h"
 #include "engine/headless/StopSignals.h"
+#include "engine/headless/render/SmallFrameGrabber.h"
 
 #include <SDL.h>
 
@@ -54,6 +55,8 @@ KeyCode mapKey(SDL_Keycode key) {
         return KeyCode::End;
     case SDLK_RIGHTBRACKET:
         return KeyCode::RightBracket;
+    case SDLK_BACKQUOTE:
+        return KeyCode::BackQuote;
     default:
         return KeyCode::None;
     }
@@ -117,6 +120,9 @@ int run(Engine& engine, const WindowOptions& options) {
         drawing = std::make_unique<SdlRenderer>(renderer);
         RenderSystem::install(engine, *drawing);
     }
+    // Small copies of the screen for the tools that keep its last seconds.
+    headless::SmallFrameGrabber grabber;
+    grabber.install();
     engine.setPresentHook([renderer] {
         if (renderer != nullptr) SDL_RenderPresent(renderer);
     });

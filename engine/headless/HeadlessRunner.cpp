@@ -6,6 +6,7 @@
 #include "engine/headless/StopSignals.h"
 #include "engine/headless/render/FrameCapture.h"
 #include "engine/headless/render/MeasuringRenderer.h"
+#include "engine/headless/render/SmallFrameGrabber.h"
 #include "engine/headless/render/SoftwareRenderer.h"
 
 #include <chrono>
@@ -32,6 +33,9 @@ int run(Engine& engine, const RunOptions& options) {
         measuring = std::make_unique<MeasuringRenderer>(PixelSize{options.width, options.height});
         RenderSystem::install(engine, *measuring);
     }
+    // Small copies of the screen for the tools that keep its last seconds, drawn only when asked.
+    SmallFrameGrabber grabber;
+    grabber.install();
     const bool paced = options.frames < 0 && !options.fullSpeed;
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();

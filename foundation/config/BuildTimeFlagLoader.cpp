@@ -38,8 +38,12 @@ void BuildTimeFlagLoader::bootstrap(Completion completion) {
             engine::PlayerPrefs::setInt("bootCounter", engine::PlayerPrefs::getInt("bootCounter", 0) + 1);
         }
         // The person starting the game has the last word, template or not.
-        const std::vector<std::string>& args = BuildTimeConfig::processArguments();
-        if (args.size() > 1) applyFlags(std::vector<std::string>(args.begin() + 1, args.end()), true);
+        applyCommandLineFlags();
     }
     if (completion) completion();
+}
+
+void BuildTimeFlagLoader::applyCommandLineFlags() {
+    const std::vector<std::string>& args = BuildTimeConfig::processArguments();
+    if (args.size() > 1) applyFlags(std::vector<std::string>(args.begin() + 1, args.end()), true);
 }

@@ -24,6 +24,10 @@ public:
 
     void bootstrap(Completion completion) override;
 
+    // The process's own flags once more, after the configuration text: the person starting the
+    // game has the last word over the shipped values too.
+    static void applyCommandLineFlags();
+
 private:
     static void applyFlags(const std::vector<std::string>& items, bool skipRunnerOptions);
 };

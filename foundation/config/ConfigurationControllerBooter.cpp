@@ -1,5 +1,7 @@
 #include "foundation/config/ConfigurationControllerBooter.h"
 
+#include "foundation/config/BuildTimeFlagLoader.h"
+
 #include "engine/core/RemoteSettings.h"
 #include "foundation/config/ConfigurationController.h"
 #include "foundation/config/EnvironmentController.h"
@@ -45,6 +47,9 @@ engine::Routine ConfigurationControllerBooter::slowProcess() {
         co_await engine::WaitFrame{};
     }
     TDebug::Log("[CONFIGBOOTER] Configuration complete after " + std::to_string(slice) + " slices");
+    // Flags given on the command line outrank the shipped text ("-autoTestingMode yes" switches
+    // the bot on although the text keeps it off).
+    BuildTimeFlagLoader::applyCommandLineFlags();
     Completion done = std::move(complete);
     complete = nullptr;
     if (done) done();

@@ -163,8 +163,11 @@ void SharedCommands::setExternalURL(Command& c) {
 }
 
 void SharedCommands::setEnv(Command& c) {
+    // Values keep the line's case: some are compared exactly (a bot's app name, ad placements,
+    // addresses). Keys are looked up without case anyway.
+    c.recapitalize();
     if (!checkArgCount(c, 2)) return;
-    store(c.argList[1], c.item(2));
+    store(asciiLowercase(c.argList[1]), c.item(2));
 }
 
 void SharedCommands::postNotification(Command& c) {

@@ -1,5 +1,6 @@
 #include "game/scenes/SceneBuilders.h"
 
+#include "devtools/autotest/AutotestControllerBooter.h"
 #include "engine/core/GameObject.h"
 #include "foundation/boot/BootController.h"
 #include "foundation/config/ConfigurationController.h"
@@ -19,6 +20,7 @@
 #include "game/boot/ServiceWiring.h"
 #include "game/boot/SocialWiring.h"
 #include "game/scenes/AdServices.h"
+#include "game/scenes/AutotestBot.h"
 #include "game/scenes/Curves.h"
 #include "game/scenes/RetentionServices.h"
 #include "game/scenes/SocialServices.h"
@@ -134,12 +136,16 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& options) {
     // Network time reads its servers from the configuration.
     // The progress and avatar records are read right after the store, so every later step sees
     // the player's balances; the avatar's templates are booted once the tuning values are in.
-    boot->bootChain = {gameState, records,       segments,  clock,     economy,      achievements,
-                       quests,    configuration, cloudSave, cloudTime, localisation, fonts,
-                       reachability, analytics,  avatars,   sound,     factory,      particles};
+    boot->bootChain = {gameState,    records,       segments,  clock,     economy,      achievements,
+                       quests,       configuration, cloudSave, cloudTime, localisation, fonts,
+                       reachability, analytics,     avatars,   sound,     factory,      particles};
     addAdServices(*boot);
     addRetentionServices(*boot, *achievements->gameObject()->getComponent<AchievementController>());
     // Links are read once everything a redemption shows and grants is up.
     for (BootableComponent* step : buildSocialServices(options.openedWithLink))
         boot->bootChain.push_back(step);
+    // The bot and its frame capture read their switches once everything else is up.
+    AutotestControllerBooter* autotest = autotestbot::makeBooter();
+    autotest->needsCompletion = true;
+    boot->bootChain.push_back(autotest);
 }

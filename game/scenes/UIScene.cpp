@@ -10,6 +10,7 @@
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
 #include "fx/animation/SimpleAnimator.h"
+#include "game/scenes/AutotestBot.h"
 #include "game/scenes/DebugTools.h"
 #include "game/scenes/AdPanels.h"
 #include "ui/close/BackButton.h"
@@ -87,4 +88,7 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
     buildDebugTools(root.canvas);
     // Last child of the canvas, so the tutorial finger draws above every panel.
     tooltipbuilder::makeFingerPointer(root.canvas, {0, -5000, 0});
+    // The autotest bot's finger draws above even that.
+    autotestbot::build(root);
+    autotestbot::addTasks(root);
 }

@@ -170,8 +170,10 @@ void CloudTime::UpdateNetworkTimeOffset() {
 }
 
 engine::Routine CloudTime::lastResort() {
+    // Being offline is an ordinary state of a phone, and a build may ship without a fallback
+    // service: neither is a fault of the game, so neither is logged as an error.
     auto fail = [this](std::string line) {
-        engine::Log::error(line);
+        engine::Log::warning(line);
         fallbackRunning = false;
         checkTimeDidFail(*shared, tryCount);
     };
@@ -277,8 +279,9 @@ void CloudTime::writePendingLogLines() {
         std::lock_guard log(shared->logLocker);
         lines.swap(shared->pendingErrors);
     }
+    // A server that cannot be reached is what an offline phone sees; the next round tries again.
     for (const auto& line : lines)
-        engine::Log::error(line);
+        engine::Log::warning(line);
 }
 
 void CloudTime::update() {

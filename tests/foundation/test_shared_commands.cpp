@@ -31,7 +31,7 @@ protected:
     ConfigurationController* configuration = nullptr;
 };
 
-TEST_F(SharedCommandsTest, SettersWriteLowerCasedKeysAndValues) {
+TEST_F(SharedCommandsTest, SettersWriteLowerCasedKeysAndTheValuesAsWritten) {
     struct Case {
         const char* line;
         const char* key;
@@ -39,7 +39,8 @@ TEST_F(SharedCommandsTest, SettersWriteLowerCasedKeysAndValues) {
     };
     const Case cases[] = {
         {"setconfig\tMax Lives\t5", "max lives", "5"},
-        {"setEnv\tA\tB", "a", "b"},
+        {"setEnv\tA\tB", "a", "B"},
+        {"setconfig\ttestBotAppName\tSNORVY1", "testbotappname", "SNORVY1"},
         {"SETGLOBAL\tg\tx", "g", "x"},
         {"setConfigIntArray\tlist\t1|2|3", "list", "1|2|3"},
         {"sethealth\tOrc\t12", "enemy health orc", "12"},

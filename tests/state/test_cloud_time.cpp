@@ -132,7 +132,7 @@ TEST_F(CloudTimeTest, FailedServersAreRetriedTwoSecondsApartThenTheHttpFallbackA
     ASSERT_TRUE(waitWithoutFrames([cloud] { return !cloud->isChecking(); }));
     EXPECT_EQ(cloud->retryCooldownSecond(), statetest::kDeviceNow / 1000 + 2);
     step();
-    EXPECT_TRUE(loggedError("[CloudTime] NtpImpl() failed: no reply within 40 ms"));
+    EXPECT_TRUE(loggedWarning("[CloudTime] NtpImpl() failed: no reply within 40 ms"));
     advanceSeconds(2); // not past the cool-down yet
     step();
     EXPECT_FALSE(cloud->isChecking());
@@ -167,8 +167,8 @@ TEST_F(CloudTimeTest, BadAnswersCountAsFailuresWithTheirReason) {
         CloudTime* cloud = bootWithResponder();
         ASSERT_TRUE(waitWithoutFrames([cloud] { return !cloud->isChecking(); }));
         step();
-        EXPECT_TRUE(loggedError("[CloudTime] NtpImpl() failed: "));
-        EXPECT_TRUE(loggedError(c.line));
+        EXPECT_TRUE(loggedWarning("[CloudTime] NtpImpl() failed: "));
+        EXPECT_TRUE(loggedWarning(c.line));
         EXPECT_FALSE(CloudTime::IsReady());
     }
 }
@@ -177,8 +177,8 @@ TEST_F(CloudTimeTest, MissingServersAndEndpointEndTheRoundAtOnce) {
     CloudTime* cloud = boot({std::nullopt, std::nullopt, std::nullopt}, "");
     for (int attempt = 0; attempt < 3; ++attempt)
         failAndMoveOn(cloud);
-    EXPECT_TRUE(loggedError("[CloudTime] NtpImpl() failed: no server address"));
-    EXPECT_TRUE(loggedError("[CloudTime] Last resort URL is empty."));
+    EXPECT_TRUE(loggedWarning("[CloudTime] NtpImpl() failed: no server address"));
+    EXPECT_TRUE(loggedWarning("[CloudTime] Last resort URL is empty."));
     EXPECT_FALSE(cloud->isChecking());
 }
 
@@ -203,7 +203,7 @@ TEST_F(CloudTimeTest, FailedRoundsCoolDownByFibonacciAndRestartOnlyWhenAsked) {
         EXPECT_EQ(cloud->currentTryCount(), 3);
     }
     EXPECT_EQ(cooldowns, (std::vector<int64_t>{2, 3, 5}));
-    EXPECT_TRUE(loggedError("[CloudTime] Last resort failed, the player is probably offline."));
+    EXPECT_TRUE(loggedWarning("[CloudTime] Last resort failed, the player is probably offline."));
 }
 
 TEST_F(CloudTimeTest, AFallbackBodyThatIsNoNumberFails) {
@@ -216,7 +216,7 @@ TEST_F(CloudTimeTest, AFallbackBodyThatIsNoNumberFails) {
         for (int attempt = 0; attempt < 3; ++attempt)
             failAndMoveOn(cloud);
         ASSERT_TRUE(stepUntil([cloud] { return !cloud->isChecking(); })) << body;
-        EXPECT_TRUE(loggedError("[CloudTime] Last resort failed, the player is probably offline.")) << body;
+        EXPECT_TRUE(loggedWarning("[CloudTime] Last resort failed, the player is probably offline.")) << body;
         EXPECT_FALSE(CloudTime::IsReady());
     }
 }
@@ -239,8 +239,8 @@ TEST_F(CloudTimeTest, AHugeFallbackReplyIsCutShortAndFails) {
     for (int attempt = 0; attempt < 3; ++attempt)
         failAndMoveOn(cloud);
     ASSERT_TRUE(stepUntil([cloud] { return !cloud->isChecking(); }, std::chrono::seconds(10)));
-    EXPECT_TRUE(loggedError("[CloudTime] Last resort failed, the player is probably offline."));
-    EXPECT_TRUE(loggedError("larger than 128 bytes"));
+    EXPECT_TRUE(loggedWarning("[CloudTime] Last resort failed, the player is probably offline."));
+    EXPECT_TRUE(loggedWarning("larger than 128 bytes"));
     EXPECT_FALSE(CloudTime::IsReady());
     // The client hung up after the first chunk or so, not after gigabytes.
     EXPECT_LT(hugeBytesSent.load(), size_t{16} << 20);

@@ -11,6 +11,7 @@
 #include "engine/core/render/Screen.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/RectTransformUtility.h"
+#include "engine/headless/render/SmallFrameGrabber.h"
 #include "engine/headless/render/SoftwareRenderer.h"
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/config/BuildTimeConfig.h"
@@ -78,6 +79,8 @@ const std::vector<std::string>& stillMissingHooks();
 struct RealScenes::Impl {
     NtpResponder ntp;
     std::unique_ptr<engine::headless::SoftwareRenderer> renderer;
+    // Small copies of the screen, as the runners keep them for the autotest capture.
+    std::unique_ptr<engine::headless::SmallFrameGrabber> grabber;
     int logToken = 0;
     bool ownsDocuments = false;
 };
@@ -142,6 +145,8 @@ void RealScenes::start() {
     engine_ = std::make_unique<engine::Engine>();
     impl_->renderer = engine::headless::makeSoftwareRenderer(Options::kWidth, Options::kHeight);
     if (impl_->renderer) engine::RenderSystem::install(*engine_, *impl_->renderer);
+    impl_->grabber = std::make_unique<engine::headless::SmallFrameGrabber>();
+    impl_->grabber->install();
     GameSceneOptions sceneOptions;
     sceneOptions.logLevel = TDebug::LogLevel::All;
     startGame(*engine_, sceneOptions, true);
@@ -152,6 +157,7 @@ void RealScenes::stop(Ending ending) {
     if (ending == Ending::Quit) engine_->sendApplicationQuit();
     engine::RenderSystem::uninstall(*engine_);
     engine_.reset();
+    impl_->grabber.reset(); // its fonts go before the main renderer's
     impl_->renderer.reset();
 }
 

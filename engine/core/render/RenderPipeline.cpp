@@ -129,6 +129,12 @@ void RenderPipeline::renderFrame(Renderer& r) {
     ScreenCapture::frameRendered(r);
 }
 
+void RenderPipeline::redrawFrame(Renderer& r) {
+    r.beginFrame();
+    drawFrame(r, r.screenSize(), nullptr);
+    r.endFrame();
+}
+
 void RenderPipeline::renderFrameInto(Renderer& r, RenderTexture& target) {
     if (!target.isCreated()) target.create();
     const PixelSize screen{Screen::width(), Screen::height()};

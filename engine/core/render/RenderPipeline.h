@@ -18,6 +18,9 @@ public:
     // The whole frame drawn into a texture as if it were a screen of the texture's size (the
     // canvases are laid out for that size and back again afterwards).
     static void renderFrameInto(Renderer& renderer, RenderTexture& target);
+    // Draws the frame again as it is laid out now, with no layout pass and no screenshot: for a
+    // second renderer that keeps a copy of the screen.
+    static void redrawFrame(Renderer& renderer);
     // Draws one camera now (also a disabled one, as for a render-texture snapshot).
     static void renderCamera(Renderer& renderer, Camera& camera);
 

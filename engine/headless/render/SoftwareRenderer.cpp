@@ -39,13 +39,18 @@ SoftwareRenderer::~SoftwareRenderer() {
 }
 
 PixelBuffer SoftwareRenderer::frame() {
+    PixelBuffer out;
+    frameInto(out);
+    return out;
+}
+
+void SoftwareRenderer::frameInto(PixelBuffer& out) {
     SDL_RenderFlush(sdl());
-    PixelBuffer out(surface_->w, surface_->h);
+    if (out.width != surface_->w || out.height != surface_->h) out = PixelBuffer(surface_->w, surface_->h);
     SDL_LockSurface(surface_);
     SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels, surface_->pitch,
                       SDL_PIXELFORMAT_RGBA32, out.pixels.data(), out.width * 4);
     SDL_UnlockSurface(surface_);
-    return out;
 }
 
 void SoftwareRenderer::clear(Color color, const RectInt* area) {

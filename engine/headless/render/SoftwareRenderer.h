@@ -18,6 +18,8 @@ public:
 
     // The screen as drawn so far.
     PixelBuffer frame();
+    // The same into `out`, reusing its storage when the size matches.
+    void frameInto(PixelBuffer& out);
     // Whole-screen clears write the surface directly: several times faster than SDL's fill.
     void clear(Color color, const RectInt* area) override;
     bool saveFrame(std::string_view path);

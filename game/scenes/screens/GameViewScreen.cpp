@@ -94,13 +94,15 @@ void buildPotionBar(GameObject* hud, GameViewPanel* panel) {
     panel->specialAbilities = animatorOn(bar, 0.35f);
     // Forward rises into view, reverse sinks below the screen.
     slideY(bar, eased({{0, -420}, {0.35f, 0}}));
-    potionButton(bar, panel, SpecialAbilityType::Strength, "PotionStrength", "icons/icon_potion_strength",
-                 &GameViewPanel::SpecialStrengthButtonWasPressed, "SpecialStrengthButtonWasPressed");
-    potionButton(bar, panel, SpecialAbilityType::Shield, "PotionShield", "icons/icon_potion_shield",
+    potionButton(bar, panel, SpecialAbilityType::Strength, "SpecialStrengthButton",
+                 "icons/icon_potion_strength", &GameViewPanel::SpecialStrengthButtonWasPressed,
+                 "SpecialStrengthButtonWasPressed");
+    potionButton(bar, panel, SpecialAbilityType::Shield, "SpecialShieldButton", "icons/icon_potion_shield",
                  &GameViewPanel::SpecialShieldButtonWasPressed, "SpecialShieldButtonWasPressed");
-    potionButton(bar, panel, SpecialAbilityType::Lightning, "PotionLightning", "icons/icon_potion_lightning",
-                 &GameViewPanel::SpecialLightningButtonWasPressed, "SpecialLightningButtonWasPressed");
-    potionButton(bar, panel, SpecialAbilityType::Ice, "PotionIce", "icons/icon_potion_ice",
+    potionButton(bar, panel, SpecialAbilityType::Lightning, "SpecialLightningButton",
+                 "icons/icon_potion_lightning", &GameViewPanel::SpecialLightningButtonWasPressed,
+                 "SpecialLightningButtonWasPressed");
+    potionButton(bar, panel, SpecialAbilityType::Ice, "SpecialIceButton", "icons/icon_potion_ice",
                  &GameViewPanel::SpecialIceButtonWasPressed, "SpecialIceButtonWasPressed");
 }
 
@@ -125,7 +127,7 @@ void buildPrompts(GameObject* hud, GameViewPanel* panel) {
 }
 
 void buildTutorialCard(GameObject* hud, GameViewPanel* panel) {
-    GameObject* card = widgets::panel(hud, "TutorialCard", Place::bottom(40, {980, 580}));
+    GameObject* card = widgets::panel(hud, "TutorialButton", Place::bottom(40, {980, 580}));
     panel->tutorial = card;
     panel->tutorialMover = animatorOn(card, 0.35f);
     scaleBy(card, eased({{0, 0}, {0.22f, 1.06f}, {0.35f, 1}}));

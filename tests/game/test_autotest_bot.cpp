@@ -1,0 +1,76 @@
+// The autotest bot on the game's real scenes: switched on from the command line it plays the
+// first run by itself, striking on the puzzle's "TestOMaticTargetEntered"; its capture keeps
+// small frames of the real screen and dumps them when something logs an error.
+
+#include "devtools/autotest/AutotestController.h"
+#include "devtools/autotest/AutotestGifCapture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/render/ImageCodec.h"
+#include "foundation/config/EnvironmentController.h"
+#include "foundation/log/TDebug.h"
+#include "tests/support/RealScenes.h"
+
+#include <filesystem>
+#include <fstream>
+
+using testsupport::RealScenes;
+using testsupport::RealSceneTest;
+
+namespace {
+
+class AutotestBotTest : public RealSceneTest {
+protected:
+    RealScenes::Options options() const override {
+        RealScenes::Options o;
+        o.buildFlags = flags;
+        return o;
+    }
+    std::vector<std::string> flags{"-autoTestingMode", "yes"};
+};
+
+class AutotestCaptureTest : public AutotestBotTest {
+protected:
+    AutotestCaptureTest() { flags = {"-autoTestingGifEnabled", "yes"}; }
+};
+
+} // namespace
+
+TEST_F(AutotestBotTest, TheBotPicksAHeroAndBeatsATrainingDummyByItself) {
+    boot();
+    EXPECT_TRUE(game().logged("[AUTOPLAYER] I'M ALIVE!! (autoplayer is active)"));
+    EXPECT_EQ(EnvironmentController::stringForKey("testBotAppName"), "SNORVY1")
+        << "the shipped name keeps its case, so the bot gets its skill";
+    int frames = 0;
+    for (; frames < 60 * 40 && game().postCount("EnemyWasKilled") < 1; ++frames)
+        step();
+    // Potions pressed without stock open the shop, which is not in the interface yet.
+    game().claimErrorLines("Cannot find group with name: ShopPanel");
+    EXPECT_TRUE(game().logged("[AUTOPLAYER] click button: ChooseButton"));
+    EXPECT_GE(game().postCount("TestOMaticTargetEntered"), 1);
+    EXPECT_GE(game().postCount("EnemyWasKilled"), 1) << "the first training dummy falls to the bot";
+    EXPECT_TRUE(game().logged("[AUTOPLAYER] click button: TutorialButton"))
+        << "the tutorial card is tapped away";
+}
+
+TEST_F(AutotestCaptureTest, AnErrorDumpsSmallFramesOfTheRealScreen) {
+    boot();
+    EXPECT_FALSE(AutotestController::instance()->autotesterActive) << "capture works without the bot";
+    step(60);
+    TDebug::LogError("[Test] something went wrong");
+    expectErrorLine("something went wrong");
+    step(4);
+    const std::string dump = game().documentsDir() + "/GifCapture/000/";
+    ASSERT_TRUE(std::filesystem::exists(dump + "error.txt"));
+    ASSERT_TRUE(std::filesystem::exists(dump + "029.png")) << "3 s at 10 frames a second";
+    std::ifstream in(dump + "029.png", std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    std::optional<engine::PixelBuffer> frame = engine::ImageCodec::fromBytes(bytes);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->width, 135) << "a quarter of the screen";
+    EXPECT_EQ(frame->height, 240);
+    int coloured = 0;
+    for (const engine::Color32& p : frame->pixels)
+        coloured += (p.r + p.g + p.b) > 60;
+    EXPECT_GT(coloured, frame->width * frame->height / 2) << "the frame shows the game, not black";
+}
