@@ -121,7 +121,7 @@ TEST_F(FightScreenTest, TheWindowHasItsTunedWidthOnEveryShippedLayout) {
 TEST_F(FightScreenTest, PotionButtonsFollowTheStockAndAnEmptyOneOpensTheShop) {
     intoAWildsFight(6);
     PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
-    engine::GameObject* strength = find("PotionStrength");
+    engine::GameObject* strength = find("SpecialStrengthButton");
     ASSERT_NE(strength, nullptr) << "the potion bar is up once the potions are known";
     auto count = [&] {
         return strength->findChild("Content")->findChild("Count")->getComponent<engine::Text>()->text();
@@ -132,7 +132,7 @@ TEST_F(FightScreenTest, PotionButtonsFollowTheStockAndAnEmptyOneOpensTheShop) {
     EXPECT_EQ(count(), "x3") << "a count that changes while the bar is shown is redrawn";
 
     // No lightning: the press opens the shop and leaves the HUD's buttons working.
-    press("PotionLightning");
+    press("SpecialLightningButton");
     step(40);
     const std::vector<std::string> groups = MenuController::allUIGroupIDs();
     if (std::find(groups.begin(), groups.end(), "ShopPanel") != groups.end())
