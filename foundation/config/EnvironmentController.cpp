@@ -353,7 +353,6 @@ std::optional<engine::AnimationCurve> EnvironmentController::animationCurveForKe
 EnvironmentMarketplace EnvironmentController::marketplace() {
     std::optional<std::string> value = stringForKey("marketplaceForLinking");
     if (!value) return EnvironmentMarketplace::Unknown;
-    value = asciiLowercase(*value); // configuration values keep the case they were written in
     if (*value == "ios") return EnvironmentMarketplace::iOS;
     if (*value == "tvos") return EnvironmentMarketplace::tvOS;
     if (*value == "google") return EnvironmentMarketplace::GooglePlay;
