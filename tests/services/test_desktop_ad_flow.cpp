@@ -6,6 +6,7 @@
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
 #include "services/ads/FakeAdPanels.h"
+#include "state/locks/GameStateLocks.h"
 
 using adstest::AdsTest;
 using platform::DesktopAdAnswer;
@@ -99,6 +100,27 @@ TEST_F(DesktopAdFlowTest, TheAnswerSettingPlaysNoFillAndSkip) {
     tapOn("AdSkippedError");
     run(1);
     EXPECT_EQ(outcomes, std::vector<std::string>{"fail"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DesktopAdFlowTest, APlaceholderInterstitialClosesAtItsButtonAndGivesTheSoundBack) {
+    GameStateController::unlockItem(GameStateLocks::interstitials);
+    startNetwork();
+    run(1.7); // the first interstitial is asked for a second after the start, and loads
+    clock->totalElapsedGameTime += 60 * 60;
+    std::vector<bool> answers;
+    ads().showInterstitial([&](bool shown) { answers.push_back(shown); });
+    step();
+    ASSERT_TRUE(panelShowing("FakeEditorInterstitial"));
+    EXPECT_TRUE(sound->adIsShowing);
+    tapOn("FakeEditorInterstitial", "CloseButton");
+    run(0.5);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_FALSE(sound->adIsShowing);
+    EXPECT_FALSE(panelShowing("FakeEditorInterstitial"));
 }
 
 } // namespace
