@@ -5,12 +5,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Transform.h"
 #include "engine/core/render/ImageCodec.h"
 #include "engine/core/ui/InputField.h"
 #include "engine/core/ui/Text.h"
 #include "engine/desktop/render/SdlImageCodec.h"
+#include "gameplay/avatar/AvatarController.h"
 #include "gameplay/session/PlaytimeOverseer.h"
+#include "gameplay/session/SpecialAbilityType.h"
 #include "platform/http/HttpClient.h"
 #include "progression/economy/EconomyController.h"
 #include "services/sharing/ShareCamera.h"
@@ -20,6 +23,7 @@
 #include "services/social/FacebookWrapper.h"
 #include "services/support/CodeRedeemController.h"
 #include "state/store/GameStateController.h"
+#include "state/tutorial/TutorialProgress.h"
 #include "tests/services/GraphServer.h"
 #include "tests/services/RedemptionServer.h"
 #include "tests/support/GoldenFrame.h"
@@ -170,6 +174,148 @@ TEST_F(SocialScreensTest, TheShareCardShowsTheHeroAndIsSharedFromThePreview) {
     EXPECT_TRUE(game().logged("[ShareSheet] Would share image/png: "));
     EXPECT_TRUE(game().logged("https://snorvyquest.example/")) << "the link of the setting";
     EXPECT_FALSE(showing("SharePanel"));
+}
+
+} // namespace
+
+namespace {
+
+class SupportCodeSceneTest : public SocialScreensTest {
+protected:
+    // A player who has played before: the title's menu, with the options, is up.
+    void returningPlayer() {
+        boot();
+        for (TutorialStep done : {TutorialStep::CharacterSelect, TutorialStep::TargetDummy1,
+                                  TutorialStep::TargetDummy2, TutorialStep::TargetDummy3})
+            TutorialProgress::CompleteTutorialStep(done);
+        AvatarController::instance()->unlockAvatarBody("hero_ranger_1", 1);
+        AvatarController::setCurrentAvatarBody("hero_ranger_1", true);
+        step(60);
+        restart();
+        step(90);
+        ASSERT_TRUE(showing("FitoutPanel"));
+    }
+    // Taps the full-screen message away once it can be.
+    void tapMessage() {
+        ASSERT_TRUE(until([this] {
+            auto* popup = engine::findObjectOfType<FullScreenMessage>();
+            return popup != nullptr && !popup->debounce && showing(FullScreenMessage::panelName);
+        }));
+        tap(270, 300);
+        step(40);
+    }
+    bool messageIs(const std::string& text) {
+        return until([&] { return showing(FullScreenMessage::panelName) && message() == text; });
+    }
+    static bool owns(const char* item) { return EconomyController::instance()->durableItemIsUnlocked(item); }
+};
+
+TEST_F(SupportCodeSceneTest, ACodeTypedInTheOptionsGrantsItsItemsOnce) {
+    returningPlayer();
+    support->reply({supporttest::success("[" + supporttest::item("snorvy_coin_increaser") + "]", 1)});
+    ASSERT_TRUE(press("OptionsButton"));
+    step(40);
+    ASSERT_TRUE(press("SupportCodeButton"));
+    step(40);
+    ASSERT_TRUE(showing("SupportCodePanel"));
+    auto* field = engine::findObjectOfType<engine::InputField>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->isFocused()) << "the field is ready to type in";
+    engine::Input::queueText("GIFT-2026 ");
+    step();
+    game().pressKey(engine::KeyCode::Backspace);
+    engine::Input::queueText("7");
+    step(6);
+    EXPECT_EQ(field->text(), "GIFT-2027") << "the blank is no code character";
+    expectGolden("support_code_entry_en");
+
+    ASSERT_TRUE(press("RedeemButton"));
+    EXPECT_TRUE(messageIs("Checking your support code..."));
+    ASSERT_TRUE(until([this] { return support->seen().size() == 1; }));
+    EXPECT_EQ(support->seen()[0].supportid, "GIFT-2027");
+    tapMessage();
+    EXPECT_TRUE(messageIs("Your gift from our support team has arrived. Enjoy!"));
+    EXPECT_TRUE(owns("snorvy_no_ads"));
+    EXPECT_TRUE(owns("snorvy_coin_increaser"));
+    EXPECT_TRUE(showing("OptionsMenu")) << "back where the player came from";
+    tapMessage();
+
+    // The same code again is answered on the device.
+    ASSERT_TRUE(press("SupportCodeButton"));
+    step(40);
+    engine::Input::queueText("GIFT-2027");
+    step(2);
+    game().pressKey(engine::KeyCode::Return);
+    tapMessage();
+    EXPECT_TRUE(messageIs("This code has already been used."));
+    EXPECT_EQ(support->seen().size(), 1u);
+}
+
+class DeepLinkSceneTest : public SupportCodeSceneTest {
+protected:
+    RealScenes::Options options() const override {
+        RealScenes::Options o = SocialScreensTest::options();
+        o.openedWithLink = "snorvy://redeem?code=ABC123";
+        return o;
+    }
+};
+
+TEST_F(DeepLinkSceneTest, AGameOpenedWithALinkRedeemsItsCodeOnce) {
+    support->reply({supporttest::success("[" + supporttest::item("snorvy_campfire_unlocker") + "]")});
+    boot();
+    EXPECT_TRUE(messageIs("Checking your support code..."));
+    ASSERT_TRUE(until([this] { return support->seen().size() == 1; }));
+    EXPECT_EQ(support->seen()[0].supportid, "ABC123");
+    tapMessage();
+    EXPECT_TRUE(messageIs("Your gift from our support team has arrived. Enjoy!"));
+    EXPECT_TRUE(owns("snorvy_campfire_unlocker"));
+    tapMessage();
+    EXPECT_FALSE(game().logged("ABC123")) << "the code is only logged masked";
+
+    // The same link again on the way back from the background: not sent twice.
+    engine::PlayerPrefs::setString("url", "snorvy://redeem?code=ABC123");
+    game().engine().sendApplicationPause(true);
+    game().engine().sendApplicationPause(false);
+    tapMessage();
+    EXPECT_TRUE(messageIs("This code has already been used."));
+    EXPECT_EQ(support->seen().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+int potionStock() {
+    const PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
+    int total = 0;
+    for (SpecialAbilityType kind : {SpecialAbilityType::Strength, SpecialAbilityType::Shield,
+                                    SpecialAbilityType::Lightning, SpecialAbilityType::Ice})
+        total += overseer->getSpecialAbilityBalance(kind);
+    return total;
+}
+
+TEST_F(SocialScreensTest, AFriendRewardIsPaidOnceAlsoAcrossAKill) {
+    bootWithFriends();
+    logInFromThePrompt();
+    const int before = potionStock();
+    ASSERT_TRUE(press("OneFriendReward"));
+    step(2);
+    EXPECT_EQ(potionStock(), before + 2) << "both potions are paid in the press";
+    EXPECT_TRUE(GameStateController::playerBoolForKey("FBRW1F", false));
+    // The announcements wait for the award panels the screens bring.
+    game().claimErrorLines("No AwardQueue in the scene");
+    step(60);
+
+    restart(RealScenes::Ending::Kill);
+    FacebookWrapper::useSocialNetwork(nullptr); // a killed game forgets its log-in
+    EXPECT_EQ(potionStock(), before + 2);
+    EXPECT_TRUE(GameStateController::playerBoolForKey("FBRW1F", false));
+    logInFromThePrompt();
+    EXPECT_TRUE(find("OneFriendReward")->findChild("Tick")->activeSelf()) << "shown as collected";
+    ASSERT_TRUE(press("OneFriendReward"));
+    step(10);
+    EXPECT_EQ(potionStock(), before + 2) << "never paid twice";
+    expectGolden("friends_screen_reward_collected_en");
 }
 
 } // namespace

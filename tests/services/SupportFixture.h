@@ -28,11 +28,13 @@ protected:
         redeemer->completionAction = nullptr;
         return status;
     }
+    // Each frame waits a millisecond of wall time, so the redeemer's 30 seconds of frames give a
+    // busy machine's loopback answers ample time.
     void waitFor(const std::optional<SupportCodeStatus>& status, int maxFrames) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         for (int i = 0; i < maxFrames && !status && std::chrono::steady_clock::now() < until; ++i) {
             tapAwards(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 

@@ -31,8 +31,11 @@ protected:
     bool pleaseWaitShowing() const { return MenuController::panelIsShowing(PleaseWaitPanel::panelName); }
     // Frames until the redemption has answered, the award panels tapped away.
     void untilAnswered() {
-        for (int i = 0; i < 600 && !links->codeCheckCompleted; ++i)
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!links->codeCheckCompleted && std::chrono::steady_clock::now() < until) {
             tapAwards(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     DeepLinkController* links = nullptr;

@@ -149,6 +149,8 @@ void RealScenes::start() {
     impl_->grabber->install();
     GameSceneOptions sceneOptions;
     sceneOptions.logLevel = TDebug::LogLevel::All;
+    // A link opens only the first run, as it does from the command line.
+    if (frames_ == 0) sceneOptions.openedWithLink = options_.openedWithLink;
     startGame(*engine_, sceneOptions, true);
 }
 

@@ -71,6 +71,8 @@ public:
         int64_t deviceUtcMillis = 1772366400000;
         // Build-time flags as on the command line, e.g. {"-showDebugButtons", "yes"}.
         std::vector<std::string> buildFlags;
+        // A link the game is opened with, as `snorvy "snorvy://redeem?code=..."` (first run only).
+        std::string openedWithLink;
         static constexpr int kWidth = 540;
         static constexpr int kHeight = 960;
     };
