@@ -180,7 +180,25 @@ void SdlRenderer::setClip(const RectInt* clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+namespace {
+
+bool everyPixelOpaque(SDL_Surface* s) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return true;
+    if (s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return false;
+    const Uint32 mask = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & mask) != mask) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void SdlRenderer::upload(Cached& entry, SDL_Surface* s) {
+    entry.opaque = everyPixelOpaque(s);
     entry.texture = textureFromSurface(renderer_, s);
     entry.width = s->w;
     entry.height = s->h;
@@ -291,7 +309,12 @@ void SdlRenderer::drawTextured(SDL_Texture* tex, int, int, std::span<const Verte
         SDL_SetTextureAlphaMod(tex, 255);
         SDL_SetTextureBlendMode(tex, sdlBlend(blend));
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+        // Solid opaque shapes (track strips, filled meshes) need no blending; the software
+        // renderer fills them several times faster without it.
+        bool opaque = blend == BlendMode::Alpha;
+        for (size_t i = 0; opaque && i < scratch_.size(); ++i)
+            opaque = scratch_[i].color.a == 255;
+        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend));
     }
     SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
                        static_cast<int>(indices.size()));
@@ -307,6 +330,7 @@ SdlRenderer::SourceTexture SdlRenderer::sourceTexture(const DrawSource& source, 
         out.texture = c->texture;
         out.width = c->width;
         out.height = c->height;
+        out.opaque = c->opaque;
         if (withSilhouette)
             if (const Cached* s =
                     picture(*source.picture, source.rasterWidth, source.rasterHeight, Variant::Silhouette))
@@ -368,7 +392,8 @@ void SdlRenderer::blitPieces(const SourceTexture& st, std::span<const Piece> pie
         SDL_Color sc = sdlColor(col);
         SDL_SetTextureColorMod(t, sc.r, sc.g, sc.b);
         SDL_SetTextureAlphaMod(t, sc.a);
-        SDL_SetTextureBlendMode(t, sdlBlend(blend));
+        const bool copy = blend == BlendMode::Alpha && t == st.texture && st.opaque && sc.a == 255;
+        SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : sdlBlend(blend));
         for (const Piece& p : pieces) {
             bool whole = p.src.x == 0 && p.src.y == 0 && p.src.w == st.width && p.src.h == st.height;
             if (flip == SDL_FLIP_NONE)

@@ -77,6 +77,8 @@ private:
         size_t bytes = 0;
         uint64_t lastUsed = 0;
         int dx = 0, dy = 0; // text blocks: the top-left corner from the first line's
+        // Every pixel fully covered (a backdrop): drawn untinted, it needs no blending.
+        bool opaque = false;
     };
     // Makes the entry's texture from the surface, which it frees.
     void upload(Cached& entry, SDL_Surface* s);
@@ -87,6 +89,7 @@ private:
         SDL_Texture* silhouette = nullptr;
         int width = 0;
         int height = 0;
+        bool opaque = false;
     };
     // The texture a source draws with and, when asked for and the source is a picture, its
     // silhouette for mixing in an overlay.

@@ -65,7 +65,7 @@ BezierSplineMesh* trackMesh(GameObject* parent, const char* name, float halfWidt
     GameObject* object = GameObject::create(name, parent);
     auto* mesh = object->addComponent<BezierSplineMesh>();
     mesh->meshWidth = halfWidth;
-    mesh->meshSegmentSize = 0.01f;
+    mesh->meshSegmentSize = 0.02f;
     mesh->roundEndVertexCount = 16;
     object->addComponent<engine::MeshRenderer>()->sortingOrder = order;
     return mesh;

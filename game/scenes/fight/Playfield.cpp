@@ -58,9 +58,11 @@ engine::VectorRenderer* veil(GameObject* parent, const char* name, engine::Color
     GameObject* object = GameObject::create(name, parent);
     auto* renderer = object->addComponent<engine::VectorRenderer>();
     renderer->picture = engine::Picture::fromSvg(
-        std::string(name), "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\" viewBox=\"0 0 8 8\">"
-                           "<rect width=\"8\" height=\"8\" fill=\"#ffffff\"/></svg>");
-    renderer->size = {80, 80};
+        std::string(name),
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\" viewBox=\"0 0 8 8\">"
+        "<rect width=\"8\" height=\"8\" fill=\"#ffffff\"/></svg>");
+    // Larger than the view of any screen shape, with room for the shake.
+    renderer->size = {26, 46};
     renderer->color = {colour.r, colour.g, colour.b, 0};
     renderer->sortingOrder = order;
     return renderer;
@@ -69,7 +71,10 @@ engine::VectorRenderer* veil(GameObject* parent, const char* name, engine::Color
 void buildScenery(GameObject* root) {
     GameObject* backgrounds = at("Backgrounds", root, {0, 0, 0});
     auto* manager = backgrounds->addComponent<BackgroundManager>();
-    manager->PixelsPerUnit = kWorldPixelsPerUnit;
+    // Drawn 544 pixels wide, not 540: the renderer keeps big pictures at widths of whole
+    // multiples of eight, and a picture drawn at its raster's own size is a plain copy instead of
+    // a scaled one. The two spare pixels each side lie off the screen.
+    manager->PixelsPerUnit = kWorldPixelsPerUnit * 540.0f / 544.0f;
     manager->HeightOffset = 0;
     for (const char* name : {"background_forest", "background_cave", "background_snow", "background_desert"})
         manager->AllBackgrounds.push_back(art(std::string("backgrounds/") + name));
@@ -114,9 +119,9 @@ void buildEnemy(GameObject* root, PlayfieldParts& parts) {
     enemy->EnemyRenderer = parts.enemyRenderer;
     enemy->TutorialEnemy = art("enemies/enemy_dummy_1");
     enemy->TutorialEnemyVariants = {art("enemies/enemy_dummy_2"), art("enemies/enemy_dummy_3")};
-    for (const char* name : {"enemy_bat_1", "enemy_slime_1", "enemy_thief_1", "enemy_goblin_1", "enemy_mushroom_1",
-                             "enemy_skeleton_1", "enemy_ghost_1", "enemy_wolf_1", "enemy_slime_2", "enemy_bat_2",
-                             "enemy_golem_1", "enemy_dragon_1"})
+    for (const char* name : {"enemy_bat_1", "enemy_slime_1", "enemy_thief_1", "enemy_goblin_1",
+                             "enemy_mushroom_1", "enemy_skeleton_1", "enemy_ghost_1", "enemy_wolf_1",
+                             "enemy_slime_2", "enemy_bat_2", "enemy_golem_1", "enemy_dragon_1"})
         enemy->AllEnemies.push_back(art(std::string("enemies/") + name));
 
     // The ice block laid over a frozen enemy, with snow drifting round it.

@@ -121,8 +121,9 @@ PanelMover* buildTitleScreen(const MenuRoot& root) {
     GameObject* object = mover->gameObject();
     auto* title = object->addComponent<FitoutPanel>();
 
-    // The forest, a little larger than the screen so any shape of screen is covered.
-    widgets::picture(object, "Backdrop", "backgrounds/background_forest", Place::at({0, 0}, {1080, 2240}),
+    // The forest, a little larger than the screen so any shape of screen is covered; 544 px wide,
+    // the width the renderer keeps its raster at, so it is copied rather than scaled.
+    widgets::picture(object, "Backdrop", "backgrounds/background_forest", Place::at({0, 0}, {1088, 2256}),
                      false);
     GameObject* logo = widgets::box(object, "Logo", Place::top(110, {920, 460}));
     widgets::picture(logo, "Picture", "logo/logo_snorvy_quest", Place::fill());

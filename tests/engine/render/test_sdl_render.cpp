@@ -3,6 +3,8 @@
 #include "UiKit.h"
 #include "engine/core/render/Camera.h"
 #include "engine/core/render/ImageCodec.h"
+#include "engine/core/render/Mesh.h"
+#include "engine/core/render/MeshRenderer.h"
 #include "engine/core/render/Picture.h"
 #include "engine/core/render/Texture.h"
 #include "engine/core/render/VectorRenderer.h"
@@ -105,6 +107,42 @@ TEST_F(SdlRender, OverlayTintsFadesAndGreys) {
     EXPECT_EQ(g.r, g.g);
     EXPECT_EQ(g.g, g.b);
     EXPECT_LE(near(g.r, 76), 2);
+}
+
+// Opaque shapes and pictures are copied without blending, which must look the same as blending
+// them; whatever is translucent still blends.
+TEST_F(SdlRender, OpaqueShapesCoverAndTranslucentOnesBlend) {
+    GameObject* camGo = GameObject::create("Camera");
+    auto* cam = camGo->addComponent<Camera>();
+    cam->orthographicSize = 4.8f;
+    cam->backgroundColor = Color{0, 0, 1, 1};
+    auto square = [&](Vector3 at, Color32 colour) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->vertices = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+        mesh->colors.assign(4, colour);
+        mesh->triangles = {0, 1, 2, 0, 2, 3};
+        GameObject* go = GameObject::create("Square");
+        go->addComponent<MeshRenderer>()->mesh = mesh;
+        go->transform()->setPosition(at);
+    };
+    square({-1.5f, 0, 0}, {255, 0, 0, 255});
+    square({0, 0, 0}, {255, 0, 0, 128});
+    GameObject* go = GameObject::create("Picture");
+    auto* vr = go->addComponent<VectorRenderer>();
+    vr->picture = Picture::fromSvg("white", kWhite);
+    vr->size = {1, 1};
+    go->transform()->setPosition({1.5f, 0, 0});
+    step();
+    Color32 solid = pixel(270 - 150, 480);
+    EXPECT_EQ(solid.r, 255);
+    EXPECT_EQ(solid.b, 0);
+    Color32 half = pixel(270, 480);
+    EXPECT_LE(near(half.r, 128), 2);
+    EXPECT_LE(near(half.b, 127), 2);
+    Color32 copied = pixel(270 + 150, 480);
+    EXPECT_EQ(copied.r, 255);
+    EXPECT_EQ(copied.g, 255);
+    EXPECT_EQ(copied.b, 255);
 }
 
 TEST_F(SdlRender, ArabicIsShapedRightToLeftWithItsOwnFace) {
