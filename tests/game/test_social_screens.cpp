@@ -22,6 +22,7 @@
 #include "services/social/FacebookScoreFrame.h"
 #include "services/social/FacebookWrapper.h"
 #include "services/support/CodeRedeemController.h"
+#include "state/segments/SegmentController.h"
 #include "state/store/GameStateController.h"
 #include "state/tutorial/TutorialProgress.h"
 #include "tests/services/GraphServer.h"
@@ -113,6 +114,8 @@ TEST_F(SocialScreensTest, TheFriendsScreenShowsEveryScoreAfterTheLogInAndPostsTh
     EXPECT_EQ(panel->friendCountRatio->text(), "3/10");
     EXPECT_EQ(panel->highScoreLabel->text(), "18");
     EXPECT_EQ(graph->posted(), std::vector<int>{18}) << "the player's 12 is raised to the local best";
+    EXPECT_TRUE(SegmentController::isPlayerInSegment(PlayerSegment::hasEverLoggedIntoFacebook))
+        << "the next prompt greets a player who has logged in before";
     expectGolden("friends_screen_en");
 }
 
@@ -316,6 +319,26 @@ TEST_F(SocialScreensTest, AFriendRewardIsPaidOnceAlsoAcrossAKill) {
     step(10);
     EXPECT_EQ(potionStock(), before + 2) << "never paid twice";
     expectGolden("friends_screen_reward_collected_en");
+}
+
+} // namespace
+
+namespace {
+
+class ArabicSocialScreensTest : public SocialScreensTest {
+protected:
+    RealScenes::Options options() const override {
+        RealScenes::Options o = SocialScreensTest::options();
+        o.language = "Arabic";
+        return o;
+    }
+};
+
+TEST_F(ArabicSocialScreensTest, TheFriendsScreenReadsRightToLeft) {
+    bootWithFriends();
+    PlaytimeOverseer::instance()->updateHighScoreFromExternal(18);
+    logInFromThePrompt();
+    expectGolden("friends_screen_ar");
 }
 
 } // namespace

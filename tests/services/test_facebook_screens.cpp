@@ -1,6 +1,10 @@
 #include "engine/core/Templates.h"
 #include "engine/core/ui/Text.h"
+#include "platform/analytics/RecordingEngineAnalytics.h"
+#include "platform/analytics/RecordingFacebookAppEvents.h"
+#include "services/analytics/SnorvyQuestAnalyticsController.h"
 #include "services/social/FacebookFriendReward.h"
+#include "services/social/FacebookNotLoggedInPanel.h"
 #include "services/social/FacebookPanel.h"
 #include "services/social/FacebookScoreFrame.h"
 #include "tests/services/SocialFixture.h"
@@ -123,6 +127,41 @@ TEST_F(FacebookScreenTest, AFriendRewardPaysItsPotionsOnceWhenEnoughFriendsPlay)
     EXPECT_FALSE(login->lockIcon->activeSelf()) << "the log-in reward never shows a lock";
     login->buttonWasPressed();
     EXPECT_EQ(potions(), before + 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FacebookScreenTest, TheLogInAndTheRewardsAreAnalyticsEvents) {
+    auto events = std::make_shared<platform::RecordingEngineAnalytics>();
+    AnalyticsController::useEngineAnalytics(events);
+    AnalyticsController::useFacebookAppEvents(std::make_shared<platform::RecordingFacebookAppEvents>());
+    EnvironmentController::addEnvironmentValueForKey("true", "sendAnalytics");
+    engine::GameObject::create("Analytics")->addComponent<SnorvyQuestAnalyticsController>()->bootstrap([] {});
+    step(3);
+
+    graph.setScores(rows(1));
+    auto* prompt = engine::GameObject::create("Prompt")->addComponent<FacebookNotLoggedInPanel>();
+    prompt->panelDidMoveIn();
+    prompt->loginButtonWasPressed();
+    ASSERT_TRUE(stepUntil([] { return FacebookWrapper::isLoggedIn(); }));
+    ASSERT_TRUE(settle());
+    FacebookFriendReward* one = reward("FBRW1F", 1, 2);
+    one->buttonWasPressed();
+
+    std::vector<std::string> names;
+    for (const auto& e : events->events)
+        names.push_back(e.name);
+    auto count = [&names](const char* name) {
+        return std::count(names.begin(), names.end(), std::string(name));
+    };
+    EXPECT_EQ(count("EVENT_FACEBOOK_LOGIN_VIEW"), 1);
+    EXPECT_EQ(count("EVENT_FACEBOOK_LOGIN_SUCCESS"), 1);
+    EXPECT_EQ(count("EVENT_SPECIAL_ABILITY_ACQUIRED"), 2) << "one per potion";
+    EXPECT_EQ(count("EVENT_FACEBOOK_REWARD_COLLECTED"), 1);
+    AnalyticsController::useEngineAnalytics(nullptr);
+    AnalyticsController::useFacebookAppEvents(nullptr);
 }
 
 } // namespace
