@@ -10,10 +10,13 @@
 #include "platform/links/LinkOpener.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/achievements/AchievementHandler.h"
+#include "progression/daily/DailyRewardPanel.h"
 #include "progression/links/SystemBrowser.h"
 #include "progression/quests/QuestController.h"
 #include "progression/rateme/RateMeController.h"
 #include "services/notifications/LocalNotificationController.h"
+#include "state/clock/TimeController.h"
+#include "state/store/GameStateController.h"
 #include "state/tutorial/TutorialProgress.h"
 #include "tests/support/RealScenes.h"
 #include "ui/menu/MenuController.h"
@@ -142,4 +145,16 @@ TEST_F(RetentionScreensTest, TheRateMeQuestionOpensTheStoreOrIsDeclinedForGood) 
               std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.snorvy.quest"});
     EXPECT_TRUE(showing("FitoutPanel"));
     EXPECT_TRUE(RateMeController::instance()->shouldRewardUser());
+}
+
+TEST_F(RetentionScreensTest, TheDailyGiftShowsTheDaysAroundToday) {
+    returningPlayer();
+    GameStateController::setPlayerIntForKey(DailyRewardPanel::daysCollectedKey, 3);
+    GameStateController::setPlayerIntForKey(DailyRewardPanel::lastCollectionDateKey,
+                                            TimeController::GetTodayInt() - 1);
+    // As the daily gift's offer tile opens it.
+    MenuController::callUIWithReturn(DailyRewardPanel::panelName, {}, "FitoutPanel");
+    step(40);
+    ASSERT_TRUE(showing(DailyRewardPanel::panelName));
+    expectGolden("daily_reward_en");
 }
