@@ -10,9 +10,9 @@
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
 #include "fx/animation/SimpleAnimator.h"
+#include "game/scenes/AdPanels.h"
 #include "game/scenes/AutotestBot.h"
 #include "game/scenes/DebugTools.h"
-#include "game/scenes/AdPanels.h"
 #include "ui/close/BackButton.h"
 #include "ui/close/CloseButton.h"
 #include "ui/menu/MenuController.h"
@@ -72,12 +72,13 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
         animator->duration = 0.25f;
         return animator;
     });
-    notifierbuilder::makePopupNotifierPanel(panels);
     notifierbuilder::makePopupNotifierController(root.canvas);
 
     buildFirstRunScreens(root);
     buildRetentionScreens(root);
     buildSocialScreens(root);
+    // Notes (an achievement completed) come over the fight's HUD and the screens.
+    buildNotesBanner(root);
     // The stock popups (are-you-sure, message, error, please-wait) draw above the screens.
     stockpopups::build(root);
     // The ad panels, the placeholder ads above everything.

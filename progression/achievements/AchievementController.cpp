@@ -14,6 +14,8 @@
 #include "progression/economy/EconomyAnalyticsHook.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/store/GameStateController.h"
+#include "ui/localisation/LocalizationController.h"
+#include "ui/notifier/PopupNotifierController.h"
 
 #include <exception>
 
@@ -224,6 +226,13 @@ std::shared_ptr<engine::Picture> AchievementController::getAchievementIcon(std::
 void AchievementController::achievementDidComplete(AchievementHandler& handler) {
     handler.achievementDidComplete();
     NotificationServer::instance().postNotification("AchievementDidComplete", std::any(&handler));
+    // Told on the spot, with its medal, wherever the player is.
+    if (PopupNotifierController::instanceIfPresent() == nullptr) return;
+    AchievementController* controller = instanceIfPresent();
+    std::shared_ptr<engine::Picture> medal =
+        controller && handler.info ? controller->getAchievementIcon(handler.info->iconName) : nullptr;
+    PopupNotifierController::showPopup(LocalizationController::stringForKey("achievement_complete_title"),
+                                       handler.localizedTitle(), std::move(medal));
 }
 
 void AchievementController::achievementWasCollected(AchievementHandler& handler) {

@@ -4,8 +4,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ui/Button.h"
+#include "foundation/bus/NotificationServer.h"
 #include "foundation/config/EnvironmentController.h"
 #include "gameplay/avatar/AvatarController.h"
+#include "gameplay/puzzle/Puzzle.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "platform/links/LinkOpener.h"
 #include "progression/achievements/AchievementController.h"
@@ -14,6 +17,8 @@
 #include "progression/links/SystemBrowser.h"
 #include "progression/quests/QuestController.h"
 #include "progression/rateme/RateMeController.h"
+#include "progression/screens/LevelSelectDisplay.h"
+#include "progression/screens/LevelSelectPanel.h"
 #include "services/notifications/LocalNotificationController.h"
 #include "state/clock/TimeController.h"
 #include "state/store/GameStateController.h"
@@ -25,6 +30,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,11 +78,55 @@ protected:
         step(2);
     }
 
+    // Fights as the autotest bot does: starts each waiting stage and strikes whenever the paddle
+    // enters the window, until `done` or the frames run out.
+    bool fightUntil(const std::function<bool()>& done, int frames) {
+        if (!bot) {
+            bot = engine::GameObject::create("RetentionBot");
+            bot->setDontDestroyOnLoad(true);
+            NotificationServer::instance().addObserver(
+                bot, "TestOMaticTargetEntered",
+                Notification::SimpleAction([] { PlaytimeOverseer::instance()->tapOMatic(); }));
+        }
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            for (Puzzle* p : engine::findObjectsOfType<Puzzle>())
+                if (p->gameObject()->activeInHierarchy() && !p->started() && !p->missed() && !p->paused())
+                    PlaytimeOverseer::instance()->tapOMatic();
+            step();
+        }
+        return done();
+    }
+    // Starts a wilds run from the level list's row of that campfire level.
+    void playWildsFrom(int level) {
+        press("WildsButton");
+        step(40);
+        for (LevelSelectDisplay* row : engine::findObjectsOfType<LevelSelectDisplay>())
+            if (row->myLevel() == level)
+                for (engine::Button* button : row->gameObject()->getComponentsInChildren<engine::Button>())
+                    tapOn(button->gameObject());
+        step(2);
+    }
+
+    engine::GameObject* bot = nullptr;
     std::shared_ptr<platform::RecordingLinkOpener> browser =
         std::make_shared<platform::RecordingLinkOpener>();
 };
 
 } // namespace
+
+TEST_F(RetentionScreensTest, AnAchievementCompletesInPlayAndIsAnnounced) {
+    returningPlayer();
+    LevelSelectPanel::UnlockLevel(6);
+    playWildsFrom(6);
+    ASSERT_EQ(PlaytimeOverseer::instance()->currentLevel(), 6);
+    EXPECT_FALSE(tracker("ach_wilds_1").isComplete());
+    ASSERT_TRUE(fightUntil([this] { return notified("AchievementDidComplete"); }, 3000));
+    EXPECT_EQ(game().postCount("AchievementDidComplete"), 1);
+    EXPECT_TRUE(tracker("ach_wilds_1").needsToBeCollected()) << "reaching level 7 completed 6 levels";
+    step(30);
+    EXPECT_TRUE(showing("PopupNotifier")) << "the player is told at once";
+}
 
 TEST_F(RetentionScreensTest, TheAchievementsScreenListsWhatIsUnderWay) {
     returningPlayer(320);

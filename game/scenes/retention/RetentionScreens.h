@@ -13,6 +13,8 @@ void buildDailyRewardScreen(const MenuRoot& root);
 void buildReminderQuestionScreen(const MenuRoot& root);
 void buildRateMeScreen(const MenuRoot& root);
 void buildRetentionScreens(const MenuRoot& root);
+// The banner of passing notes, over every screen: build it after them.
+void buildNotesBanner(const MenuRoot& root);
 
 // The bar of hits toward the next potion, filling `where` inside a panel: it runs the damage
 // dealt since the last time into the bar whenever that panel moves in.
