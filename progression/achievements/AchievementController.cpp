@@ -146,8 +146,10 @@ void AchievementController::startAchievements() {
     activeHandlers.clear();
     for (const auto& definition : achievementsInOrder)
         loadAchievementHandlers(definition);
+    startingUp = true;
     for (const auto& start : std::vector(chainStartAchievements))
         if (AchievementHandler* handler = start.get()) handler->startAchievementChain();
+    startingUp = false;
 }
 
 void AchievementController::loadAchievementHandlers(
@@ -226,9 +228,11 @@ std::shared_ptr<engine::Picture> AchievementController::getAchievementIcon(std::
 void AchievementController::achievementDidComplete(AchievementHandler& handler) {
     handler.achievementDidComplete();
     NotificationServer::instance().postNotification("AchievementDidComplete", std::any(&handler));
-    // Told on the spot, with its medal, wherever the player is.
-    if (PopupNotifierController::instanceIfPresent() == nullptr) return;
+    // Told on the spot, with its medal, wherever the player is; one that was already reached when
+    // the game started (a save from before it existed) just waits on its screen.
     AchievementController* controller = instanceIfPresent();
+    if (PopupNotifierController::instanceIfPresent() == nullptr || (controller && controller->startingUp))
+        return;
     std::shared_ptr<engine::Picture> medal =
         controller && handler.info ? controller->getAchievementIcon(handler.info->iconName) : nullptr;
     PopupNotifierController::showPopup(LocalizationController::stringForKey("achievement_complete_title"),

@@ -113,4 +113,5 @@ private:
     void startWhenBootHasEnded();
     void signIn();
     bool achievementsStarted = false;
+    bool startingUp = false;
 };
