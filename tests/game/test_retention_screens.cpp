@@ -46,16 +46,9 @@ protected:
 
     // A player past the training, back on the title screen, with `coins` earned so far.
     void returningPlayer(int coins = 0) {
-        boot();
-        for (TutorialStep done : {TutorialStep::CharacterSelect, TutorialStep::TargetDummy1,
-                                  TutorialStep::TargetDummy2, TutorialStep::TargetDummy3})
-            TutorialProgress::CompleteTutorialStep(done);
-        AvatarController::instance()->unlockAvatarBody("hero_ranger_1", 1);
-        AvatarController::setCurrentAvatarBody("hero_ranger_1", true);
-        if (coins > 0) PlaytimeOverseer::instance()->increaseCoins(coins);
-        step(60);
-        restart();
-        step(90);
+        bootAsReturningPlayer("hero_ranger_1", [coins] {
+            if (coins > 0) PlaytimeOverseer::instance()->increaseCoins(coins);
+        });
         SystemBrowser::use(browser);
     }
     static AchievementHandler& tracker(const char* id) {

@@ -187,15 +187,7 @@ class SupportCodeSceneTest : public SocialScreensTest {
 protected:
     // A player who has played before: the title's menu, with the options, is up.
     void returningPlayer() {
-        boot();
-        for (TutorialStep done : {TutorialStep::CharacterSelect, TutorialStep::TargetDummy1,
-                                  TutorialStep::TargetDummy2, TutorialStep::TargetDummy3})
-            TutorialProgress::CompleteTutorialStep(done);
-        AvatarController::instance()->unlockAvatarBody("hero_ranger_1", 1);
-        AvatarController::setCurrentAvatarBody("hero_ranger_1", true);
-        step(60);
-        restart();
-        step(90);
+        bootAsReturningPlayer();
         ASSERT_TRUE(showing("FitoutPanel"));
     }
     // Taps the full-screen message away once it can be.

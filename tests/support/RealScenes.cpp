@@ -21,6 +21,7 @@
 #include "foundation/script/CommandDispatch.h"
 #include "fx/boot/BootLoadingPanel.h"
 #include "game/boot/GameBoot.h"
+#include "gameplay/avatar/AvatarController.h"
 #include "state/cloud/PlatformSpecificCloudSave.h"
 #include "state/device/DeviceInfo.h"
 #include "state/pause/ApplicationPauseController.h"
@@ -320,6 +321,19 @@ void RealSceneTest::TearDown() {
             ADD_FAILURE() << "hook listed as missing but installed (or gone): " << name
                           << " (remove it from tests/support/StillMissingHooks.cpp)";
     }
+}
+
+void RealSceneTest::bootAsReturningPlayer(std::string_view body, const std::function<void()>& meanwhile) {
+    boot();
+    for (TutorialStep done : {TutorialStep::CharacterSelect, TutorialStep::TargetDummy1,
+                              TutorialStep::TargetDummy2, TutorialStep::TargetDummy3})
+        TutorialProgress::CompleteTutorialStep(done);
+    AvatarController::instance()->unlockAvatarBody(body, 1);
+    AvatarController::setCurrentAvatarBody(body, true);
+    if (meanwhile) meanwhile();
+    step(60);
+    restart();
+    step(90);
 }
 
 } // namespace testsupport

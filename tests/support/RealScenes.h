@@ -40,6 +40,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -168,6 +169,10 @@ protected:
     void restart(RealScenes::Ending ending = RealScenes::Ending::Quit) {
         ASSERT_TRUE(game().restart(ending)) << "the boot never ended after the restart";
     }
+    // Boots as a player past the training who chose `body`, back on the title screen: the
+    // training done, `meanwhile` run, then a restart. Check with ASSERT_NO_FATAL_FAILURE.
+    void bootAsReturningPlayer(std::string_view body = "hero_ranger_1",
+                               const std::function<void()>& meanwhile = {});
     void step(int frames = 1) { game().step(frames); }
     void tap(float x, float y) { game().tap(x, y); }
     bool tapOn(const engine::GameObject* object) { return game().tapOn(object); }
