@@ -41,5 +41,6 @@ void buildControlScene(engine::Scene& /*scene*/, const GameSceneOptions& options
 
     // Covers the screen until the game flow starts the game.
     buildLoadingOverlay();
-    loader->scenesToBoot = {"MainScene", "UIScene"};
+    // Both load in one frame, in this order: the interface's objects come first in scene order.
+    loader->scenesToBoot = {"UIScene", "MainScene"};
 }

@@ -59,6 +59,14 @@ std::shared_ptr<HttpCall> HttpClient::track(const std::string& url, std::unique_
         return call;
     }
     call->request_ = std::move(request);
+    // Under way from the call on, so one that fails at once (nobody listening, no such host) has
+    // failed when the caller first looks. An answer still arrives through the frame loop, as ever.
+    if (call->request_->start() && !call->request_->response().transportOk) {
+        call->response_ = call->request_->response();
+        call->done_ = true;
+        call->request_.reset();
+        return call;
+    }
     open_.push_back(call);
     ensurePump();
     return call;

@@ -148,6 +148,13 @@ bool HttpRequest::poll() {
     return done_;
 }
 
+bool HttpRequest::start() {
+    if (poll()) return true;
+    int ready = 0;
+    curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, 0, &ready);
+    return ready > 0 && poll();
+}
+
 void HttpRequest::finish(int curlCode) {
     done_ = true;
     if (curlCode == CURLE_OK) {

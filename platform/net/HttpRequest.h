@@ -60,6 +60,9 @@ public:
 
     // Moves the transfer on without waiting; true once it has finished (well or not).
     bool poll();
+    // As poll, and once more when the first step left something to read at once (a connection
+    // refused on this machine): a request that fails at once is done at once.
+    bool start();
     bool isDone() const { return done_; }
     const HttpResponse& response() const { return response_; }
 

@@ -96,6 +96,11 @@ public:
     // Builds the scenes and steps until the boot has ended (the overlay gone, the pause
     // controller told the boot is complete); false after 600 frames. Checks the hooks.
     bool boot();
+    // Builds the scenes and loads the first one, without stepping (what boot() starts with), for
+    // tests that follow the boot frame by frame.
+    void launch() {
+        if (!engine_) start();
+    }
     // Ends this run and boots again on the same documents folder and preferences. A quit runs the
     // leaving step (as closing the window does); a kill just drops everything, as a killed
     // process would (destructors aside).

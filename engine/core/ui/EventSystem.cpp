@@ -10,6 +10,7 @@
 #include "engine/core/ui/RaycastFilter.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/RectTransformUtility.h"
+#include "engine/core/ui/Selectable.h"
 
 #include <algorithm>
 
@@ -127,6 +128,14 @@ void EventSystem::drag(Vector2 from, Vector2 to, int steps, int id) {
 
 void EventSystem::tapOn(const RectTransform* rect) {
     tap(RectTransformUtility::screenCenterOf(rect));
+}
+
+bool EventSystem::wouldPress(const Selectable* target) const {
+    if (target == nullptr || !target->isActiveAndEnabled() || !target->isInteractable()) return false;
+    const RectTransform* rect = asRectTransform(target->transform());
+    if (rect == nullptr) return false;
+    const GameObject* hit = raycast(RectTransformUtility::screenCenterOf(rect)).gameObject.get();
+    return hit != nullptr && (hit == target->gameObject() || hit->isChildOf(target->gameObject()));
 }
 
 void EventSystem::update() {

@@ -24,6 +24,7 @@
 namespace engine {
 
 class RectTransform;
+class Selectable;
 
 class EventSystem : public Component {
 public:
@@ -53,6 +54,9 @@ public:
     void drag(Vector2 from, Vector2 to, int steps = 8, int pointerId = kSyntheticPointer);
     // Taps the centre of a UI rectangle (whatever is in front of it there gets the tap).
     void tapOn(const RectTransform* rect);
+    // Whether a tap at the centre of the selectable would press it now: it is interactable and
+    // the frontmost graphic there is on it or below it.
+    bool wouldPress(const Selectable* target) const;
 
     void onEnable() override;
     void onDisable() override;

@@ -53,7 +53,12 @@ SdlFontService::Face SdlFontService::open(const std::string& file, int px, bool 
         TTF_Font* f = nullptr;
         std::string path = Font::resolve(file);
         if (!path.empty()) {
-            f = TTF_OpenFont(path.c_str(), px);
+            // From memory: FreeType reads a glyph's data whenever it loads one, which from a
+            // file is a seek and a read each time.
+            const std::vector<char>* bytes = fileBytes(path);
+            f = bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                                       px)
+                      : nullptr;
             if (f == nullptr)
                 Log::warning("SdlFontService: cannot open " + path + ": " + TTF_GetError());
             else if (bold || italic)
@@ -62,6 +67,23 @@ SdlFontService::Face SdlFontService::open(const std::string& file, int px, bool 
         it = open_.emplace(key, f).first;
     }
     return {it->second, key};
+}
+
+const std::vector<char>* SdlFontService::fileBytes(const std::string& path) {
+    auto it = files_.find(path);
+    if (it == files_.end()) {
+        std::vector<char> bytes;
+        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+            Sint64 size = SDL_RWsize(rw);
+            if (size > 0 && size < (Sint64{1} << 30)) {
+                bytes.resize(static_cast<size_t>(size));
+                if (SDL_RWread(rw, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+            }
+            SDL_RWclose(rw);
+        }
+        it = files_.emplace(path, std::move(bytes)).first;
+    }
+    return it->second.empty() ? nullptr : &it->second;
 }
 
 std::vector<SdlFontService::Face> SdlFontService::stack(const FontRequest& r) {
@@ -101,6 +123,15 @@ std::string SdlFontService::cacheKey(std::string_view text, const FontRequest& r
     return key;
 }
 
+int SdlFontService::faceDrawing(const std::vector<Face>& faces, const Font& font, char32_t cp) {
+    const char* tag = unicode::scriptTag(unicode::scriptOf(cp));
+    for (size_t i = 0; i < faces.size(); ++i)
+        if (faces[i].font && font.faces()[i].prefers(tag) && provides(faces[i].font, cp)) return int(i);
+    for (size_t i = 0; i < faces.size(); ++i)
+        if (provides(faces[i].font, cp)) return int(i);
+    return -1;
+}
+
 const std::vector<SdlFontService::Run>& SdlFontService::runs(std::string_view text, const FontRequest& r) {
     std::string key = cacheKey(text, r);
     if (auto it = runIndex_.find(key); it != runIndex_.end()) {
@@ -123,13 +154,8 @@ const std::vector<SdlFontService::Run>& SdlFontService::runs(std::string_view te
             if (current >= 0 && (unicode::isCombining(cp) || strengthOf(cp) == Strength::Neutral) &&
                 (provides(faces[current].font, cp) || unicode::isSpace(cp)))
                 return current;
-            const char* tag = unicode::scriptTag(unicode::scriptOf(cp));
-            for (size_t i = 0; i < faces.size(); ++i)
-                if (faces[i].font && font.faces()[i].prefers(tag) && provides(faces[i].font, cp))
-                    return int(i);
-            for (size_t i = 0; i < faces.size(); ++i)
-                if (provides(faces[i].font, cp)) return int(i);
-            return current >= 0 ? current : -1;
+            int own = faceDrawing(faces, font, cp);
+            return own >= 0 ? own : current;
         };
         int currentFace = -1;
         Strength currentStrength = Strength::Neutral;
@@ -215,11 +241,17 @@ FontMetrics SdlFontService::metrics(const FontRequest& r) {
 }
 
 void SdlFontService::prerender(std::string_view characters, const FontRequest& r) {
-    // Shaping each character once opens the faces and fills SDL_ttf's glyph caches.
+    // Each character's glyph loaded once into SDL_ttf's cache of the face that draws it; no
+    // shaping, which would load every glyph a second time.
+    std::vector<Face> faces = stack(r);
+    const Font& font = fontOf(r);
     for (size_t pos = 0; pos < characters.size();) {
-        size_t start = pos;
-        unicode::decode(characters, pos);
-        measure(characters.substr(start, pos - start), r);
+        char32_t cp = unicode::decode(characters, pos);
+        int face = faceDrawing(faces, font, cp);
+        if (face < 0) continue;
+        int minx, maxx, miny, maxy, advance;
+        TTF_GlyphMetrics32(faces[static_cast<size_t>(face)].font, static_cast<Uint32>(cp), &minx, &maxx,
+                           &miny, &maxy, &advance);
     }
 }
 

@@ -53,9 +53,17 @@ private:
     };
     const Font& fontOf(const FontRequest& r) const;
     Face open(const std::string& file, int px, bool syntheticBold, bool syntheticItalic);
+    // The whole font file, read once and shared by every size opened from it; nullptr when it
+    // cannot be read.
+    const std::vector<char>* fileBytes(const std::string& path);
     std::vector<Face> stack(const FontRequest& r);
+    // The face that draws a character on its own: one preferred for its script, else the first
+    // that has it (-1: none).
+    static int faceDrawing(const std::vector<Face>& faces, const Font& font, char32_t cp);
     std::string cacheKey(std::string_view text, const FontRequest& r) const;
 
+    // The font files, kept while fonts opened from them may read them (until the destructor).
+    std::map<std::string, std::vector<char>> files_;
     bool ttfStarted_ = false;
     bool warnedMissing_ = false;
     std::map<std::string, TTF_Font*> open_;
