@@ -31,6 +31,15 @@ const char* trueFalse(bool value) {
     return value ? "True" : "False";
 }
 
+// "/<id>/<rest>", appended piece by piece (GCC 12 warns falsely on a literal plus a short string).
+std::string graphPath(std::string_view id, std::string_view rest) {
+    std::string path(1, '/');
+    path += id;
+    path += '/';
+    path += rest;
+    return path;
+}
+
 bool isWebAddress(std::string_view link) {
     return link.starts_with("https://") || link.starts_with("http://");
 }
@@ -322,12 +331,12 @@ void FacebookWrapper::scorePostCallback(const platform::GraphResult& result) {
 }
 
 std::string FacebookWrapper::composeAppQuery(std::string_view theEndBit) {
-    return "/" + EnvironmentController::stringForKey("FacebookAppID", "") + "/" + std::string(theEndBit);
+    return graphPath(EnvironmentController::stringForKey("FacebookAppID", ""), theEndBit);
 }
 
 std::string FacebookWrapper::composeUserQuery(std::string_view theEndBit) {
     const std::optional<platform::SocialAccessToken> token = socialNetwork().currentAccessToken();
-    return "/" + (token ? token->userId : std::string()) + "/" + std::string(theEndBit);
+    return graphPath(token ? token->userId : std::string(), theEndBit);
 }
 
 void FacebookWrapper::sendAppInvite() {
