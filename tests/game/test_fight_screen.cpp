@@ -2,12 +2,15 @@
 // has the width its tuning gives on every shipped layout, the potion bar follows the stock, a
 // critical hit shows its burst, and a returning player's title, level list and options.
 
+#include "engine/core/AudioClip.h"
+#include "engine/core/AudioSource.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/render/Camera.h"
 #include "engine/core/ui/EventSystem.h"
 #include "engine/core/ui/Text.h"
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/config/EnvironmentController.h"
+#include "fx/audio/SoundController.h"
 #include "gameplay/avatar/AvatarController.h"
 #include "gameplay/hud/GameViewPanel.h"
 #include "gameplay/puzzle/Puzzle.h"
@@ -30,6 +33,28 @@ protected:
         for (Puzzle* p : engine::findObjectsOfType<Puzzle>())
             if (p->gameObject()->activeInHierarchy()) return p;
         return nullptr;
+    }
+    // The sound events the puzzle and the session driver ask for, each still played; every one
+    // must be in the game's sound library.
+    std::vector<std::string> sounds;
+    void recordSounds() {
+        auto record = [this](std::string_view key) {
+            sounds.emplace_back(key);
+            SoundController::playSoundEvent(key);
+        };
+        Puzzle::hooks().playSound = record;
+        PlaytimeOverseer::instance()->hooks.playSound = record;
+    }
+    bool asked(std::string_view key) const {
+        return std::find(sounds.begin(), sounds.end(), key) != sounds.end();
+    }
+    void expectEverySoundInTheLibrary() const {
+        for (const std::string& key : sounds)
+            EXPECT_TRUE(SoundController::soundEventExists(key)) << key;
+    }
+    void TearDown() override {
+        Puzzle::hooks().playSound = nullptr;
+        RealSceneTest::TearDown();
     }
     static engine::Vector2 onScreen(const BezierSpline& spline, float t) {
         const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint(spline.GetPoint(t));
@@ -149,6 +174,7 @@ TEST_F(FightScreenTest, ACriticalHitShowsItsBurstAndItsText) {
     intoAWildsFight(6);
     PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
     Puzzle* puzzle = livePuzzle();
+    recordSounds();
     overseer->tapOMatic();
     bool struck = false;
     for (int i = 0; i < 600 && !struck; ++i) {
@@ -163,8 +189,36 @@ TEST_F(FightScreenTest, ACriticalHitShowsItsBurstAndItsText) {
     }
     ASSERT_TRUE(struck);
     EXPECT_TRUE(notified("CriticalHit"));
-    step(9);
+    step(2);
+    EXPECT_TRUE(asked("EVENT_Target_Hit_Normal_Critical") || asked("EVENT_Target_Hit_Coin_Critical") ||
+                asked("EVENT_Target_Hit_MegaCoin_Critical"));
+    step(7);
     expectGolden("fight_critical_hit_en");
+    expectEverySoundInTheLibrary();
+}
+
+TEST_F(FightScreenTest, AMissLeavesItsMarkSoundsAndEndsTheRun) {
+    intoAWildsFight(6);
+    recordSounds();
+    Puzzle* puzzle = livePuzzle();
+    const engine::Vector2 track = onScreen(*puzzle->spline.get(), 0.5f);
+    tap(track.x, track.y); // starts the paddle, still far from the window
+    tap(track.x, track.y);
+    EXPECT_TRUE(puzzle->missed());
+    EXPECT_TRUE(puzzle->missIcon->activeInHierarchy());
+    EXPECT_TRUE(asked("EVENT_Target_Miss"));
+    EXPECT_TRUE(notified("ShakeShake"));
+    step(120);
+    EXPECT_TRUE(notified("SessionDidEnd"));
+    // The enemy's strike and the hero's cry.
+    EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const std::string& k) {
+        return k.rfind("VO_Enemy_", 0) == 0 && k.ends_with("_Attack");
+    }));
+    EXPECT_TRUE(asked("VO_Hero_mage_Death"));
+    expectEverySoundInTheLibrary();
+    const std::vector<std::string> groups = MenuController::allUIGroupIDs();
+    if (std::find(groups.begin(), groups.end(), "GameOverPanel") == groups.end())
+        expectErrorLine("Cannot find group with name: GameOverPanel");
 }
 
 TEST_F(FightScreenTest, AReturningPlayerSeesTheTitleMenuAndTheLevelList) {
