@@ -219,12 +219,12 @@ void buildFightTimelines(const PlayfieldParts& p, PlaytimeOverseer& overseer) {
     }
     // The four potions.
     {
-        Timeline t(root, "PotionStrength", 1.2f);
+        Timeline t(root, "DrinkStrength", 1.2f);
         drink(t, p).shake(1.5f, 0.3f, 0.7f).sound("EVENT_Special_Strength", 0.7f);
         overseer.specialStrengthAnimation = t.animator();
     }
     {
-        Timeline t(root, "PotionShield", 1.2f);
+        Timeline t(root, "DrinkShield", 1.2f);
         drink(t, p)
             .show(p.heroShield, lines({{0, 0}, {0.7f, 0}, {0.701f, 1}, {1.2f, 1}, {1.201f, 0}}))
             .scale(p.heroShield, eased({{0, 0.4f}, {0.7f, 0.4f}, {0.95f, 1.15f}, {1.2f, 1}}))
@@ -232,7 +232,7 @@ void buildFightTimelines(const PlayfieldParts& p, PlaytimeOverseer& overseer) {
         overseer.specialShieldAnimation = t.animator();
     }
     {
-        Timeline t(root, "PotionLightning", 1.2f);
+        Timeline t(root, "DrinkLightning", 1.2f);
         drink(t, p)
             .show(p.lightningBolt, lines({{0, 0}, {0.7f, 0}, {0.701f, 1}, {1.0f, 1}, {1.001f, 0}}))
             .tint(p.enemyRenderer, palette::lightning,
@@ -242,7 +242,7 @@ void buildFightTimelines(const PlayfieldParts& p, PlaytimeOverseer& overseer) {
         overseer.specialLightningAnimation = t.animator();
     }
     {
-        Timeline t(root, "PotionIce", 1.2f);
+        Timeline t(root, "DrinkIce", 1.2f);
         drink(t, p)
             .show(p.frozenEffect, lines({{0, 0}, {0.7f, 0}, {0.701f, 1}, {1.2f, 1}}))
             .sound("EVENT_Special_Ice", 0.7f);
