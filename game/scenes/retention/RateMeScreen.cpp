@@ -22,6 +22,7 @@ void buildRateMeScreen(const MenuRoot& root) {
                                   if (RateMePanel* panel = later->get()) panel->laterButtonWasPressed();
                               }});
     auto* panel = screen.mover->gameObject()->addComponent<RateMePanel>();
+    addRetentionBotTask(screen.mover->gameObject(), 30, {{"DeclineButton", 1}, {"CloseButton", 3}});
     *later = panel;
 
     GameObject* stars = widgets::row(screen.body, "Stars", Place::top(20, {5 * 130 + 4 * 12, 150}), 12);

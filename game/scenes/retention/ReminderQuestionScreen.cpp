@@ -24,6 +24,8 @@ void buildReminderQuestionScreen(const MenuRoot& root) {
                                                    question->maybeButtonWasPressed();
                                            }});
     auto* question = screen.mover->gameObject()->addComponent<LocalNotificationPermission>();
+    addRetentionBotTask(screen.mover->gameObject(), 30,
+                        {{"YesButton", 2}, {"MaybeButton", 1}, {"NoButton", 1}});
     *later = question;
 
     widgets::picture(screen.body, "Chest", "daily/chest_closed", Place::top(10, {320, 288}));

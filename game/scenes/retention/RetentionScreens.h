@@ -1,4 +1,7 @@
 #pragma once
+
+#include <initializer_list>
+#include <utility>
 // The screens of the reasons to come back: achievements, the daily gift, the reminder question and
 // the rate-me question, and the target progression bar other screens carry.
 
@@ -15,6 +18,10 @@ void buildRateMeScreen(const MenuRoot& root);
 void buildRetentionScreens(const MenuRoot& root);
 // The banner of passing notes, over every screen: build it after them.
 void buildNotesBanner(const MenuRoot& root);
+
+// A task of the autotest bot on a screen: press one of the named buttons, by weight.
+void addRetentionBotTask(engine::GameObject* screen, int priority,
+                         std::initializer_list<std::pair<const char*, int>> buttons);
 
 // The bar of hits toward the next potion, filling `where` inside a panel: it runs the damage
 // dealt since the last time into the bar whenever that panel moves in.
