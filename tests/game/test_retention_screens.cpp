@@ -133,6 +133,11 @@ TEST_F(RetentionScreensTest, TheAchievementsScreenListsWhatIsUnderWay) {
     press("CloseButton");
     step(40);
     EXPECT_TRUE(showing("OptionsMenu")) << "back to the options it came from";
+    press("CreditsButton");
+    step(40);
+    press("ReportBugButton");
+    ASSERT_EQ(browser->opened.size(), 1u);
+    EXPECT_EQ(browser->opened[0].rfind("https://snorvyquest.example/bug?version=1.0.0", 0), 0u) << browser->opened[0];
 }
 
 TEST_F(RetentionScreensTest, TheReminderQuestionGoesBackToItsScreenAndAPauseSchedulesTheReminders) {

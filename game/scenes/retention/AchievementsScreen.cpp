@@ -13,6 +13,7 @@
 #include "progression/achievements/AchievementNativeUIButton.h"
 #include "progression/achievements/AchievementPanel.h"
 #include "progression/screens/OptionsPanel.h"
+#include "services/leaderboards/LeaderboardButton.h"
 #include "ui/menu/MenuController.h"
 #include "ui/panels/PanelMover.h"
 #include "ui/text/LocalizedUIDynamicText.h"
@@ -118,8 +119,12 @@ void buildAchievementsScreen(const MenuRoot& root) {
     panel->firstFrame = makeFrame(list.content);
     panel->makeFrame = makeFrame;
 
+    // The platform's own screens: all achievements, and the leaderboard beside it.
+    GameObject* platformRow =
+        widgets::row(screen.body, "PlatformScreens",
+                     Place::bottom(0, {600 + 24 + widgets::kIconButtonWidth, widgets::kButtonHeight}));
     GameObject* holder =
-        widgets::box(screen.body, "PlatformAchievements", Place::bottom(0, {620, widgets::kButtonHeight}));
+        widgets::box(platformRow, "PlatformAchievements", Place::inLayout({600, widgets::kButtonHeight}));
     auto* native = holder->addComponent<AchievementNativeUIButton>();
     widgets::ButtonParts open =
         widgets::button(holder, "Button", "achievement_platform", widgets::ButtonColour::Blue, Place::fill(),
@@ -127,4 +132,14 @@ void buildAchievementsScreen(const MenuRoot& root) {
                         "icons/icon_trophy");
     native->TheButton = open.button;
     native->ButtonIcon = open.icon;
+
+    GameObject* boardHolder = widgets::box(
+        platformRow, "Leaderboard", Place::inLayout({widgets::kIconButtonWidth, widgets::kButtonHeight}));
+    auto* board = boardHolder->addComponent<LeaderboardButton>();
+    widgets::ButtonParts openBoard =
+        widgets::iconButton(boardHolder, "LeaderboardButton", "icons/icon_level", widgets::ButtonColour::Gold,
+                            Place::at({0, 0}, {widgets::kIconButtonWidth, widgets::kButtonHeight}),
+                            widgets::call(board, &LeaderboardButton::OnButtonClick, "OnButtonClick"));
+    board->icon = openBoard.icon;
+    board->googleImage = board->appleImage = widgets::art("icons/icon_level");
 }
