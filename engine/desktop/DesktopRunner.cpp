@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/render/RenderPipeline.h"
+#include "engine/desktop/WindowFit.h"
 #include "engine/desktop/render/SdlImageCodec.h"
 #include "engine/desktop/render/SdlRenderer.h"
 #include "engine/headless/StopSignals.h"
@@ -11,6 +12,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -80,6 +82,25 @@ void pasteClipboard() {
     SDL_free(text);
 }
 
+// Sizes the window to fit its display's usable area (frame included) and centres it there.
+void placeOnDisplay(SDL_Window* window, WindowSize wanted) {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return; // unknown: keep the wanted size
+    WindowBorders borders;
+    if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
+        borders = {};
+    const WindowSize fitted = fitWindow(wanted, {usable.w, usable.h}, borders);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w == fitted.width && h == fitted.height) return;
+    SDL_SetWindowSize(window, fitted.width, fitted.height);
+    const int outerW = fitted.width + borders.left + borders.right;
+    const int outerH = fitted.height + borders.top + borders.bottom;
+    SDL_SetWindowPosition(window, usable.x + std::max(0, usable.w - outerW) / 2 + borders.left,
+                          usable.y + std::max(0, usable.h - outerH) / 2 + borders.top);
+}
+
 } // namespace
 
 bool displayAvailable() {
@@ -98,12 +119,18 @@ int run(Engine& engine, const WindowOptions& options) {
     }
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_RESIZABLE);
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (window == nullptr) {
         Log::error(std::string("[DesktopRunner] Could not open a window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
+    const WindowSize wanted{options.width, options.height};
+    placeOnDisplay(window, wanted);
+    SDL_ShowWindow(window);
+    // The window manager's frame is known only once the window is on screen: it is fitted again
+    // then, frame included.
+    bool fittedWithFrame = false;
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -204,6 +231,12 @@ int run(Engine& engine, const WindowOptions& options) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                     if (paused) engine.sendApplicationPause(paused = false);
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    if (!fittedWithFrame) {
+                        fittedWithFrame = true;
+                        placeOnDisplay(window, wanted);
+                    }
                     break;
                 default:
                     break;

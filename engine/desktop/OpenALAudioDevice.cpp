@@ -2,6 +2,7 @@
 
 #include "engine/core/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/desktop/AlsaMessages.h"
 #include "engine/desktop/SndfileClipLoader.h"
 
 #include <AL/al.h>
@@ -199,6 +200,7 @@ std::unique_ptr<AudioVoice> OpenALAudioDevice::createVoice() {
 bool installDesktopAudio(bool openDevice) {
     Audio::setClipLoader(std::make_unique<SndfileClipLoader>());
     if (openDevice) {
+        routeAlsaMessagesToLog();
         if (auto device = OpenALAudioDevice::open()) {
             Log::info("[Audio] Playing through '" + device->name() + "'.");
             Audio::setDevice(std::move(device));
