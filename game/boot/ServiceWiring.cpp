@@ -18,7 +18,7 @@
 #include "services/analytics/SnorvyQuestAnalyticsController.h"
 #include "state/cloud/CloudSaveChoice.h"
 #include "state/tutorial/TutorialProgress.h"
-#include "ui/close/ConfirmationPrompt.h"
+#include "ui/popups/CloudSavePanel.h"
 #include "ui/sound/UISound.h"
 #include "ui/tooltips/DebugDraw.h"
 #include "ui/tooltips/ToolTipAnimation.h"
@@ -35,11 +35,8 @@ void wireGameServices() {
     // Tooltip bubbles play their timelines through the animator of the effects layer.
     ToolTipAnimation::install(ToolTipAnimation::driverFor<SimpleAnimator>());
     wireSocialServices();
-    // A differing cloud save is offered through the are-you-sure popup: yes adopts it.
-    CloudSaveChoice::setAsker([](const CloudSaveChoiceOffer&, CloudSaveChoice::Answer answer) {
-        ConfirmationPrompt::show(
-            {"cloud_save_cloud", "", [answer] { answer(true); }, [answer] { answer(false); }});
-    });
+    // A differing cloud save is offered on its own panel, both sides side by side.
+    CloudSaveChoice::setAsker(&CloudSavePanel::ask);
     // Gifts of coins and potions are analytics events.
     EconomyAnalyticsHook& gifts = EconomyAnalyticsHook::current();
     gifts.logEventCurrencyAcquiredCoins = [](int amount, std::string_view source) {

@@ -79,6 +79,8 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
     buildSocialScreens(root);
     // Notes (an achievement completed) come over the fight's HUD and the screens.
     buildNotesBanner(root);
+    // Above the screens: it is asked for once the boot has ended, over whatever shows then.
+    buildCloudSaveScreen(root);
     // The stock popups (are-you-sure, message, error, please-wait) draw above the screens.
     stockpopups::build(root);
     // The ad panels, the placeholder ads above everything.

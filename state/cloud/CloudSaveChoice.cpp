@@ -77,5 +77,7 @@ void CloudSaveChoice::restart() {
         return;
     }
     const std::string first = loaded.front()->name();
-    scenes.loadScene(first, engine::LoadSceneMode::Single);
+    // On a later frame, never inside the tap that chose the cloud save: the load destroys every
+    // object of the scenes, the button still handling that tap among them.
+    scenes.loadSceneAsync(first, engine::LoadSceneMode::Single);
 }

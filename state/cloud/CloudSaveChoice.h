@@ -15,7 +15,7 @@ struct CloudSaveChoiceOffer {
     bool localHasProgress = false;
     int localMaxWildsLevel = 0;
     int localCoinCount = 0;
-    // How long ago each copy was last saved (the game clock's how-long-ago text).
+    // When each copy was last saved ("Last saved: 2 hours ago", in the player's language).
     std::string localLastSaved;
     int cloudMaxWildsLevel = 0;
     int cloudCoinCount = 0;
@@ -36,7 +36,8 @@ public:
     // would outlive the reload). None by default.
     static void setBeforeRestart(std::function<void()> action);
     static void beforeRestart();
-    // Restarts the game from its first scene. By default the first loaded scene is loaded alone.
+    // Restarts the game from its first scene. By default the first loaded scene is loaded alone,
+    // at the start of the next frame.
     static void setRestart(std::function<void()> action);
     static void restart();
 };

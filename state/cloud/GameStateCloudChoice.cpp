@@ -3,6 +3,7 @@
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/config/MathfExtensions.h"
 #include "foundation/log/TDebug.h"
+#include "foundation/timetext/LocalizedTextHook.h"
 #include "state/clock/TimeController.h"
 #include "state/cloud/CloudSaveChoice.h"
 #include "state/cloud/PlatformSpecificCloudSave.h"
@@ -65,7 +66,9 @@ void GameStateController::showCloudSaveChoicePanel() {
     cloudChoiceIsOpen = true;
 
     CloudSaveChoiceOffer offer;
-    offer.localHasProgress = MathfExtensions::parseBool(stateHolder->stringForKey("sfg", ""), false);
+    // Nothing in the game sets "sfg": a store that holds the session's record has been played.
+    offer.localHasProgress = MathfExtensions::parseBool(stateHolder->stringForKey("sfg", ""), false) ||
+                             stateHolder->valueForKey("pto").has_value();
     offer.localMaxWildsLevel = getMaxWildsLevel(false);
     offer.localCoinCount = getCoinCount(false);
     offer.localLastSaved = localLastSaveTime();
@@ -148,10 +151,20 @@ int GameStateController::getCoinCount(bool useCloudSaveScore) const {
     return ptoItem(useCloudSaveScore, 1, "getCoinCount");
 }
 
+namespace {
+
+std::string lastSavedText(const PersistentStorage* store) {
+    const std::string ago =
+        TimeController::howLongAgo(store ? store->stringForKey("tclkg", "") : std::string());
+    return LocalizedTextHook::fill(LocalizedTextHook::stringForKey("cloud_save_last_saved"), "<1>", ago);
+}
+
+} // namespace
+
 std::string GameStateController::localLastSaveTime() const {
-    return TimeController::howLongAgo(stateHolder ? stateHolder->stringForKey("tclkg", "") : std::string());
+    return lastSavedText(stateHolder.get());
 }
 
 std::string GameStateController::cloudLastSaveTime() const {
-    return TimeController::howLongAgo(cloudState ? cloudState->stringForKey("tclkg", "") : std::string());
+    return lastSavedText(cloudState.get());
 }

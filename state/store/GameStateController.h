@@ -88,7 +88,7 @@ public:
     void keepLocalSave();
     int getMaxWildsLevel(bool useCloudSaveScore) const;
     int getCoinCount(bool useCloudSaveScore) const;
-    // How long ago each copy was last saved, as the game clock words it.
+    // "Last saved: <how long ago>" of each copy, in the player's language.
     std::string localLastSaveTime() const;
     std::string cloudLastSaveTime() const;
     PersistentStorage* cloudCopy() const { return cloudState.get(); }

@@ -98,6 +98,17 @@ TEST_F(UiEvents, PersistentListenersRunFirstAndSurviveRemoveAll) {
     SUCCEED();
 }
 
+TEST_F(UiEvents, AClickThatDestroysItsButtonEndsThere) {
+    Button* b = uikit::button(canvas, "Play", {0, 0}, {200, 80});
+    GameObject* object = b->gameObject();
+    b->onClick().addPersistentListener(static_cast<const Object*>(object), "destroy",
+                                       std::function<void()>([object] { destroyImmediate(object); }));
+    auto runtimeCalls = std::make_shared<int>(0);
+    b->onClick().addListener([runtimeCalls] { ++*runtimeCalls; });
+    events->tap({270, 480});
+    EXPECT_EQ(*runtimeCalls, 0);
+}
+
 TEST_F(UiEvents, DragInAScrollViewScrollsAndDoesNotPressTheButtonUnderIt) {
     auto list = uikit::scrollList(canvas, "List", {0, 0}, {300, 400});
     std::vector<std::shared_ptr<int>> clicks;

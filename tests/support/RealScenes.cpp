@@ -140,6 +140,8 @@ RealScenes::~RealScenes() {
 
 void RealScenes::start() {
     resetProcessStores();
+    for (const auto& [key, value] : options_.remoteSettings)
+        engine::RemoteSettings::set(key, value);
     engine::Random::initState(options_.seed);
     DeviceClock::useManualClock(options_.deviceUtcMillis + static_cast<int64_t>(frames_ * 1000 / 60),
                                 3'600'000);

@@ -45,6 +45,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -74,6 +75,9 @@ public:
         std::vector<std::string> buildFlags;
         // A link the game is opened with, as `snorvy "snorvy://redeem?code=..."` (first run only).
         std::string openedWithLink;
+        // Remote settings the run starts with (key, value), as a settings file gives them: they
+        // are merged after the configuration's first slice, so they win over its values.
+        std::vector<std::pair<std::string, std::string>> remoteSettings;
         static constexpr int kWidth = 540;
         static constexpr int kHeight = 960;
     };

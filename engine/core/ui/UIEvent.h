@@ -16,6 +16,7 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ public:
     }
 
     void invoke(Args... args) {
+        // A listener may destroy the event's owner (a button whose click loads another scene):
+        // then nothing of this event is touched again.
+        const std::weak_ptr<int> alive = alive_;
         auto snapshot = persistent_;
         for (auto& p : snapshot) {
             if (!p.enabled) continue;
@@ -77,6 +81,7 @@ public:
             }
             go->sendMessage(p.method, arg, MessageOptions{true});
         }
+        if (alive.expired()) return;
         runtime_.emit(args...);
     }
 
@@ -98,6 +103,7 @@ private:
 
     std::vector<Persistent> persistent_;
     Signal<Args...> runtime_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace engine

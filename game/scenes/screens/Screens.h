@@ -12,6 +12,8 @@ void buildPotionTutorialScreen(const MenuRoot& root);
 void buildLevelSelectScreen(const MenuRoot& root);
 void buildOptionsScreen(const MenuRoot& root);
 void buildCreditsScreen(const MenuRoot& root);
+// The choice between this device's save and a differing one in the cloud ("SaveGamePanel").
+void buildCloudSaveScreen(const MenuRoot& root);
 
 // The title, the fight's HUD and the potion card, the level list, the options and the credits.
 void buildFirstRunScreens(const MenuRoot& root);
