@@ -3,6 +3,8 @@
 #include "gameplay/avatar/AvatarText.h"
 
 std::string AvatarUnlockDetails::ToString() const {
-    return "[" + std::string(avatarUnlockTypeName(Type)) + ", " + Id + ", " + std::to_string(Level) + ", " +
-           avatartext::progressText(ProgressToNextLevel) + "]";
+    std::string text = "[";
+    text.append(avatarUnlockTypeName(Type)).append(", ").append(Id).append(", ");
+    text.append(std::to_string(Level)).append(", ").append(avatartext::progressText(ProgressToNextLevel));
+    return text.append("]");
 }

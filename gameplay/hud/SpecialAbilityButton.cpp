@@ -27,5 +27,6 @@ void SpecialAbilityButton::redraw() {
         return;
     }
     PlaytimeOverseer* driver = PlaytimeOverseer::instanceIfPresent();
-    text->setText("x" + std::to_string(driver ? driver->getSpecialAbilityBalance(SpecialAbility) : 0));
+    std::string count = "x";
+    text->setText(count.append(std::to_string(driver ? driver->getSpecialAbilityBalance(SpecialAbility) : 0)));
 }
