@@ -155,6 +155,7 @@ TEST_F(FightScreenTest, PotionButtonsFollowTheStockAndAnEmptyOneOpensTheShop) {
     overseer->updateSpecialStrengthCount(3);
     step();
     EXPECT_EQ(count(), "x3") << "a count that changes while the bar is shown is redrawn";
+    expectGolden("fight_potion_bar_en");
 
     // No lightning: the press opens the shop and leaves the HUD's buttons working.
     press("SpecialLightningButton");
