@@ -98,16 +98,24 @@ void FullscreenSpecialAbilityTutorial::panelDidTap() {
 }
 
 void FullscreenSpecialAbilityTutorial::panelWillMoveOut() {
-    Completion done = completion_;
-    completion_ = nullptr;
+    auto finish = [self = engine::Handle<FullscreenSpecialAbilityTutorial>(this)] {
+        if (auto* me = self.get()) me->runCompletion();
+    };
     if (SimpleAnimator* animator = moveInAnimation.get())
-        animator->goReverse([done] {
-            if (done) done();
-        });
-    else if (done)
-        done();
+        animator->goReverse(finish);
+    else
+        finish();
 }
 
 void FullscreenSpecialAbilityTutorial::panelDidMoveOut() {
+    // A panel parked before its card has shrunk away stops the card's timeline with it; the
+    // award waiting on the card must go on all the same.
+    runCompletion();
     if (closeButtonWasShowing_) CloseButton::show(true);
+}
+
+void FullscreenSpecialAbilityTutorial::runCompletion() {
+    Completion done = std::move(completion_);
+    completion_ = nullptr;
+    if (done) done();
 }

@@ -41,6 +41,8 @@ public:
     bool debounce() const { return debounce_; }
 
 private:
+    void runCompletion();
+
     Completion completion_;
     bool closeButtonWasShowing_ = false;
     bool debounce_ = false;

@@ -12,6 +12,7 @@
 #include "foundation/config/EnvironmentController.h"
 #include "fx/audio/SoundController.h"
 #include "gameplay/avatar/AvatarController.h"
+#include "gameplay/hud/FullscreenSpecialAbilityTutorial.h"
 #include "gameplay/hud/GameViewPanel.h"
 #include "gameplay/puzzle/Puzzle.h"
 #include "gameplay/session/PlaytimeOverseer.h"
@@ -220,6 +221,22 @@ TEST_F(FightScreenTest, AMissLeavesItsMarkSoundsAndEndsTheRun) {
     const std::vector<std::string> groups = MenuController::allUIGroupIDs();
     if (std::find(groups.begin(), groups.end(), "GameOverPanel") == groups.end())
         expectErrorLine("Cannot find group with name: GameOverPanel");
+}
+
+TEST_F(FightScreenTest, ThePotionCardIntroducesAPotionAndClosesOnATap) {
+    intoAWildsFight(3);
+    int done = 0;
+    FullscreenSpecialAbilityTutorial::showTutorial("tutorial_special_lightning",
+                                                   SpecialAbilityType::Lightning, [&] { ++done; });
+    step(10);
+    tap(270, 480); // too soon: the card is still arriving
+    step(40);
+    ASSERT_TRUE(MenuController::panelIsShowing("FullscreenSpecialAbilityTutorial"));
+    expectGolden("potion_card_lightning_en");
+    tap(270, 480);
+    step(40);
+    EXPECT_FALSE(MenuController::panelIsShowing("FullscreenSpecialAbilityTutorial"));
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(FightScreenTest, AReturningPlayerSeesTheTitleMenuAndTheLevelList) {
