@@ -148,6 +148,11 @@ struct Window {
         if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
+    // The SDL driver drawing into it ("opengl", "software", ...), for the report.
+    std::string driver() const {
+        SDL_RendererInfo info{};
+        return renderer && SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "";
+    }
     ~Window() {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -221,6 +226,7 @@ void engineWindow(benchmark::State& state) {
     }
     desktop::SdlRenderer renderer(w.renderer);
     engineFrames(state, renderer, w.renderer, true);
+    state.SetLabel(w.driver());
 }
 
 void engineMeasuring(benchmark::State& state) {
@@ -377,6 +383,7 @@ void rawWindow(benchmark::State& state) {
         return;
     }
     rawFrames(state, w.renderer, nullptr, true);
+    state.SetLabel(w.driver());
 }
 
 // {pictures, texts, changing texts}: the standard frame, the counts the comparison varies, the
@@ -397,6 +404,35 @@ void frameCases(benchmark::internal::Benchmark* b) {
     b->ReportAggregatesOnly(true);
 }
 
+// The text cache over 10,000 frames of a HUD whose 10 numbers change every frame: its size after
+// 100, 1,000 and 10,000 frames and the most it held, against its budget.
+void textCacheMemory(benchmark::State& state) {
+    Screen::reset();
+    Random::initState(1);
+    auto renderer = headless::makeSoftwareRenderer(kWidth, kHeight);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    Engine engine;
+    RenderSystem::install(engine, *renderer);
+    buildScene(0, 50, 10);
+    double peak = 0;
+    auto mb = [&] { return static_cast<double>(renderer->cacheStats().textBytes) / (1 << 20); };
+    for (auto _ : state) {
+        for (int frame = 1; frame <= 10000; ++frame) {
+            engine.step(1.0f / 60.0f);
+            peak = std::max(peak, mb());
+            if (frame == 100) state.counters["MB_at_100"] = mb();
+            if (frame == 1000) state.counters["MB_at_1000"] = mb();
+        }
+    }
+    state.counters["MB_at_10000"] = mb();
+    state.counters["MB_peak"] = peak;
+    state.counters["MB_budget"] = static_cast<double>(renderer->textCacheBudgetBytes) / (1 << 20);
+    RenderSystem::uninstall(engine);
+}
+
 void measuringCases(benchmark::internal::Benchmark* b) {
     b->ArgNames({"pictures", "texts", "changing"});
     b->Args({200, 50, 0});
@@ -409,6 +445,10 @@ void measuringCases(benchmark::internal::Benchmark* b) {
 BENCHMARK(engineSoftware)->Name("engine/software")->Apply(frameCases);
 BENCHMARK(rawSoftware)->Name("raw_sdl/software")->Apply(frameCases);
 BENCHMARK(engineMeasuring)->Name("engine/measuring")->Apply(measuringCases);
+BENCHMARK(textCacheMemory)
+    ->Name("text_cache_10000_frames_10_changing")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK(engineWindow)->Name("engine/window")->Apply(frameCases);
 BENCHMARK(rawWindow)->Name("raw_sdl/window")->Apply(frameCases);
 

@@ -30,7 +30,13 @@
 namespace engine {
 
 class GameObject;
+class LayoutController;
+class LayoutElementSource;
 class Transform;
+
+// The engine components that per-frame walks look for, told apart without a dynamic_cast
+// (whose failing comparisons cost a string compare each).
+enum class ComponentKind : uint8_t { Other, Graphic, CanvasGroup, RectMask, LayoutElement };
 
 // Which frame hooks a component class overrides, so the frame calls only those that do.
 enum FrameHooks : uint8_t {
@@ -85,6 +91,10 @@ public:
 
     // The registry the component joins while it is live (ListId::Count: none).
     ListId registry() const { return registry_; }
+    ComponentKind kind() const { return kind_; }
+    // What the layout pass asks of a component: its sizes, and whether it lays things out.
+    virtual LayoutElementSource* asLayoutSource() { return nullptr; }
+    virtual LayoutController* asLayoutController() { return nullptr; }
     bool isDestroyPending() const { return destroyPending_; }
     // Creation order of components, for their order on one object.
     uint64_t orderSerial() const { return orderSerial_; }
@@ -95,6 +105,7 @@ public:
 protected:
     // Puts the component on one of the engine's registries while it is active and enabled.
     void joinRegistry(ListId registry) { registry_ = registry; }
+    void setKind(ComponentKind kind) { kind_ = kind; }
 
     // Declares a message handler, e.g. handle("panelWillMoveIn", &QuestPanel::panelWillMoveIn).
     template <class C> void handle(std::string message, void (C::*method)()) {
@@ -137,6 +148,7 @@ private:
     uint64_t orderSerial_ = 0;
     uint8_t frameHooks_ = kAllFrameHooks;
     ListId registry_ = ListId::Count; // none
+    ComponentKind kind_ = ComponentKind::Other;
     std::array<int32_t, kListCount> listSlots_ = absentFromEveryList();
     static constexpr std::array<int32_t, kListCount> absentFromEveryList() {
         std::array<int32_t, kListCount> slots{};

@@ -215,6 +215,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         scene_->roots_.push_back(std::move(self));
     }
     transform_->placementChanged();
+    Transform::shapesChanged();
     hierarchyChanged(); // the tree it joins
     if (worldPositionStays) {
         transform_->setPosition(worldPos);
@@ -266,6 +267,7 @@ void GameObject::replaceTransform(std::unique_ptr<Transform> t) {
     t->copyPlacementFrom(*transform_);
     transform_ = t.get();
     components_[0] = std::move(t);
+    Transform::shapesChanged();
     hierarchyChanged();
     if (Engine* e = Engine::current()) e->structureChanged();
 }

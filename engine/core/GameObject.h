@@ -66,6 +66,11 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
         return nullptr;
     }
+    // The components of one engine kind (T being that kind's class), in order.
+    template <class T, class Fn> void forEachOfKind(ComponentKind kind, Fn&& fn) const {
+        for (auto& c : components_)
+            if (c->kind_ == kind && !c->destroyPending_) fn(static_cast<T*>(c.get()));
+    }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)

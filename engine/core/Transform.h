@@ -36,6 +36,10 @@ public:
     void placementChanged();
     // Whether this is a RectTransform (asRectTransform casts without a dynamic_cast).
     bool isRect() const { return isRect_; }
+    // UI rectangles depend on their parents' sizes; they are kept until any size or parent
+    // changes anywhere, which moves this count on.
+    static uint64_t shapeEpoch() { return shapeEpoch_; }
+    static void shapesChanged() { ++shapeEpoch_; }
 
 protected:
     bool isRect_ = false;
@@ -65,6 +69,7 @@ private:
     mutable Vector3 worldEuler_{0, 0, 0};
     mutable Vector3 worldScale_{1, 1, 1};
     mutable float cos_ = 1, sin_ = 0;
+    static inline uint64_t shapeEpoch_ = 1;
 };
 
 } // namespace engine

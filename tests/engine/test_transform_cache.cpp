@@ -56,4 +56,31 @@ TEST(TransformCache, ChangesAboveReachEveryTransformBelowAfterItWasRead) {
     expectNear(c->transform()->position(), {-2, 0, 0});
 }
 
+// Rectangles are kept too, and must follow every size change above them.
+TEST(TransformCache, RectsFollowEverySizeChangeAboveThem) {
+    Engine engine;
+    auto rectOf = [](GameObject* o) { return asRectTransform(o->transform()); };
+    GameObject* big = GameObject::create("big");
+    big->addComponent<RectTransform>()->setSizeDelta({400, 200});
+    GameObject* small = GameObject::create("small");
+    small->addComponent<RectTransform>()->setSizeDelta({100, 50});
+    GameObject* middle = GameObject::create("middle", big);
+    middle->addComponent<RectTransform>()->stretchToParent();
+    GameObject* leaf = GameObject::create("leaf", middle);
+    RectTransform* leafRect = leaf->addComponent<RectTransform>();
+    leafRect->stretchToParent();
+    leafRect->setOffsetMin({10, 10});
+    EXPECT_FLOAT_EQ(leafRect->rect().width, 390);
+
+    rectOf(big)->setSizeDelta({300, 200});
+    EXPECT_FLOAT_EQ(leafRect->rect().width, 290);
+    rectOf(middle)->setAnchorMax({0.5f, 1});
+    EXPECT_FLOAT_EQ(leafRect->rect().width, 140);
+    middle->setParent(small, false);
+    EXPECT_FLOAT_EQ(leafRect->rect().width, 40);
+    EXPECT_FLOAT_EQ(leafRect->rect().height, 40);
+    rectOf(small)->setInsetAndSizeFromParentEdge(RectEdge::Left, 0, 60);
+    EXPECT_FLOAT_EQ(leafRect->rect().width, 20);
+}
+
 } // namespace

@@ -91,6 +91,9 @@ struct TextDraw {
     // What is drawn apart from where: equal keys mean equal pictures placed relative to the first
     // line. Producers that keep a draw fill it once (see contentKeyOf); 0: work it out per draw.
     uint64_t contentKey = 0;
+    // The key this producer drew before (0: none), which it no longer shows: back ends may let
+    // that picture go first, so a number changing every frame does not push out lasting texts.
+    uint64_t replacesKey = 0;
 };
 
 // The content key of a text draw: font, size, every line and segment relative to the first line,

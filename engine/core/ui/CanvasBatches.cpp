@@ -82,11 +82,11 @@ private:
         if (!o->activeSelf()) return;
         for (auto& c : o->components()) {
             if (!c->enabled()) continue;
-            if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
-                cache_.nodes.push_back({g, nullptr, node});
+            if (c->kind() == ComponentKind::CanvasGroup) {
+                cache_.nodes.push_back({static_cast<CanvasGroup*>(c.get()), nullptr, node});
                 node = static_cast<int>(cache_.nodes.size()) - 1;
-            } else if (auto* m = dynamic_cast<RectMask2D*>(c.get())) {
-                cache_.nodes.push_back({nullptr, m, node});
+            } else if (c->kind() == ComponentKind::RectMask) {
+                cache_.nodes.push_back({nullptr, static_cast<RectMask2D*>(c.get()), node});
                 node = static_cast<int>(cache_.nodes.size()) - 1;
             } else if (c->registry() == ListId::Canvas && !isRoot) {
                 auto* cv = static_cast<Canvas*>(c.get());
@@ -95,8 +95,8 @@ private:
             }
         }
         for (auto& c : o->components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled())
-                cache_.batches[batch].items.push_back({g, node});
+            if (c->kind() == ComponentKind::Graphic && c->enabled())
+                cache_.batches[batch].items.push_back({static_cast<Graphic*>(c.get()), node});
         for (size_t i = 0; i < o->childCount(); ++i)
             walk(o->child(i), node, batch, false);
     }

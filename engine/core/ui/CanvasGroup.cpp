@@ -7,7 +7,9 @@ namespace {
 
 template <class F> void walk(const GameObject* o, F&& visit) {
     for (; o != nullptr; o = o->parent()) {
-        for (CanvasGroup* g : o->getComponents<CanvasGroup>()) {
+        for (auto& c : o->components()) {
+            if (c->kind() != ComponentKind::CanvasGroup || c->isDestroyPending()) continue;
+            auto* g = static_cast<CanvasGroup*>(c.get());
             if (!g->isActiveAndEnabled()) continue;
             if (!visit(*g)) return;
             if (g->ignoreParentGroups) return;

@@ -12,6 +12,7 @@ class GameObject;
 
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { setKind(ComponentKind::CanvasGroup); }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -11,6 +11,7 @@ enum class FitMode { Unconstrained, MinSize, PreferredSize };
 class ContentSizeFitter : public Component, public LayoutController {
 public:
     ContentSizeFitter() { joinRegistry(ListId::LayoutController); }
+    LayoutController* asLayoutController() override { return this; }
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 

@@ -18,6 +18,8 @@ class RectTransform;
 
 class Graphic : public Component, public LayoutElementSource {
 public:
+    Graphic() { setKind(ComponentKind::Graphic); }
+    LayoutElementSource* asLayoutSource() override { return this; }
     Color color() const { return color_; }
     void setColor(Color c) { color_ = c; }
     bool raycastTarget = true;

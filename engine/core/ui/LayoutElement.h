@@ -9,6 +9,8 @@ namespace engine {
 
 class LayoutElement : public Component, public LayoutElementSource {
 public:
+    LayoutElement() { setKind(ComponentKind::LayoutElement); }
+    LayoutElementSource* asLayoutSource() override { return this; }
     bool ignoreLayout = false;
     float minWidth = -1;
     float minHeight = -1;

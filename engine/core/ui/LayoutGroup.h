@@ -25,6 +25,8 @@ struct RectOffset {
 class LayoutGroup : public Component, public LayoutElementSource, public LayoutController {
 public:
     LayoutGroup() { joinRegistry(ListId::LayoutController); }
+    LayoutElementSource* asLayoutSource() override { return this; }
+    LayoutController* asLayoutController() override { return this; }
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 

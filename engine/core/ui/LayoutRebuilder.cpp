@@ -26,12 +26,12 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform* root) {
         // Reverse pre-order visits every child before its parent.
         for (auto it = objects.rbegin(); it != objects.rend(); ++it)
             for (auto& c : (*it)->components())
-                if (auto* src = dynamic_cast<LayoutElementSource*>(c.get()); src && c->isActiveAndEnabled())
+                if (auto* src = c->asLayoutSource(); src && c->isActiveAndEnabled())
                     src->calculateLayoutInput(axis);
         for (GameObject* o : objects) {
             for (int pass = 0; pass < 2; ++pass)
                 for (auto& c : o->components())
-                    if (auto* ctl = dynamic_cast<LayoutController*>(c.get());
+                    if (auto* ctl = c->asLayoutController();
                         ctl && c->isActiveAndEnabled() && ctl->controlsSelf() == (pass == 0))
                         ctl->setLayout(axis);
         }
@@ -41,7 +41,7 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform* root) {
 void LayoutRebuilder::rebuildControllers(const std::vector<Component*>& controllers) {
     for (int axis = 0; axis < 2; ++axis) {
         for (auto it = controllers.rbegin(); it != controllers.rend(); ++it)
-            if (auto* src = dynamic_cast<LayoutElementSource*>(*it)) src->calculateLayoutInput(axis);
+            if (auto* src = (*it)->asLayoutSource()) src->calculateLayoutInput(axis);
         // Objects in order; on each, the controllers of the object itself (fitters) first.
         for (size_t i = 0; i < controllers.size();) {
             size_t end = i;
@@ -49,7 +49,7 @@ void LayoutRebuilder::rebuildControllers(const std::vector<Component*>& controll
                 ++end;
             for (int pass = 0; pass < 2; ++pass)
                 for (size_t k = i; k < end; ++k)
-                    if (auto* ctl = dynamic_cast<LayoutController*>(controllers[k]);
+                    if (auto* ctl = controllers[k]->asLayoutController();
                         ctl && controllers[k]->isActiveAndEnabled() && ctl->controlsSelf() == (pass == 0))
                         ctl->setLayout(axis);
             i = end;

@@ -15,7 +15,7 @@ template <class Get> float property(const RectTransform* rect, float fallback, G
     float value = fallback;
     int best = INT_MIN;
     for (auto& c : rect->gameObject()->components()) {
-        auto* src = dynamic_cast<LayoutElementSource*>(c.get());
+        auto* src = c->asLayoutSource();
         if (src == nullptr || !c->isActiveAndEnabled() || !src->providesLayout()) continue;
         int priority = src->layoutPriority();
         if (priority < best) continue;
@@ -48,9 +48,11 @@ float LayoutUtility::flexibleSize(const RectTransform* rect, int axis) {
 
 bool LayoutUtility::ignoresLayout(const RectTransform* rect) {
     if (rect == nullptr || rect->gameObject() == nullptr) return true;
-    for (LayoutElement* e : rect->gameObject()->getComponents<LayoutElement>())
-        if (e->isActiveAndEnabled() && e->ignoreLayout) return true;
-    return false;
+    bool ignores = false;
+    rect->gameObject()->forEachOfKind<LayoutElement>(ComponentKind::LayoutElement, [&](LayoutElement* e) {
+        if (e->isActiveAndEnabled() && e->ignoreLayout) ignores = true;
+    });
+    return ignores;
 }
 
 } // namespace engine

@@ -9,6 +9,7 @@ namespace engine {
 
 class RectMask2D : public Component {
 public:
+    RectMask2D() { setKind(ComponentKind::RectMask); }
     // The clipping rectangle in canvas world units.
     Rect worldRect() const;
 };

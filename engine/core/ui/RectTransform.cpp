@@ -29,10 +29,13 @@ Vector2 RectTransform::parentSize() const {
 }
 
 Rect RectTransform::rect() const {
+    if (rectEpoch_ == shapeEpoch()) return rect_;
     Vector2 ps = parentSize();
     Vector2 size{ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                  ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectEpoch_ = shapeEpoch();
+    return rect_;
 }
 
 Vector2 RectTransform::anchorReference() const {
@@ -59,6 +62,7 @@ void RectTransform::applyPosition() {
 }
 
 void RectTransform::rectChanged() {
+    shapesChanged();
     GameObject* go = gameObject();
     if (go == nullptr) return;
     for (size_t i = 0; i < go->childCount(); ++i) {
@@ -181,6 +185,14 @@ void RectTransform::setInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     bool end = edge == RectEdge::Right || edge == RectEdge::Top;
     float anchor = end ? 1.0f : 0.0f;
     syncFromTransform();
+    // Layout groups place their children like this every frame; most frames nothing moves.
+    const int a = horizontal ? 0 : 1;
+    const float pivot = a == 0 ? pivot_.x : pivot_.y;
+    const float position = end ? -inset - size * (1 - pivot) : inset + size * pivot;
+    auto component = [a](Vector2 v) { return a == 0 ? v.x : v.y; };
+    if (component(anchorMin_) == anchor && component(anchorMax_) == anchor && component(sizeDelta_) == size &&
+        component(anchoredPosition_) == position)
+        return;
     if (horizontal) {
         anchorMin_.x = anchorMax_.x = anchor;
         sizeDelta_.x = size;
@@ -210,6 +222,7 @@ bool RectTransform::containsWorldPoint(const Vector3& world) const {
 
 void RectTransform::copyPlacementFrom(const Transform& other) {
     Transform::copyPlacementFrom(other);
+    shapesChanged();
     if (auto* rt = asRectTransform(&other)) {
         anchorMin_ = rt->anchorMin_;
         anchorMax_ = rt->anchorMax_;

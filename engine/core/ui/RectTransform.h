@@ -75,6 +75,8 @@ private:
     mutable Vector2 anchoredPosition_{0, 0};
     mutable Vector2 appliedLocal_{0, 0};
     mutable bool applied_ = false;
+    mutable Rect rect_;
+    mutable uint64_t rectEpoch_ = 0;
 };
 
 inline RectTransform* asRectTransform(Transform* t) {

@@ -175,6 +175,7 @@ void Text::buildDraw(const DrawInputs& in, const Font* drawFont) {
     float left = std::min(topLeft.x, bottomRight.x), top = std::min(topLeft.y, bottomRight.y);
     float widthPx = std::fabs(bottomRight.x - topLeft.x), heightPx = std::fabs(bottomRight.y - topLeft.y);
     TextDraw& draw = draw_;
+    const uint64_t previous = draw.contentKey;
     draw.lines.clear();
     draw.font = drawFont;
     draw.pixelSize = usedSize_;
@@ -212,6 +213,7 @@ void Text::buildDraw(const DrawInputs& in, const Font* drawFont) {
         draw.lines.push_back(std::move(out));
     }
     draw.contentKey = contentKeyOf(draw);
+    draw.replacesKey = previous != draw.contentKey ? previous : 0;
 }
 
 } // namespace engine

@@ -632,6 +632,13 @@ const SdlRenderer::Cached* SdlRenderer::textBlock(const TextDraw& text, uint64_t
 
 void SdlRenderer::drawText(const TextDraw& text) {
     if (text.lines.empty()) return;
+    if (text.replacesKey != 0 && text.replacesKey != text.contentKey)
+        if (auto it = blockIndex_.find(text.replacesKey);
+            it != blockIndex_.end() && it->second->second.lastUsed != frame_) {
+            // Unless another text still shows it this frame, it goes at the end of the frame.
+            it->second->second.lastUsed = 0;
+            blocks_.splice(blocks_.end(), blocks_, it->second);
+        }
     const bool uniform = uniformColour(text);
     const uint64_t key = text.contentKey != 0 ? text.contentKey : contentKeyOf(text);
     const Cached* block = textBlock(text, key, uniform);
@@ -674,8 +681,9 @@ bool SdlRenderer::readPixels(RenderTexture& texture, PixelBuffer& out) {
 void SdlRenderer::evict(bool all) {
     // What has not been drawn for a while goes; past the budget, the least recently drawn go
     // until a quarter of the budget is free again. What this frame drew always stays.
+    // (Frames count from 1; 0 marks a text block its text no longer shows.)
     auto stale = [&](uint64_t lastUsed) {
-        return all || lastUsed + static_cast<uint64_t>(cacheFrames) < frame_;
+        return all || lastUsed == 0 || lastUsed + static_cast<uint64_t>(cacheFrames) < frame_;
     };
     size_t total = 0;
     for (auto it = pictures_.begin(); it != pictures_.end();) {

@@ -62,24 +62,46 @@ TEST_F(TextCache, ColourPlaceAndContentShowAtOnceAndUnchangedTextIsNotRenderedAg
     step();
     EXPECT_GT(inkIn(renderer->frame(), 120, 650, 300, 60).red, red.red);
     EXPECT_GT(renderer->cacheStats().textRenders, renders);
+    // What the text showed before goes with the frame: a counter keeps one picture, not many.
+    for (int i = 0; i < 5; ++i) {
+        t->setText("Snorvy " + std::to_string(i));
+        step();
+    }
+    EXPECT_EQ(renderer->cacheStats().textRuns, 1u);
 }
 
-TEST_F(TextCache, TextsChangingEveryFrameStayWithinTheBudget) {
-    renderer->textCacheBudgetBytes = 256u << 10;
+TEST_F(TextCache, ChangingAndShortLivedTextsStayWithinTheBudget) {
+    // Room for one frame's texts (what a frame draws always stays) and some more.
+    renderer->textCacheBudgetBytes = 1u << 20;
     GameObject* canvas = uikit::canvas();
-    std::vector<Text*> texts;
+    std::vector<Text*> hud;
     for (int i = 0; i < 12; ++i)
-        texts.push_back(uikit::text(canvas, "T" + std::to_string(i), "0", {0, -400.0f + 60 * i}, {400, 50}, 30));
-    size_t most = 0;
+        hud.push_back(
+            uikit::text(canvas, "T" + std::to_string(i), "0", {0, -400.0f + 60 * i}, {400, 50}, 30));
+    std::vector<GameObject*> floaters;
+    size_t most = 0, mostBlocks = 0;
     for (int frame = 1; frame <= 300; ++frame) {
+        // A HUD's numbers change in place; its old pictures go at once.
         for (int i = 0; i < 10; ++i)
-            texts[static_cast<size_t>(i)]->setText("Coins " + std::to_string(frame * 10 + i));
+            hud[static_cast<size_t>(i)]->setText("Coins " + std::to_string(frame * 10 + i));
+        // Damage numbers live one frame each, so nothing replaces them: the budget must hold.
+        for (GameObject* f : floaters)
+            destroy(f);
+        floaters.clear();
+        for (int i = 0; i < 6; ++i)
+            floaters.push_back(
+                uikit::text(canvas, "Hit", "-" + std::to_string(frame * 6 + i), {-200, 0}, {120, 50}, 40)
+                    ->gameObject());
         step();
         most = std::max(most, renderer->cacheStats().textBytes);
+        if (frame < 150) mostBlocks = std::max(mostBlocks, renderer->cacheStats().textRuns);
     }
     EXPECT_LE(most, renderer->textCacheBudgetBytes);
+    EXPECT_GT(mostBlocks, 60u) << "short-lived texts stay until space is short";
     // The two texts that never change are still cached and drawn from the cache.
     const uint64_t renders = renderer->cacheStats().textRenders;
+    for (GameObject* f : floaters)
+        f->setActive(false);
     step();
     EXPECT_EQ(renderer->cacheStats().textRenders, renders);
 }
