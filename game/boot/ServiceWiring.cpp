@@ -10,6 +10,7 @@
 #include "game/boot/GuildWiring.h"
 #include "game/boot/RetentionWiring.h"
 #include "game/boot/SocialWiring.h"
+#include "game/boot/WardrobeWiring.h"
 #include "gameplay/puzzle/Puzzle.h"
 #include "gameplay/session/SessionHooks.h"
 #include "progression/awards/AwardPanelHooks.h"
@@ -73,6 +74,7 @@ void wireGameServices() {
     DebugDraw::setCrossDrawer(
         [](const engine::Vector3& at, float size) { GizmoExtensions::DrawCross(at, size); });
     wireGameplayServices();
+    wireWardrobeServices();
 }
 
 void wireSessionAnalytics(SessionHooks& hooks) {

@@ -76,6 +76,19 @@ void addTasks(const MenuRoot& root) {
     weighted<AutotestLootButton>(
         panelObject(root, "FitoutPanel"), 5,
         {{"PlayButton", 6}, {"WildsButton", 3}, {"ChooseButton", 4}, {"NextHero", 1}});
+    // The wardrobe: dress the hero, swipe the carousels, now and then off to the prize machine.
+    weighted<AutotestAvatarCustomisation>(panelObject(root, "AvatarCustomisationPanel"), 5,
+                                          {{"PlayButton", 3},
+                                           {"PrizeMachineButton", 3},
+                                           {"RandomAvatarButton", 2},
+                                           {"TotalLevelButton", 1},
+                                           {"BodyScrollView", 2},
+                                           {"WeaponScrollView", 2},
+                                           {"HatScrollView", 2}});
+    // The prize machine: pull, wear the prize or pull again, or leave.
+    weighted<AutotestLootButton>(
+        panelObject(root, "PrizeMachinePanel"), 5,
+        {{"BuyButton", 4}, {"EquipButton", 3}, {"UnlockMoreButton", 2}, {"CloseButtonGraphic", 1}});
     // Messages over everything else are dismissed with a tap.
     weighted<AutotestLootButton>(panelObject(root, "FullScreenMessage"), 50, {{"FullScreenMessage", 1}});
 }

@@ -2,6 +2,7 @@
 #include "game/scenes/retention/RetentionScreens.h"
 #include "game/scenes/screens/Screens.h"
 #include "game/scenes/social/SocialScreens.h"
+#include "game/scenes/wardrobe/WardrobeScreens.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ui/Button.h"
@@ -10,9 +11,11 @@
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
 #include "fx/animation/SimpleAnimator.h"
+#include "fx/audio/SoundOnClickButton.h"
 #include "game/scenes/AdPanels.h"
 #include "game/scenes/AutotestBot.h"
 #include "game/scenes/DebugTools.h"
+#include "game/scenes/widgets/Widgets.h"
 #include "ui/close/BackButton.h"
 #include "ui/close/CloseButton.h"
 #include "ui/menu/MenuController.h"
@@ -27,34 +30,24 @@ using engine::GameObject;
 
 namespace {
 
-// The shared close button in the top right corner. Its holder sits beside the panels, so the button
-// it re-parents there keeps its place in the same drawing order as the please-wait panel, just
-// beneath it.
+// The shared close button in the top right corner, drawn as the popups' own round close buttons
+// are. Its holder sits beside the panels, so the button it re-parents there keeps its place in
+// the same drawing order as the please-wait panel, just beneath it.
 void makeCloseButton(GameObject* panels) {
     auto* holder = GameObject::create("CloseButton", panels);
     holder->addComponent<engine::RectTransform>()->stretchToParent();
     auto* close = holder->addComponent<CloseButton>();
-    auto* buttonObject = GameObject::create("CloseButtonGraphic", holder);
-    auto* rect = buttonObject->addComponent<engine::RectTransform>();
-    rect->setAnchors({1, 1}, {1, 1});
-    rect->setPivot({1, 1});
-    rect->setSizeDelta({140, 140});
-    rect->setAnchoredPosition({-24, -24});
-    buttonObject->addComponent<engine::Image>()->setColor({0.85f, 0.25f, 0.25f, 1});
-    auto* button = buttonObject->addComponent<engine::Button>();
-    auto* crossObject = GameObject::create("Cross", buttonObject);
-    crossObject->addComponent<engine::RectTransform>()->stretchToParent();
-    auto* cross = crossObject->addComponent<engine::Text>();
-    cross->setText("\u2715");
-    cross->fontSize = 88;
-    cross->alignment = engine::TextAnchor::MiddleCenter;
-    cross->setColor(engine::Color::white);
-    cross->raycastTarget = false;
     engine::Handle<CloseButton> target(close);
-    button->onClick().addPersistentListener(close, "closeButtonWasPressed", [target] {
-        if (CloseButton* c = target.get()) c->closeButtonWasPressed();
-    });
-    close->closeButton = buttonObject;
+    widgets::ButtonParts button = widgets::iconButton(
+        holder, "CloseButtonGraphic", "icons/icon_close", widgets::ButtonColour::Red,
+        widgets::Place::corner({1, 1}, {8, 46},
+                               {widgets::kIconButtonWidth * 0.8f, widgets::kButtonHeight * 0.8f}),
+        {close, "closeButtonWasPressed", [target] {
+             if (CloseButton* c = target.get()) c->closeButtonWasPressed();
+         }});
+    // The close button plays its own sound.
+    if (auto* sound = button.object->getComponent<SoundOnClickButton>()) engine::destroyImmediate(sound);
+    close->closeButton = button.object;
 }
 
 } // namespace
@@ -77,6 +70,7 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
     buildFirstRunScreens(root);
     buildRetentionScreens(root);
     buildSocialScreens(root);
+    buildWardrobeScreens(root);
     // Notes (an achievement completed) come over the fight's HUD and the screens.
     buildNotesBanner(root);
     // Above the screens: it is asked for once the boot has ended, over whatever shows then.

@@ -241,7 +241,7 @@ void AvatarCustomisationPanel::TotalLevelButtonWasPressed() {
     });
 }
 
-void AvatarCustomisationPanel::RandomButtonWasPressed() {
+void AvatarCustomisationPanel::RandomAvatarButtonWasPressed() {
     dontUpdate = true;
     currentSelectedAvatar = AvatarController::getRandomUnlockedAvatar();
     if (currentSelectedAvatar) selectWorn(*currentSelectedAvatar);

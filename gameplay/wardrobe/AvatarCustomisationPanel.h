@@ -69,7 +69,7 @@ public:
     void PlayButtonWasPressed();
     void PrizeMachineButtonWasPressed();
     void TotalLevelButtonWasPressed();
-    void RandomButtonWasPressed();
+    void RandomAvatarButtonWasPressed();
 
 private:
     void buildCarousel(engine::GameObject* item, int kind, bool withNoHat);

@@ -23,16 +23,16 @@ struct Box {
     engine::Vector2 centre() const { return {(minX + maxX) / 2.0f, (minY + maxY) / 2.0f}; }
 };
 
-// Where the frame shows pixels of the colour, in screen points (origin bottom left).
-Box whereDrawn(const engine::PixelBuffer& frame, engine::Color32 colour, int tolerance = 6) {
+// Where two frames differ, in screen points (origin bottom left).
+Box whereChanged(const engine::PixelBuffer& before, const engine::PixelBuffer& after, int tolerance = 24) {
     Box box;
-    for (int row = 0; row < frame.height; ++row)
-        for (int x = 0; x < frame.width; ++x) {
-            engine::Color32 p = frame.at(x, row);
-            if (std::abs(p.r - colour.r) > tolerance || std::abs(p.g - colour.g) > tolerance ||
-                std::abs(p.b - colour.b) > tolerance)
+    for (int row = 0; row < after.height; ++row)
+        for (int x = 0; x < after.width; ++x) {
+            engine::Color32 p = after.at(x, row), q = before.at(x, row);
+            if (std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
+                std::abs(p.b - q.b) <= tolerance)
                 continue;
-            int y = frame.height - 1 - row;
+            int y = after.height - 1 - row;
             ++box.count;
             box.minX = std::min(box.minX, x);
             box.maxX = std::max(box.maxX, x);
@@ -41,9 +41,6 @@ Box whereDrawn(const engine::PixelBuffer& frame, engine::Color32 colour, int tol
         }
     return box;
 }
-
-// The close button's red (0.85, 0.25, 0.25).
-constexpr engine::Color32 kCloseRed{217, 64, 64, 255};
 
 class RealInterfaceTest : public RealSceneTest {
 protected:
@@ -59,15 +56,22 @@ protected:
 
 TEST_F(RealInterfaceTest, ATapWhereTheCloseButtonIsDrawnReachesItAndThePleaseWaitOverlayCoversIt) {
     boot();
+    // The title's entrance has played out: only the button changes the frame.
+    step(120);
+    const engine::PixelBuffer without = game().frame();
     CloseButton::show(true);
     step(2);
     watchCloseButton();
 
-    Box drawn = whereDrawn(game().frame(), kCloseRed);
+    Box drawn = whereChanged(without, game().frame());
     ASSERT_GT(drawn.count, 1000) << "the close button is not drawn";
     // The top right corner of a 540 x 960 screen, not its centre.
     EXPECT_GT(drawn.minX, 540 / 2);
     EXPECT_GT(drawn.minY, 960 * 3 / 4);
+    // A point on the red face, left of the cross.
+    const int faceX = drawn.minX + (drawn.maxX - drawn.minX) / 5;
+    const int faceRow = 959 - static_cast<int>(drawn.centre().y);
+    const engine::Color32 face = game().frame().at(faceX, faceRow);
     tap(drawn.centre().x, drawn.centre().y);
     EXPECT_EQ(closePresses, 1);
     // Closing goes back to the main group: the title screen, shown from the boot on.
@@ -78,14 +82,12 @@ TEST_F(RealInterfaceTest, ATapWhereTheCloseButtonIsDrawnReachesItAndThePleaseWai
     PleaseWaitPanel::show();
     step(40);
     EXPECT_TRUE(CloseButton::isShowing());
-    EXPECT_EQ(whereDrawn(game().frame(), kCloseRed).count, 0) << "the close button draws above the overlay";
     tap(drawn.centre().x, drawn.centre().y);
     EXPECT_EQ(closePresses, 1);
-    // The overlay dims the screen; it does not black it out.
-    engine::Color32 dimmed =
-        game().frame().at(static_cast<int>(drawn.centre().x), 959 - static_cast<int>(drawn.centre().y));
+    // The overlay dims the button; it does not black it out.
+    const engine::Color32 dimmed = game().frame().at(faceX, faceRow);
+    EXPECT_LT(dimmed.r, face.r * 3 / 4) << "the close button draws above the overlay";
     EXPECT_GT(dimmed.r, 40) << "the please-wait overlay is opaque";
-    EXPECT_LT(dimmed.r, 200);
     expectGolden("please_wait_over_close_button");
     PleaseWaitPanel::hide();
     step(40);

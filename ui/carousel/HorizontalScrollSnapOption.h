@@ -34,6 +34,8 @@ public:
     AvatarUnlockType PartType() const { return partType_; }
     bool Unlocked() const { return unlocked_; }
     bool bootstrapped() const { return bootstrapped_; }
+    // Whether the carousel last announced this page as its choice.
+    bool currentlySelected() const { return currentlySelected_; }
 
     // Takes the part (the id is stored lower-cased) and its picture, forgets any override and
     // refreshes.

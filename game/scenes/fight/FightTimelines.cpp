@@ -3,15 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/render/VectorRenderer.h"
 #include "fx/animation/SimpleAnimator.h"
-#include "fx/animation/parts/SimpleAnimationActivator.h"
-#include "fx/animation/parts/SimpleAnimationOverlayTint.h"
-#include "fx/animation/parts/SimpleAnimationPoolableParticles.h"
-#include "fx/animation/parts/SimpleAnimationPositionRelative.h"
-#include "fx/animation/parts/SimpleAnimationSVGRendererAlpha.h"
-#include "fx/animation/parts/SimpleAnimationScale.h"
-#include "fx/animation/parts/SimpleAnimationScaleXY.h"
-#include "fx/animation/parts/SimpleAnimationScreenShake.h"
-#include "fx/animation/parts/SimpleAnimationSound.h"
+#include "game/scenes/Timeline.h"
 #include "game/scenes/fight/Curves.h"
 #include "game/scenes/fight/FightEffects.h"
 #include "game/scenes/fight/Playfield.h"
@@ -24,85 +16,6 @@ using fightcurves::eased;
 using fightcurves::lines;
 
 namespace {
-
-// One timeline: an animator whose parts all sit on its own object.
-class Timeline {
-public:
-    Timeline(GameObject* parent, const char* name, float duration) {
-        object_ = GameObject::create(name, parent);
-        animator_ = object_->addComponent<SimpleAnimator>();
-        animator_->duration = duration;
-    }
-    SimpleAnimator* animator() const { return animator_; }
-
-    Timeline& moveX(GameObject* target, engine::AnimationCurve curve) {
-        auto* part = object_->addComponent<SimpleAnimationPositionRelative>();
-        part->targetTransform = target->transform();
-        part->xOffset = std::move(curve);
-        return *this;
-    }
-    Timeline& moveY(GameObject* target, engine::AnimationCurve curve) {
-        auto* part = object_->addComponent<SimpleAnimationPositionRelative>();
-        part->targetTransform = target->transform();
-        part->yOffset = std::move(curve);
-        return *this;
-    }
-    Timeline& scale(GameObject* target, engine::AnimationCurve curve) {
-        auto* part = object_->addComponent<SimpleAnimationScale>();
-        part->targetTransform = target->transform();
-        part->scaleAll = std::move(curve);
-        return *this;
-    }
-    Timeline& squash(GameObject* target, engine::AnimationCurve x, engine::AnimationCurve y) {
-        auto* part = object_->addComponent<SimpleAnimationScaleXY>();
-        part->targetTransform = target->transform();
-        part->xScale = std::move(x);
-        part->yScale = std::move(y);
-        return *this;
-    }
-    Timeline& tint(engine::VectorRenderer* target, engine::Color colour, engine::AnimationCurve strength) {
-        auto* part = object_->addComponent<SimpleAnimationOverlayTint>();
-        part->targetRenderer = target;
-        part->color = colour;
-        part->strength = std::move(strength);
-        return *this;
-    }
-    Timeline& alpha(engine::VectorRenderer* target, engine::AnimationCurve curve) {
-        auto* part = object_->addComponent<SimpleAnimationSVGRendererAlpha>();
-        part->targetImage = target;
-        part->alpha = std::move(curve);
-        return *this;
-    }
-    Timeline& show(GameObject* target, engine::AnimationCurve curve) {
-        auto* part = object_->addComponent<SimpleAnimationActivator>();
-        part->targetObject = target;
-        part->activationCurve = std::move(curve);
-        return *this;
-    }
-    Timeline& sound(const char* key, float at) {
-        auto* part = object_->addComponent<SimpleAnimationSound>();
-        part->soundKey = key;
-        part->forwardTrigger = at;
-        return *this;
-    }
-    Timeline& burst(engine::Transform* where, const char* key, float at) {
-        auto* part = object_->addComponent<SimpleAnimationPoolableParticles>();
-        part->particleSource = where;
-        part->forwardTriggerParticleKey = key;
-        part->forwardTrigger = at;
-        return *this;
-    }
-    Timeline& shake(float strength, float duration, float at) {
-        auto* part = object_->addComponent<SimpleAnimationScreenShake>();
-        part->shakeParams = ShakeParams(strength, duration);
-        part->forwardTrigger = at;
-        return *this;
-    }
-
-private:
-    GameObject* object_ = nullptr;
-    SimpleAnimator* animator_ = nullptr;
-};
 
 // Two frames of white on a struck enemy, then the picture as it was.
 engine::AnimationCurve flash(float at) {
