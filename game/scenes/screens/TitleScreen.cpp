@@ -4,10 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "engine/core/ui/ContentSizeFitter.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/LayoutElement.h"
-#include "engine/core/ui/LayoutGroup.h"
 #include "engine/core/ui/RectMask2D.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/ScrollRect.h"
@@ -69,29 +67,9 @@ void buildCarousel(GameObject* group, FitoutPanel* title) {
     // The neighbouring heroes peek in from the sides, clipped to the backing.
     GameObject* window = widgets::box(group, "CarouselWindow", Place::at({0, -110}, {960, kPageSide + 40}));
     window->addComponent<engine::RectMask2D>();
-    GameObject* view = widgets::box(window, "BodyCarousel", Place::at({0, 0}, {kPageSide, kPageSide}));
-    auto* catcher = view->addComponent<engine::Image>();
-    catcher->setColor(engine::Color::clear);
-    auto* scroll = view->addComponent<engine::ScrollRect>();
-    scroll->horizontal = true;
-    scroll->vertical = false;
-    scroll->movementType = engine::MovementType::Unrestricted;
-    GameObject* viewport = widgets::box(view, "Viewport", Place::fill());
-    Place rowPlace;
-    rowPlace.anchorMin = {0.5f, 0};
-    rowPlace.anchorMax = {0.5f, 1};
-    GameObject* row = widgets::box(viewport, "Row", rowPlace);
-    auto* layout = row->addComponent<engine::HorizontalLayoutGroup>();
-    layout->spacing = kPageSpacing;
-    layout->childAlignment = engine::TextAnchor::MiddleCenter;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    // The row is as wide as its pages and centred, so the carousel's place for page i puts that
-    // page in the middle of the view.
-    row->addComponent<engine::ContentSizeFitter>()->horizontalFit = engine::FitMode::PreferredSize;
-    scroll->content = row->getComponent<engine::RectTransform>();
-    scroll->viewport = viewport->getComponent<engine::RectTransform>();
-    auto* snap = view->addComponent<HorizontalScrollSnap>();
+    widgets::CarouselParts carousel = widgets::carousel(window, "BodyCarousel", kPageSide, kPageSpacing);
+    HorizontalScrollSnap* snap = carousel.snap;
+    GameObject* row = carousel.row;
     title->bodyScrollSnap = snap;
     // The template page, kept hidden; each body gets a copy.
     title->bodySelectionItem = engine::instantiate(kBodyPage, row);

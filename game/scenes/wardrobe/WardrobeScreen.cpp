@@ -6,10 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/render/Material.h"
-#include "engine/core/ui/ContentSizeFitter.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/LayoutElement.h"
-#include "engine/core/ui/LayoutGroup.h"
 #include "engine/core/ui/RectMask2D.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/ScrollRect.h"
@@ -92,34 +90,13 @@ CarouselRow carouselRow(GameObject* body, const std::string& kind, std::string_v
     GameObject* window = widgets::box(frame, "Window", Place::fill(22));
     window->addComponent<engine::RectMask2D>();
 
-    // The view is one page wide (the carousel sizes its pages by it); its catcher reaches across
-    // the whole window, so a drag anywhere in it moves the row.
-    GameObject* view = widgets::box(window, kind + "ScrollView", Place::at({0, 0}, {kPage, kPage}));
-    GameObject* catcher = widgets::box(view, "Catcher", Place::at({0, 0}, {kRowWidth, kFrameHeight}));
-    catcher->addComponent<engine::Image>()->setColor(engine::Color::clear);
-    auto* scroll = view->addComponent<engine::ScrollRect>();
-    scroll->horizontal = true;
-    scroll->vertical = false;
-    scroll->movementType = engine::MovementType::Unrestricted;
-    GameObject* viewport = widgets::box(view, "Viewport", Place::fill());
-    Place rowPlace;
-    rowPlace.anchorMin = {0.5f, 0};
-    rowPlace.anchorMax = {0.5f, 1};
-    GameObject* row = widgets::box(viewport, "Row", rowPlace);
-    auto* layout = row->addComponent<engine::HorizontalLayoutGroup>();
-    layout->spacing = kPageSpacing;
-    layout->childAlignment = engine::TextAnchor::MiddleCenter;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    // As wide as its pages and centred, so the carousel's place for page i shows that page in the
-    // middle of the window.
-    row->addComponent<engine::ContentSizeFitter>()->horizontalFit = engine::FitMode::PreferredSize;
-    scroll->content = row->getComponent<engine::RectTransform>();
-    scroll->viewport = viewport->getComponent<engine::RectTransform>();
-    auto* snap = view->addComponent<HorizontalScrollSnap>();
+    // A drag anywhere in the window moves the row.
+    widgets::CarouselParts carousel =
+        widgets::carousel(window, kind + "ScrollView", kPage, kPageSpacing, {kRowWidth, kFrameHeight});
+    HorizontalScrollSnap* snap = carousel.snap;
     // Short rows: a brisk ease, so the part's level shows soon after the row stops.
     snap->SnapSpeed = 9;
-    made.item = engine::instantiate(kPartPage, row);
+    made.item = engine::instantiate(kPartPage, carousel.row);
 
     const engine::Vector2 arrow{118, 124};
     widgets::iconButton(frame, kind + "PreviousButton", "icons/icon_back", widgets::ButtonColour::Blue,

@@ -15,6 +15,7 @@
 #include "game/scenes/widgets/ButtonFace.h"
 #include "game/scenes/widgets/EnableOnMoveIn.h"
 #include "progression/awards/AwardPanels.h"
+#include "ui/carousel/HorizontalScrollSnap.h"
 #include "ui/localisation/LocalizationController.h"
 #include "ui/menu/MenuController.h"
 #include "ui/panels/PanelBuilder.h"
@@ -395,6 +396,37 @@ GameObject* row(GameObject* parent, std::string name, const Place& where, float 
 GameObject* column(GameObject* parent, std::string name, const Place& where, float spacing,
                    engine::TextAnchor alignment) {
     return line<engine::VerticalLayoutGroup>(parent, std::move(name), where, spacing, alignment);
+}
+
+CarouselParts carousel(GameObject* parent, std::string name, float pageSide, float spacing,
+                       Vector2 catchSize) {
+    CarouselParts parts;
+    parts.view = box(parent, std::move(name), Place::at({0, 0}, {pageSide, pageSide}));
+    GameObject* catcher = parts.view;
+    if (catchSize.x > 0 && catchSize.y > 0)
+        catcher = box(parts.view, "Catcher", Place::at({0, 0}, catchSize));
+    catcher->addComponent<engine::Image>()->setColor(engine::Color::clear);
+    auto* scroll = parts.view->addComponent<engine::ScrollRect>();
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    scroll->movementType = engine::MovementType::Unrestricted;
+    GameObject* viewport = box(parts.view, "Viewport", Place::fill());
+    Place rowPlace;
+    rowPlace.anchorMin = {0.5f, 0};
+    rowPlace.anchorMax = {0.5f, 1};
+    parts.row = box(viewport, "Row", rowPlace);
+    auto* layout = parts.row->addComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    // The row is as wide as its pages and centred, so the carousel's place for page i puts that
+    // page in the middle of the view.
+    parts.row->addComponent<engine::ContentSizeFitter>()->horizontalFit = engine::FitMode::PreferredSize;
+    scroll->content = parts.row->getComponent<engine::RectTransform>();
+    scroll->viewport = viewport->getComponent<engine::RectTransform>();
+    parts.snap = parts.view->addComponent<HorizontalScrollSnap>();
+    return parts;
 }
 
 ListParts scrollList(GameObject* parent, std::string name, const Place& where, float spacing) {

@@ -28,6 +28,7 @@ class RectTransform;
 class Text;
 } // namespace engine
 struct MenuRoot;
+class HorizontalScrollSnap;
 class PanelMover;
 
 namespace widgets {
@@ -148,6 +149,18 @@ struct ListParts {
     engine::GameObject* content = nullptr;
 };
 ListParts scrollList(engine::GameObject* parent, std::string name, const Place& where, float spacing = 24);
+
+// A carousel of square pages, centred in its parent, a page wide (the carousel sizes its pages by
+// its own width); the parent clips the neighbours that peek in beside it. Put the pages under
+// `row` (each with a LayoutElement giving its width). Drags start on the view, or anywhere in
+// `catchSize` round its centre when that is given.
+struct CarouselParts {
+    engine::GameObject* view = nullptr;
+    engine::GameObject* row = nullptr;
+    HorizontalScrollSnap* snap = nullptr;
+};
+CarouselParts carousel(engine::GameObject* parent, std::string name, float pageSide, float spacing,
+                       engine::Vector2 catchSize = {0, 0});
 
 // Keeps a component switched off until its panel first moves in (for components that ask booted
 // services as soon as they are enabled).
