@@ -159,6 +159,8 @@ TEST_F(WardrobeScreensTest, TheWardrobeWearsAnOwnedPartAndTheHeroInPlayShowsIt) 
 TEST_F(WardrobeScreensTest, APullWithADuplicateLevelsItsPartUpAndBothSurviveARestart) {
     returningPlayer(1000);
     ownEverythingHalfWay();
+    // The achievement of a full wardrobe has had its banner.
+    step(480);
     // The duplicate's explanation is shown once; this player has read it.
     TutorialProgress::CompleteTutorialStep(TutorialStep::DuplicateEquipment);
     openPrizeMachine();
