@@ -210,7 +210,9 @@ TEST_F(FightScreenTest, AMissLeavesItsMarkSoundsAndEndsTheRun) {
     EXPECT_TRUE(puzzle->missIcon->activeInHierarchy());
     EXPECT_TRUE(asked("EVENT_Target_Miss"));
     EXPECT_TRUE(notified("ShakeShake"));
-    step(120);
+    step(45);
+    expectGolden("fight_miss_en");
+    step(75);
     EXPECT_TRUE(notified("SessionDidEnd"));
     // The enemy's strike and the hero's cry.
     EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const std::string& k) {

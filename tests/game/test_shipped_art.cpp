@@ -78,6 +78,7 @@ const char* const kRequired[] = {
     "art/ui/button_green.svg",
     "art/ui/button_green_pressed.svg",
     "art/icons/icon_coin.svg",
+    "art/fx/miss_mark.svg",
 };
 
 TEST(ShippedArt, EveryPictureLoadsAndDrawsSomethingAtItsDrawnSize) {

@@ -356,6 +356,29 @@ Svg hitBurst() {
     return s;
 }
 
+// What a miss leaves on the track: a puff of dust with a red cross in it.
+Svg missMark() {
+    Svg s(80, 80);
+    constexpr int bumps = 9;
+    constexpr double pi = 3.14159265358979;
+    P puff;
+    for (int i = 0; i <= bumps; ++i) {
+        const double a = 2 * pi * i / bumps - pi / 2, mid = a - pi / bumps;
+        const double x = 40 + 27 * std::cos(a), y = 41 + 25 * std::sin(a);
+        if (i == 0)
+            puff.M(x, y);
+        else
+            puff.Q(40 + 40 * std::cos(mid), 41 + 37 * std::sin(mid), x, y);
+    }
+    puff.Z();
+    s.path(puff, ink(s.radial({{0, "#ffffff"}, {1, mix(pal::cream, pal::stone, 0.45)}}, 0.4, 0.35, 0.7)));
+    const std::string cross = P().M(29, 30).L(51, 52).M(51, 30).L(29, 52);
+    s.path(cross, line(17));
+    s.path(cross, line(9, pal::danger));
+    s.gloss(P().M(31, 31).L(35, 35), 3, 0.5);
+    return s;
+}
+
 Svg shadowPicture() {
     Svg s(120, 40);
     s.shadow(60, 20, 58, 18);
@@ -422,6 +445,7 @@ void addItems(ArtList& out) {
     out.push_back({"fx/star_burst.svg", starBurst()});
     out.push_back({"fx/hit_burst.svg", hitBurst()});
     out.push_back({"fx/shadow.svg", shadowPicture()});
+    out.push_back({"fx/miss_mark.svg", missMark()});
     out.push_back({"logo/logo_snorvy_quest.svg", logo()});
 }
 

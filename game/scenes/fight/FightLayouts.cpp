@@ -187,7 +187,7 @@ Puzzle* buildFightLayout(GameObject* parent, const FightLayout& layout, Vector3 
 
     GameObject* miss = GameObject::create("MissMark", root);
     // A cross where the paddle was.
-    drawn(miss, "icons/icon_close", 44)->size = {2.2f, 2.2f};
+    drawn(miss, "fx/miss_mark", 44)->size = {2.8f, 2.8f};
     popIn(miss, 0.3f);
     puzzle->missIcon = miss;
 
