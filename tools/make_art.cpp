@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     art::addScreens(list);
     art::addMachines(list);
     art::addRewards(list);
+    art::addOffers(list);
 
     std::set<std::string> seen;
     size_t bytes = 0;

@@ -11,6 +11,8 @@
 #include "services/ads/FakeAdPanels.h"
 #include "ui/panels/PanelMover.h"
 
+#include <algorithm>
+
 using engine::GameObject;
 using widgets::Place;
 
@@ -28,16 +30,20 @@ void adHeader(GameObject* panel) {
                        widgets::kHeadingSize, palette::textLight);
 }
 
-// What stands for the video: the game's own advertisement, its logo over the sky with a big
-// play mark and a line of advertising.
+// What stands for the video: the game's own advertisement, its logo over the sky, a stand-in
+// video with a big play mark, and a line of advertising.
 void adScreen(GameObject* panel, engine::Vector2 size) {
     GameObject* screen = widgets::panel(panel, "Screen", Place::at({0, 140}, size));
     auto* face = screen->getComponent<engine::Image>();
     face->setColor(palette::sky);
     face->raycastTarget = false;
-    widgets::picture(screen, "Logo", "logo/logo_snorvy_quest", Place::top(70, {size.x - 160, 380}));
-    widgets::picture(screen, "Play", "icons/icon_play", Place::at({0, -40}, {280, 280}));
-    widgets::titleText(screen, "Headline", "ad_placeholder_headline", Place::bottom(70, {size.x - 120, 200}),
+    widgets::picture(screen, "Logo", "logo/logo_snorvy_quest", Place::top(50, {600, 300}));
+    // The video between the logo and the headline, as big as fits; the picture is 440 x 300.
+    const float above = 370, below = 190;
+    const float height = std::min(size.y - above - below, (size.x - 160) * 300 / 440);
+    widgets::picture(screen, "Video", "ui/ad_placeholder",
+                     Place::at({0, (below - above) / 2}, {height * 440 / 300, height}));
+    widgets::titleText(screen, "Headline", "ad_placeholder_headline", Place::bottom(40, {size.x - 120, 140}),
                        widgets::kHeadingSize, palette::textLight);
 }
 

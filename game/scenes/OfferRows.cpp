@@ -112,7 +112,7 @@ template <class Tile> Tile* add(GameObject* row, const char* kind) {
 } // namespace
 
 void registerOfferTileTemplates() {
-    registerTile<SpecialOfferAdCoins>("SpecialOfferAdCoins", {"", ButtonColour::Green, "icons/icon_video"});
+    registerTile<SpecialOfferAdCoins>("SpecialOfferAdCoins", {"", ButtonColour::Green, "offers/offer_video"});
     registerTile<SpecialOfferAdContinue>(
         "SpecialOfferAdContinue", {"special_offer_continue_ad", ButtonColour::Green, "icons/icon_video"});
     registerTile<SpecialOfferCoinsContinue>(
@@ -120,15 +120,15 @@ void registerOfferTileTemplates() {
     registerTile<SpecialOfferCoinShop>("SpecialOfferCoinShop",
                                        {"special_offer_shop", ButtonColour::Blue, "icons/icon_shop"});
     registerTile<SpecialOfferCoinsUntilUnlock>("SpecialOfferCoinsUntilUnlock",
-                                               {"", ButtonColour::Purple, "icons/icon_coin"});
+                                               {"", ButtonColour::Purple, "offers/offer_coins"});
     registerTile<SpecialOfferDoUnlock>(
-        "SpecialOfferDoUnlock", {"special_offer_prize_machine", ButtonColour::Purple, "icons/icon_gift"});
+        "SpecialOfferDoUnlock", {"special_offer_prize_machine", ButtonColour::Purple, "offers/offer_free"});
     registerTile<SpecialOfferDailyReward>(
-        "SpecialOfferDailyReward", {"special_offer_daily_reward", ButtonColour::Gold, "icons/icon_gift"});
+        "SpecialOfferDailyReward", {"special_offer_daily_reward", ButtonColour::Gold, "offers/offer_free"});
     registerTile<SpecialOfferFacebook>("SpecialOfferFacebook",
                                        {"special_offer_facebook", ButtonColour::Blue, "icons/icon_heart"});
     registerTile<SpecialOfferFreeStuff>("SpecialOfferFreeStuff",
-                                        {"", ButtonColour::Green, "icons/icon_potion_strength"});
+                                        {"", ButtonColour::Green, "offers/offer_potions"});
     registerTile<SpecialOfferGoToWilds>("SpecialOfferGoToWilds",
                                         {"special_offer_wilds", ButtonColour::Green, "icons/icon_map"});
     registerTile<SpecialOfferOpenURL>("SpecialOfferOpenURL",

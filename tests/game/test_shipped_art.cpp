@@ -79,6 +79,11 @@ const char* const kRequired[] = {
     "art/ui/button_green_pressed.svg",
     "art/icons/icon_coin.svg",
     "art/fx/miss_mark.svg",
+    "art/ui/ad_placeholder.svg",
+    "art/offers/offer_video.svg",
+    "art/offers/offer_coins.svg",
+    "art/offers/offer_potions.svg",
+    "art/offers/offer_free.svg",
 };
 
 TEST(ShippedArt, EveryPictureLoadsAndDrawsSomethingAtItsDrawnSize) {

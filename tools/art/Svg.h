@@ -179,5 +179,6 @@ void addIcons(ArtList& out);
 void addScreens(ArtList& out);
 void addMachines(ArtList& out);
 void addRewards(ArtList& out);
+void addOffers(ArtList& out);
 
 } // namespace art
