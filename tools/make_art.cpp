@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     art::addMachines(list);
     art::addRewards(list);
     art::addOffers(list);
+    art::addSocial(list);
 
     std::set<std::string> seen;
     size_t bytes = 0;

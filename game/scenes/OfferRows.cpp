@@ -126,7 +126,7 @@ void registerOfferTileTemplates() {
     registerTile<SpecialOfferDailyReward>(
         "SpecialOfferDailyReward", {"special_offer_daily_reward", ButtonColour::Gold, "offers/offer_free"});
     registerTile<SpecialOfferFacebook>("SpecialOfferFacebook",
-                                       {"special_offer_facebook", ButtonColour::Blue, "icons/icon_heart"});
+                                       {"special_offer_facebook", ButtonColour::Blue, "icons/icon_friends"});
     registerTile<SpecialOfferFreeStuff>("SpecialOfferFreeStuff",
                                         {"", ButtonColour::Green, "offers/offer_potions"});
     registerTile<SpecialOfferGoToWilds>("SpecialOfferGoToWilds",

@@ -84,6 +84,14 @@ const char* const kRequired[] = {
     "art/offers/offer_coins.svg",
     "art/offers/offer_potions.svg",
     "art/offers/offer_free.svg",
+    "art/social/friend_1.svg",
+    "art/social/friend_2.svg",
+    "art/social/friend_3.svg",
+    "art/social/friend_4.svg",
+    "art/social/friend_5.svg",
+    "art/social/friend_6.svg",
+    "art/social/share_card_frame.svg",
+    "art/icons/icon_friends.svg",
 };
 
 TEST(ShippedArt, EveryPictureLoadsAndDrawsSomethingAtItsDrawnSize) {

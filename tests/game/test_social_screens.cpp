@@ -127,6 +127,27 @@ TEST_F(SocialScreensTest, TheLogInPromptLooksRight) {
     expectGolden("friends_login_prompt_en");
 }
 
+// Friends whose network sends an empty reply for their pictures.
+class FriendsWithoutPhotosTest : public SocialScreensTest {
+protected:
+    FriendsWithoutPhotosTest() { graph = std::make_unique<GraphServer>(); }
+};
+
+TEST_F(FriendsWithoutPhotosTest, EachRowShowsAStandInFaceInstead) {
+    bootWithFriends();
+    logInFromThePrompt();
+    auto* panel = engine::findObjectOfType<FacebookPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->framesShown(), 4);
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* row = panel->allFrames[i]->gameObject();
+        EXPECT_TRUE(row->findChild("Face")->activeSelf());
+        EXPECT_FALSE(row->findChild("Photo")->activeSelf());
+    }
+    expectGolden("friends_screen_stand_in_faces_en");
+    expectErrorLine("the reply is neither a JSON object nor a picture");
+}
+
 } // namespace
 
 namespace {

@@ -180,5 +180,6 @@ void addScreens(ArtList& out);
 void addMachines(ArtList& out);
 void addRewards(ArtList& out);
 void addOffers(ArtList& out);
+void addSocial(ArtList& out);
 
 } // namespace art

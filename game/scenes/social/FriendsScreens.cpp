@@ -6,7 +6,6 @@
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Templates.h"
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/Image.h"
@@ -25,7 +24,7 @@
 #include "ui/panels/PanelBuilder.h"
 #include "ui/panels/PanelMover.h"
 
-#include <filesystem>
+#include <string>
 
 using engine::GameObject;
 using widgets::Place;
@@ -36,7 +35,7 @@ constexpr const char* kScoreRowTemplate = "FacebookScoreFrame";
 constexpr float kRowHeight = 150;
 
 std::string friendsIcon() {
-    return socialart::orFallback("icons/icon_friends", "icons/icon_heart");
+    return "icons/icon_friends";
 }
 
 // One row of the list: a face, the name, the best level and (on the player's own row) a post
@@ -46,8 +45,7 @@ GameObject* buildScoreRow(GameObject* parent) {
         widgets::panel(parent, "ScoreRow", Place::inLayout({0, kRowHeight}), widgets::PanelStyle::Card);
     auto* frame = row->addComponent<FacebookScoreFrame>();
     for (int i = 1; i <= 6; ++i)
-        frame->randomProfileSVGs.push_back(
-            widgets::art(socialart::orFallback("social/friend_" + std::to_string(i), "icons/icon_heart")));
+        frame->randomProfileSVGs.push_back(widgets::art("social/friend_" + std::to_string(i)));
     const Place facePlace = Place::corner({0, 0.5f}, {24, 0}, {108, 108});
     frame->fakeProfileSVG = widgets::picture(row, "Face", "", facePlace);
     GameObject* photo = widgets::box(row, "Photo", facePlace);
@@ -209,11 +207,4 @@ void buildFriendsScreens(const MenuRoot& root) {
     buildLogInPrompt(root);
     buildFriendsList(root);
     buildErrorPopup(root);
-}
-
-std::string socialart::orFallback(std::string_view id, std::string_view fallback) {
-    std::error_code error;
-    const bool drawn = std::filesystem::is_regular_file(
-        engine::Paths::join(engine::Paths::dataDir(), "art/" + std::string(id) + ".svg"), error);
-    return std::string(drawn ? id : fallback);
 }

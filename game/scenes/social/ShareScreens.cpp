@@ -52,27 +52,11 @@ GameObject* avatarSpot(GameObject* parent) {
     return widgets::box(parent, "AvatarParent", Place::at({0, 0}, {0, 0}));
 }
 
-// The frame and its ribbon over everything, with a line of text on the ribbon.
+// The frame over everything, with a line of text on its gold ribbon (whose middle lies 344
+// below the card's centre).
 engine::Text* frameWithRibbon(GameObject* card, std::string_view key) {
-    const std::string frame = socialart::orFallback("social/share_card_frame", "");
-    if (!frame.empty()) {
-        widgets::picture(card, "Frame", frame, Place::fill(), false);
-    } else {
-        GameObject* border = widgets::box(card, "Frame", Place::fill());
-        // Four cream bars: a border that leaves the scenery visible.
-        const float w = 28;
-        for (const auto& bar : {Place::band(0, w), Place::band(kCardSize - w, w)})
-            widgets::picture(border, "Bar", "", bar)->setColor(palette::textLight);
-        for (float x : {-(kCardSize - w) / 2, (kCardSize - w) / 2})
-            widgets::picture(border, "Bar", "", Place::at({x, 0}, {w, kCardSize}))
-                ->setColor(palette::textLight);
-    }
-    GameObject* ribbon =
-        widgets::panel(card, "Ribbon", Place::bottom(40, {820, 150}), widgets::PanelStyle::Header);
-    Place textPlace = Place::fill();
-    textPlace.size = {-160, -36};
-    textPlace.position = {0, 8};
-    return widgets::titleText(ribbon, "Text", key, textPlace, 72, palette::textLight);
+    widgets::picture(card, "Frame", "social/share_card_frame", Place::fill(), false);
+    return widgets::titleText(card, "Text", key, Place::at({0, -344}, {760, 130}), 72, palette::textDark);
 }
 
 } // namespace

@@ -3,9 +3,6 @@
 // friends list with its rewards, the log-in error), the share preview and the share card, and the
 // support-code entry.
 
-#include <string>
-#include <string_view>
-
 struct MenuRoot;
 
 void buildFriendsScreens(const MenuRoot& root);
@@ -16,8 +13,3 @@ void buildSupportCodeScreen(const MenuRoot& root);
 
 // All of them.
 void buildSocialScreens(const MenuRoot& root);
-
-namespace socialart {
-// The picture id, or the fallback while the picture is not drawn yet.
-std::string orFallback(std::string_view id, std::string_view fallback);
-} // namespace socialart
