@@ -4,6 +4,13 @@
 #include "engine/core/Transform.h"
 #include "state/device/DeviceInfo.h"
 
+Pulsate::Pulsate() {
+    scaleMagnitude.addKey({0, 1, 0, 0});
+    scaleMagnitude.addKey({0.5f, 1.06f, 0, 0});
+    scaleMagnitude.addKey({1, 1, 0, 0});
+    scaleMagnitude.postWrapMode = engine::WrapMode::Loop;
+}
+
 void Pulsate::start() {
     myTransform = transform();
     if (pulsateOnStart) doPlayAnimation = true;

@@ -14,6 +14,8 @@ class Transform;
 
 class Pulsate : public engine::Component {
 public:
+    // Until the scene gives it a curve of its own, a gentle swell to 1.06 and back each second
+    // (an empty curve would shrink the object to nothing).
     engine::AnimationCurve scaleMagnitude;
     float lerpValue = 0.0f;
     float speed = 1.0f;
@@ -23,6 +25,8 @@ public:
     bool firstTime = true;
     engine::Vector3 theScale{1, 1, 1};
     engine::Handle<engine::Transform> myTransform;
+
+    Pulsate();
 
     // Resumes the pulse where its time stood.
     void startAnimation();

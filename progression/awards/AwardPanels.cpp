@@ -90,20 +90,19 @@ void AwardPanelBase::panelDidTap() {
 
 void AwardPanelBase::panelWillMoveOut() {
     // Taken now so a later context cannot swap it, and run once only.
-    Completion done = std::move(completion);
+    pendingOutCompletion = std::move(completion);
     completion = nullptr;
     hasMovedOut = false;
+    reverseDone = false;
     if (SimpleAnimator* animator = moveInAnimation.get()) {
-        animator->goReverse([this, done = std::move(done)]() mutable {
+        animator->goReverse([this] {
+            reverseDone = true;
             // Waits for the move out as well when that is slower, so the caller may show this
             // same panel again.
-            if (hasMovedOut)
-                runAfterMoveOut(std::move(done));
-            else
-                pendingOutCompletion = std::move(done);
+            if (hasMovedOut) finishMoveOut();
         });
     } else {
-        pendingOutCompletion = std::move(done);
+        reverseDone = true;
     }
     if (auto& loop = AwardPanelHooks::current().stopLoopingSound) loop(loopSound);
 }
@@ -112,6 +111,15 @@ void AwardPanelBase::panelDidMoveOut() {
     if (closeButtonWasActive) CloseButton::show(true);
     closeButtonWasActive = false;
     hasMovedOut = true;
+    // A timeline inside the panel stops when the panel is parked, so its reverse would never
+    // finish and the chain of awards would stop here: the move out then ends the wait.
+    const SimpleAnimator* animator = moveInAnimation.get();
+    const bool parksWithPanel = animator != nullptr && (animator->gameObject() == gameObject() ||
+                                                        animator->gameObject()->isChildOf(gameObject()));
+    if (reverseDone || animator == nullptr || parksWithPanel) finishMoveOut();
+}
+
+void AwardPanelBase::finishMoveOut() {
     Completion done = std::move(pendingOutCompletion);
     pendingOutCompletion = nullptr;
     runAfterMoveOut(std::move(done));

@@ -49,6 +49,8 @@ public:
 protected:
     Completion pendingOutCompletion;
     bool hasMovedOut = false;
+    bool reverseDone = false;
+    void finishMoveOut();
     void runAfterMoveOut(Completion done);
     // Through the scene's award queue, after the awards already waiting.
     static void showAwardPanel(AwardAnnouncement announcement, Completion completion);
