@@ -1,4 +1,5 @@
 #include "game/scenes/SceneBuilders.h"
+#include "game/scenes/guild/GuildScreens.h"
 #include "game/scenes/retention/RetentionScreens.h"
 #include "game/scenes/screens/Screens.h"
 #include "game/scenes/social/SocialScreens.h"
@@ -67,10 +68,15 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
     });
     notifierbuilder::makePopupNotifierController(root.canvas);
 
+    buildGuildScreens(root);
+    // Above the guild's screens: the fight's HUD and the potion card can arrive over them.
     buildFirstRunScreens(root);
     buildRetentionScreens(root);
     buildSocialScreens(root);
     buildWardrobeScreens(root);
+    buildAwardPanels(root);
+    // A potion's card follows the award that gave the potion, over whatever screen it came on.
+    buildPotionTutorialScreen(root);
     // Notes (an achievement completed) come over the fight's HUD and the screens.
     buildNotesBanner(root);
     // Above the screens: it is asked for once the boot has ended, over whatever shows then.

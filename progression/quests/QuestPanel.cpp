@@ -21,6 +21,7 @@
 #include "ui/close/CloseButton.h"
 #include "ui/menu/MenuController.h"
 #include "ui/popups/FullScreenMessage.h"
+#include "ui/text/LocalizedUIText.h"
 
 #include <algorithm>
 
@@ -32,6 +33,12 @@ void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
 
 void stopPulse(Pulsate* pulse) {
     if (pulse) pulse->stopAnimation();
+}
+
+// A card made while the board arrives has missed the board's own fill of its texts.
+void localise(engine::GameObject* card) {
+    for (LocalizedUIText* text : card->getComponentsInChildren<LocalizedUIText>(true))
+        text->updateText();
 }
 
 void restartPulse(Pulsate* pulse) {
@@ -59,6 +66,7 @@ void QuestPanel::onDestroy() {
 void QuestPanel::observeOpeningShop() {
     // Observed again on every arrival: leaving the board drops the observation, and a shop
     // opened on a later visit must still keep the board's music from being replaced.
+    if (observingOpeningShop_) return;
     NotificationServer::instance().addObserver(this, "OpeningShop",
                                                Notification::SimpleAction([this] { OpeningShop(); }));
     observingOpeningShop_ = true;
@@ -103,6 +111,7 @@ void QuestPanel::panelWillMoveIn() {
         engine::GameObject* copy = engine::Templates::instantiateCopy(templateCard->gameObject(), container);
         QuestDisplay* card = copy ? copy->getComponent<QuestDisplay>() : nullptr;
         if (card == nullptr) break;
+        localise(copy);
         card->board = this;
         allDisplays.emplace_back(card);
     }
@@ -151,6 +160,7 @@ void QuestPanel::panelWillMoveIn() {
                 engine::Templates::instantiateCopy(templateCard->gameObject(), container);
             templateCard->gameObject()->setActive(false);
             if (QuestDisplay* card = copy ? copy->getComponent<QuestDisplay>() : nullptr) {
+                localise(copy);
                 card->board = this;
                 card->MyQuestDefinition = first;
                 card->UpdateDisplay();

@@ -9,6 +9,7 @@
 #include "progression/ads/AdFront.h"
 #include "progression/economy/EconomyController.h"
 #include "progression/economy/EconomyText.h"
+#include "progression/quests/ProgressDisplay.h"
 #include "progression/screens/GuildScreenHooks.h"
 #include "state/tutorial/TutorialProgress.h"
 #include "ui/localisation/LocalizationController.h"
@@ -45,6 +46,8 @@ void CheckpointPanel::logUnlocked(const char* method) {
 
 void CheckpointPanel::panelWillMoveIn() {
     buttonPressed = false;
+    // The camp is over: its stage strip would only crowd the campfire.
+    if (ProgressDisplay* strip = ProgressDisplay::instanceIfPresent()) strip->Hide();
     const PlaytimeOverseer* overseer = PlaytimeOverseer::instanceIfPresent();
     levelNumber = overseer ? overseer->currentLevel() : 1;
     if (engine::Text* label = LevelText.get())

@@ -35,5 +35,7 @@ public:
     void panelWillMoveOut();
     void panelDidMoveOut();
     void cancelWasPressed();
+    // The panel's own way to the shop, returning to the screen that asked for the coins.
+    void shopWasPressed();
     void offerShouldHide();
 };

@@ -9,6 +9,7 @@
 #include "engine/core/render/ImageCodec.h"
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/log/TDebug.h"
+#include "gameplay/session/PlaytimeOverseer.h"
 #include "tests/support/RealScenes.h"
 
 #include <filesystem>
@@ -41,11 +42,14 @@ TEST_F(AutotestBotTest, TheBotPicksAHeroAndBeatsATrainingDummyByItself) {
     EXPECT_TRUE(game().logged("[AUTOPLAYER] I'M ALIVE!! (autoplayer is active)"));
     EXPECT_EQ(EnvironmentController::stringForKey("testBotAppName"), "SNORVY1")
         << "the shipped name keeps its case, so the bot gets its skill";
+    // The bot drinks potions at random; with none in stock each press would open the shop and
+    // leave the bot outside the fight.
+    for (SpecialAbilityType kind : {SpecialAbilityType::Strength, SpecialAbilityType::Shield,
+                                    SpecialAbilityType::Lightning, SpecialAbilityType::Ice})
+        PlaytimeOverseer::instance()->updateSpecialAbility(kind, 20);
     int frames = 0;
     for (; frames < 60 * 40 && game().postCount("EnemyWasKilled") < 1; ++frames)
         step();
-    // Potions pressed without stock open the shop, which is not in the interface yet.
-    game().claimErrorLines("Cannot find group with name: ShopPanel");
     EXPECT_TRUE(game().logged("[AUTOPLAYER] click button: ChooseButton"));
     EXPECT_GE(game().postCount("TestOMaticTargetEntered"), 1);
     EXPECT_GE(game().postCount("EnemyWasKilled"), 1) << "the first training dummy falls to the bot";

@@ -161,11 +161,7 @@ TEST_F(FightScreenTest, PotionButtonsFollowTheStockAndAnEmptyOneOpensTheShop) {
     // No lightning: the press opens the shop and leaves the HUD's buttons working.
     press("SpecialLightningButton");
     step(40);
-    const std::vector<std::string> groups = MenuController::allUIGroupIDs();
-    if (std::find(groups.begin(), groups.end(), "ShopPanel") != groups.end())
-        EXPECT_TRUE(MenuController::panelIsShowing("ShopPanel"));
-    else
-        expectErrorLine("Cannot find group with name: ShopPanel");
+    EXPECT_TRUE(MenuController::panelIsShowing("ShopPanel"));
     GameViewPanel* hud = engine::findObjectOfType<GameViewPanel>(true);
     ASSERT_NE(hud, nullptr);
     EXPECT_FALSE(hud->buttonWasPressed());
@@ -220,9 +216,7 @@ TEST_F(FightScreenTest, AMissLeavesItsMarkSoundsAndEndsTheRun) {
     }));
     EXPECT_TRUE(asked("VO_Hero_mage_Death"));
     expectEverySoundInTheLibrary();
-    const std::vector<std::string> groups = MenuController::allUIGroupIDs();
-    if (std::find(groups.begin(), groups.end(), "GameOverPanel") == groups.end())
-        expectErrorLine("Cannot find group with name: GameOverPanel");
+    EXPECT_TRUE(MenuController::panelIsShowing("GameOverPanel")) << "no continue at full health";
 }
 
 TEST_F(FightScreenTest, ThePotionCardIntroducesAPotionAndClosesOnATap) {

@@ -11,8 +11,6 @@ void buildFirstRunScreens(const MenuRoot& root) {
     buildLevelSelectScreen(root);
     buildOptionsScreen(root);
     buildCreditsScreen(root);
-    // Above the fight: it can arrive in the middle of one.
-    buildPotionTutorialScreen(root);
     // The title's own popups keep the title behind them.
     for (const char* group : {"LevelSelectPanel", "OptionsMenu", "CreditsPanel"})
         if (auto found = root.helper->groupWithName(group))

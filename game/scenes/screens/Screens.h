@@ -15,5 +15,6 @@ void buildCreditsScreen(const MenuRoot& root);
 // The choice between this device's save and a differing one in the cloud ("SaveGamePanel").
 void buildCloudSaveScreen(const MenuRoot& root);
 
-// The title, the fight's HUD and the potion card, the level list, the options and the credits.
+// The title, the fight's HUD, the level list, the options and the credits (the potion card is
+// built on its own, above every screen).
 void buildFirstRunScreens(const MenuRoot& root);

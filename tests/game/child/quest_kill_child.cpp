@@ -1,0 +1,81 @@
+// The child process of the quest payout kill test: boots the game's real scenes on a prepared
+// documents folder, plays the board's first quest (one stage, owing 50 coins and a potion) and,
+// in "collect" mode, presses Collect; it reports each moment on stdout and goes on stepping until
+// the test kills it.
+//
+//   quest_kill_child <documents folder> wait|collect
+
+#include "foundation/config/EnvironmentController.h"
+#include "gameplay/session/PlaytimeOverseer.h"
+#include "progression/quests/QuestController.h"
+#include "tests/support/FightBot.h"
+#include "tests/support/RealScenes.h"
+#include "ui/menu/MenuController.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+using testsupport::FightBot;
+using testsupport::RealScenes;
+
+namespace {
+
+void say(const char* line) {
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+bool stepUntil(RealScenes& game, const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames && !done(); ++i)
+        game.step();
+    return done();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return 2;
+    RealScenes::Options options;
+    options.documentsDir = argv[1];
+    const std::string mode = argv[2];
+    RealScenes game(options);
+    if (!game.boot()) return 3;
+    // Coin targets would move the balance the test compares; only the quest's reward may.
+    EnvironmentController::addEnvironmentValueForKey("0", "chance for coin target in quests");
+    EnvironmentController::addEnvironmentValueForKey("0", "chance for mega coin target in quests");
+    game.step(40);
+    if (!game.press("PlayButton")) return 4; // the title's way to the quest guild
+    if (!stepUntil(
+            game, [] { return MenuController::panelIsShowing("QuestPanel"); }, 300))
+        return 5;
+    game.step(70); // the cards sweep in
+
+    QuestController* quests = QuestController::instance();
+    if (quests == nullptr || quests->CurrentQuests.empty()) return 6;
+    std::shared_ptr<QuestDefinition> quest = quests->CurrentQuests[0];
+    FightBot bot;
+    if (!game.press("PlayButton")) return 7; // the card's
+    if (!stepUntil(
+            game, [] { return MenuController::panelIsShowing("GameViewPanel"); }, 120))
+        return 11;
+    if (!bot.playUntil(
+            game, [quest] { return quest->HasBeenCompleted; }, 4000))
+        return 8;
+    say("completed");
+    if (mode == "collect") {
+        if (!stepUntil(
+                game, [] { return MenuController::panelIsShowing("QuestCompletePanel"); }, 600))
+            return 9;
+        game.step(20);
+        if (!game.press("CollectButton")) return 10;
+        say("collected");
+    }
+    // Real time passes as it does in a running game, so the kill may land before or after the
+    // save that follows.
+    for (;;) {
+        game.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
