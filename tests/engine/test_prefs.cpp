@@ -244,10 +244,15 @@ TEST(JsonFilePrefsStore, AChangeOutlivesAKilledSession) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // Never destroyed: the session ends by SIGKILL, with no save on quit.
+        // Never destroyed: the session ends by SIGKILL, with no save on quit. Killed as soon as the
+        // change is on disk, however long a loaded machine takes to write it; the parent sees the
+        // file as the kill left it, so a change that never lands still fails.
         auto* store = new JsonFilePrefsStore(path, std::chrono::milliseconds(20));
         store->setInt("musicOn", 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (readFile(path).find("musicOn") == std::string::npos &&
+               std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ::raise(SIGKILL);
         ::_exit(1);
     }
