@@ -4,12 +4,20 @@
 #include "engine/core/Transform.h"
 #include "state/device/DeviceInfo.h"
 
-Pulsate::Pulsate() {
-    scaleMagnitude.addKey({0, 1, 0, 0});
-    scaleMagnitude.addKey({0.5f, 1.06f, 0, 0});
-    scaleMagnitude.addKey({1, 1, 0, 0});
-    scaleMagnitude.postWrapMode = engine::WrapMode::Loop;
+namespace {
+
+// For a pulse given no curve: a growth a button can carry without crowding its neighbours.
+const engine::AnimationCurve& gentlePulse() {
+    static const engine::AnimationCurve curve = [] {
+        engine::AnimationCurve c = engine::AnimationCurve::easeInOut(0, 1, 0.5f, 1.06f);
+        c.addKey(1, 1);
+        c.postWrapMode = engine::WrapMode::Loop;
+        return c;
+    }();
+    return curve;
 }
+
+} // namespace
 
 void Pulsate::start() {
     myTransform = transform();
@@ -26,8 +34,11 @@ void Pulsate::update() {
         theScale = transform()->localScale();
         firstTime = false;
     }
-    const engine::Vector3 base = relativeScale ? theScale : engine::Vector3{1, 1, 1};
-    transform()->setLocalScale(base * scaleMagnitude.evaluate(lerpValue));
+    // An empty curve evaluates to 0, which would shrink the object to nothing.
+    const bool ownCurve = scaleMagnitude.length() > 0;
+    const engine::AnimationCurve& curve = ownCurve ? scaleMagnitude : gentlePulse();
+    const engine::Vector3 base = relativeScale || !ownCurve ? theScale : engine::Vector3{1, 1, 1};
+    transform()->setLocalScale(base * curve.evaluate(lerpValue));
     lerpValue += engine::Time::deltaTime() * speed;
 }
 

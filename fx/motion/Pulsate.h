@@ -1,7 +1,8 @@
 #pragma once
 // A pulsing scale along a curve, either relative to the scale the object had when the pulse first
 // ran or absolute. Menu panels start and stop it; stopping puts the base scale back. Weak devices
-// skip it (it switches itself off on its first frame).
+// skip it (it switches itself off on its first frame). Without a curve it pulses gently (6 % and
+// back each second) around the object's own scale.
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
@@ -14,8 +15,6 @@ class Transform;
 
 class Pulsate : public engine::Component {
 public:
-    // Until the scene gives it a curve of its own, a gentle swell to 1.06 and back each second
-    // (an empty curve would shrink the object to nothing).
     engine::AnimationCurve scaleMagnitude;
     float lerpValue = 0.0f;
     float speed = 1.0f;
@@ -25,8 +24,6 @@ public:
     bool firstTime = true;
     engine::Vector3 theScale{1, 1, 1};
     engine::Handle<engine::Transform> myTransform;
-
-    Pulsate();
 
     // Resumes the pulse where its time stood.
     void startAnimation();

@@ -199,6 +199,16 @@ TEST_F(PulsateTest, AbsoluteAndRelativePulses) {
     expectNear(pulse->transform()->localScale(), {2.6f, 3.9f, 1.3f});
 }
 
+TEST_F(PulsateTest, WithoutACurveItPulsesGentlyAroundItsOwnScale) {
+    pulse->scaleMagnitude = AnimationCurve();
+    step(6); // shows time 0.5, the top of the pulse
+    expectNear(pulse->transform()->localScale(), {2.12f, 3.18f, 1.06f});
+    step(5); // time 1.0: a whole pulse, back at the base
+    expectNear(pulse->transform()->localScale(), {2, 3, 1});
+    step(5); // and again
+    expectNear(pulse->transform()->localScale(), {2.12f, 3.18f, 1.06f});
+}
+
 TEST_F(PulsateTest, StopBeforeTheFirstFrameLeavesTheScaleAndAfterwardsRestoresTheBase) {
     pulse->pulsateOnStart = false;
     step();
