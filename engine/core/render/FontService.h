@@ -13,6 +13,9 @@ struct FontRequest {
     const Font* font = nullptr; // nullptr: the default font
     FontStyle style = FontStyle::Normal;
     int pixelSize = 14;
+    // The direction of the paragraph the text stands in: spaces and punctuation between a
+    // right-to-left and a left-to-right stretch take it.
+    bool rightToLeft = false;
 };
 
 struct FontMetrics {

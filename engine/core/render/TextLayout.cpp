@@ -132,7 +132,8 @@ TextLayoutResult layoutText(FontService& fonts, std::string_view source, const T
     // A hair of tolerance: a text measured to exactly fit must not wrap through float noise.
     const float limit = settings.maxWidth + 0.01f;
 
-    auto measure = [&](size_t b, size_t e) { return measureRange(fonts, out.text, b, e, settings.font); };
+    FontRequest paragraphFont = settings.font; // in the direction of the paragraph being laid out
+    auto measure = [&](size_t b, size_t e) { return measureRange(fonts, out.text, b, e, paragraphFont); };
     auto trimEnd = [&](size_t b, size_t e) {
         while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r'))
             --e;
@@ -166,6 +167,7 @@ TextLayoutResult layoutText(FontService& fonts, std::string_view source, const T
         size_t paraEnd = s.find('\n', paraStart);
         if (paraEnd == std::string::npos) paraEnd = s.size();
         bool rtl = paragraphRtl(paraStart, paraEnd);
+        paragraphFont.rightToLeft = rtl;
         if (!wrap) {
             emit(paraStart, paraEnd, rtl);
         } else {

@@ -204,7 +204,7 @@ void Text::buildDraw(const DrawInputs& in, const Font* drawFont) {
             } else {
                 seg.color = base;
             }
-            FontRequest req{draw.font, span.style, usedSize_};
+            FontRequest req{draw.font, span.style, usedSize_, line.rightToLeft};
             seg.width = FontService::active().measure(seg.text, req);
             seg.x = line.rightToLeft ? line.width - at - seg.width : at;
             at += seg.width;

@@ -10,13 +10,108 @@ namespace {
 
 constexpr size_t kRunCacheLimit = 4096;
 
-enum class Strength { Neutral, Ltr, Rtl };
+// The bidirectional classes a line without explicit embeddings needs: strong left-to-right,
+// right-to-left and Arabic letters; European and Arabic digits; the separators and terminators
+// that can join a number; marks; everything else neutral.
+enum class Bidi : uint8_t { L, R, AL, EN, AN, ES, ET, CS, NSM, ON };
 
-Strength strengthOf(char32_t cp) {
-    if (cp >= '0' && cp <= '9') return Strength::Ltr;
-    if ((cp >= 0x660 && cp <= 0x669) || (cp >= 0x6F0 && cp <= 0x6F9)) return Strength::Ltr;
-    if (!unicode::isStrong(cp)) return Strength::Neutral;
-    return unicode::isRightToLeft(cp) ? Strength::Rtl : Strength::Ltr;
+Bidi bidiClassOf(char32_t cp) {
+    if ((cp >= '0' && cp <= '9') || (cp >= 0x6F0 && cp <= 0x6F9)) return Bidi::EN;
+    if ((cp >= 0x660 && cp <= 0x669) || cp == 0x66B || cp == 0x66C) return Bidi::AN;
+    if (unicode::isCombining(cp)) return Bidi::NSM;
+    switch (cp) {
+    case '+':
+    case '-':
+    case 0x2212:
+        return Bidi::ES;
+    case '#':
+    case '$':
+    case '%':
+    case 0xB0:
+    case 0xB1:
+    case 0x66A:
+    case 0x2030:
+        return Bidi::ET;
+    case ',':
+    case '.':
+    case '/':
+    case ':':
+    case 0xA0:
+    case 0x60C:
+    case 0x202F:
+        return Bidi::CS;
+    default:
+        break;
+    }
+    if ((cp >= 0xA2 && cp <= 0xA5) || (cp >= 0x20A0 && cp <= 0x20CF)) return Bidi::ET;
+    if (!unicode::isStrong(cp)) return Bidi::ON;
+    if (!unicode::isRightToLeft(cp)) return Bidi::L;
+    return unicode::scriptOf(cp) == Script::Arabic ? Bidi::AL : Bidi::R;
+}
+
+// Gives every longest stretch of `cls` the class pick(class before it, class after it), the
+// paragraph's own direction standing before the text and after it.
+template <class Pick> void resolveStretches(std::vector<Bidi>& t, Bidi cls, Bidi edge, Pick pick) {
+    for (size_t i = 0; i < t.size();) {
+        size_t end = i;
+        while (end < t.size() && t[end] == cls)
+            ++end;
+        if (end == i) {
+            ++i;
+            continue;
+        }
+        const Bidi to = pick(i == 0 ? edge : t[i - 1], end == t.size() ? edge : t[end]);
+        std::fill(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(end),
+                  to);
+        i = end;
+    }
+}
+
+// The embedding level of each character (even: left to right), by the bidirectional algorithm's
+// weak and neutral rules: digits keep reading left to right inside right-to-left text, a number's
+// separators stay in the number, and a space takes the direction of the words on both its sides
+// (of the paragraph where they differ), so that it shows exactly once between them.
+std::vector<uint8_t> levelsOf(std::vector<Bidi> t, bool rightToLeft) {
+    const Bidi edge = rightToLeft ? Bidi::R : Bidi::L;
+    const size_t n = t.size();
+    Bidi strong = edge; // the last strong class met: digits after Arabic letters are Arabic numbers
+    for (size_t i = 0; i < n; ++i) {
+        if (t[i] == Bidi::NSM) t[i] = i == 0 ? edge : t[i - 1];
+        if (t[i] == Bidi::EN && strong == Bidi::AL) t[i] = Bidi::AN;
+        if (t[i] == Bidi::L || t[i] == Bidi::R || t[i] == Bidi::AL) strong = t[i];
+    }
+    for (Bidi& b : t)
+        if (b == Bidi::AL) b = Bidi::R;
+    for (size_t i = 1; i + 1 < n; ++i) {
+        const Bidi before = t[i - 1], after = t[i + 1];
+        if (before != after) continue;
+        if ((t[i] == Bidi::ES && before == Bidi::EN) ||
+            (t[i] == Bidi::CS && (before == Bidi::EN || before == Bidi::AN)))
+            t[i] = before;
+    }
+    resolveStretches(t, Bidi::ET, edge, [](Bidi before, Bidi after) {
+        return before == Bidi::EN || after == Bidi::EN ? Bidi::EN : Bidi::ET;
+    });
+    strong = edge; // and digits after left-to-right letters are simply left-to-right
+    for (Bidi& b : t) {
+        if (b == Bidi::ES || b == Bidi::ET || b == Bidi::CS) b = Bidi::ON;
+        if (b == Bidi::EN && strong == Bidi::L) b = Bidi::L;
+        if (b == Bidi::L || b == Bidi::R) strong = b;
+    }
+    // Numbers count as right-to-left for the neutrals beside them.
+    auto side = [](Bidi b) { return b == Bidi::L ? Bidi::L : Bidi::R; };
+    resolveStretches(t, Bidi::ON, edge, [&](Bidi before, Bidi after) {
+        return side(before) == side(after) ? side(before) : edge;
+    });
+    std::vector<uint8_t> levels(n);
+    for (size_t i = 0; i < n; ++i) {
+        const bool number = t[i] == Bidi::EN || t[i] == Bidi::AN;
+        if (rightToLeft)
+            levels[i] = t[i] == Bidi::R ? 1 : 2;
+        else
+            levels[i] = t[i] == Bidi::L ? 0 : number ? 2 : 1;
+    }
+    return levels;
 }
 
 bool provides(TTF_Font* f, char32_t cp) {
@@ -118,7 +213,7 @@ std::string SdlFontService::cacheKey(std::string_view text, const FontRequest& r
     key += std::to_string(static_cast<int>(r.style));
     key += '/';
     key += std::to_string(r.pixelSize);
-    key += '|';
+    key += r.rightToLeft ? "<|" : ">|";
     key.append(text);
     return key;
 }
@@ -150,47 +245,71 @@ const std::vector<SdlFontService::Run>& SdlFontService::runs(std::string_view te
         }
     std::vector<Run> out;
     if (primary != nullptr) {
-        auto faceFor = [&](char32_t cp, int current) -> int {
-            if (current >= 0 && (unicode::isCombining(cp) || strengthOf(cp) == Strength::Neutral) &&
-                (provides(faces[current].font, cp) || unicode::isSpace(cp)))
-                return current;
+        std::vector<char32_t> cps;
+        std::vector<size_t> starts;
+        std::vector<Bidi> classes;
+        for (size_t pos = 0; pos < text.size();) {
+            starts.push_back(pos);
+            cps.push_back(unicode::decode(text, pos));
+            classes.push_back(bidiClassOf(cps.back()));
+        }
+        starts.push_back(text.size());
+        const std::vector<uint8_t> levels = levelsOf(std::move(classes), r.rightToLeft);
+        auto neutral = [&](size_t i) {
+            const Bidi c = bidiClassOf(cps[i]);
+            return !unicode::isStrong(cps[i]) && c != Bidi::EN && c != Bidi::AN;
+        };
+        auto drawsIt = [&](int face, char32_t cp) {
+            return face >= 0 && (provides(faces[face].font, cp) || unicode::isSpace(cp));
+        };
+        // A neutral character stays in the face of the run it belongs to; one that opens a run
+        // (after a change of direction) takes the face of the character that comes next in it.
+        auto faceFor = [&](size_t i, int current, bool sameRun) -> int {
+            const char32_t cp = cps[i];
+            if (neutral(i)) {
+                if (sameRun && drawsIt(current, cp)) return current;
+                if (!sameRun && i > 0) {
+                    size_t next = i + 1;
+                    while (next < cps.size() && levels[next] == levels[i] && neutral(next))
+                        ++next;
+                    if (next < cps.size() && levels[next] == levels[i]) {
+                        int own = faceDrawing(faces, font, cps[next]);
+                        if (drawsIt(own, cp)) return own;
+                    }
+                }
+            }
             int own = faceDrawing(faces, font, cp);
             return own >= 0 ? own : current;
         };
         int currentFace = -1;
-        Strength currentStrength = Strength::Neutral;
+        uint8_t currentLevel = 0;
         Script currentScript = Script::Common;
         Run run;
         auto flush = [&]() {
             if (run.text.empty()) return;
-            run.rightToLeft = currentStrength == Strength::Rtl;
+            run.level = currentLevel;
+            run.rightToLeft = currentLevel % 2 == 1;
             run.script = unicode::scriptTag(currentScript);
             out.push_back(run);
             run = Run{};
         };
-        for (size_t pos = 0; pos < text.size();) {
-            size_t start = pos;
-            char32_t cp = unicode::decode(text, pos);
-            int faceIndex = faceFor(cp, currentFace);
-            Strength s = strengthOf(cp);
-            bool breakRun =
-                !run.text.empty() &&
-                (faceIndex != currentFace ||
-                 (s != Strength::Neutral && currentStrength != Strength::Neutral && s != currentStrength));
-            if (breakRun) {
+        for (size_t i = 0; i < cps.size(); ++i) {
+            const char32_t cp = cps[i];
+            const bool sameLevel = !run.text.empty() && levels[i] == currentLevel;
+            const int faceIndex = faceFor(i, currentFace, sameLevel);
+            if (!run.text.empty() && (!sameLevel || faceIndex != currentFace)) {
                 flush();
-                currentStrength = Strength::Neutral;
                 currentScript = Script::Common;
             }
             if (run.text.empty()) {
                 currentFace = faceIndex;
+                currentLevel = levels[i];
                 run.font = faceIndex >= 0 ? faces[faceIndex].font : primary;
                 run.fontKey = faceIndex >= 0 ? faces[faceIndex].key : primaryKey;
             }
-            if (currentStrength == Strength::Neutral && s != Strength::Neutral) currentStrength = s;
             if (currentScript == Script::Common && unicode::isStrong(cp))
                 currentScript = unicode::scriptOf(cp);
-            run.text.append(text.substr(start, pos - start));
+            run.text.append(text.substr(starts[i], starts[i + 1] - starts[i]));
         }
         flush();
         for (Run& rr : out) {
@@ -208,6 +327,34 @@ const std::vector<SdlFontService::Run>& SdlFontService::runs(std::string_view te
         lru_.pop_back();
     }
     return lru_.front().second;
+}
+
+std::vector<size_t> SdlFontService::visualOrder(const std::vector<Run>& runs) {
+    std::vector<size_t> order(runs.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    uint8_t highest = 0, lowestOdd = UINT8_MAX;
+    for (const Run& run : runs) {
+        highest = std::max(highest, run.level);
+        if (run.level % 2 == 1) lowestOdd = std::min(lowestOdd, run.level);
+    }
+    // From the highest level down to the lowest odd one, every stretch at that level or above
+    // turns round.
+    for (int level = highest; level >= lowestOdd && level > 0; --level) {
+        for (size_t i = 0; i < order.size();) {
+            if (runs[order[i]].level < level) {
+                ++i;
+                continue;
+            }
+            size_t end = i;
+            while (end < order.size() && runs[order[end]].level >= level)
+                ++end;
+            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i),
+                         order.begin() + static_cast<std::ptrdiff_t>(end));
+            i = end;
+        }
+    }
+    return order;
 }
 
 void SdlFontService::prepare(const Run& run) {

@@ -1,13 +1,15 @@
 #pragma once
 // Text through SDL2_ttf: the font stacks of engine::Font opened at each pixel size, text split
-// into runs by the face that has its glyphs and by direction, each run shaped by HarfBuzz (joined
-// Arabic letters, right-to-left order). Measuring and drawing share these runs, so what layout
+// into runs by the face that has its glyphs and by direction (resolved as the bidirectional
+// algorithm does for the paragraph's direction), each run shaped by HarfBuzz (joined Arabic
+// letters, right-to-left order). Measuring and drawing share these runs, so what layout
 // measured is what gets drawn.
 
 #include "engine/core/render/FontService.h"
 
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -25,6 +27,7 @@ public:
         std::string fontKey; // identifies font file, size and synthetic style
         std::string text;
         bool rightToLeft = false;
+        uint8_t level = 0; // its embedding level: even reads left to right, odd right to left
         const char* script = "Zyyy";
         float width = 0;
         float ascent = 0;
@@ -41,6 +44,8 @@ public:
 
     // The runs of one line in logical order.
     const std::vector<Run>& runs(std::string_view utf8, const FontRequest& request);
+    // The indices of runs in the order they stand from left to right.
+    static std::vector<size_t> visualOrder(const std::vector<Run>& runs);
     // Prepares a run's font for shaping it (direction and script).
     static void prepare(const Run& run);
     // Whether any font file could be opened.

@@ -571,13 +571,13 @@ const SdlRenderer::Cached* SdlRenderer::textBlock(const TextDraw& text, uint64_t
     int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
     for (const TextDrawLine& line : text.lines) {
         for (const TextSegment& seg : line.segments) {
-            FontRequest req{text.font, seg.style, text.pixelSize};
+            FontRequest req{text.font, seg.style, text.pixelSize, line.rightToLeft};
             const auto& runs = fonts_.runs(seg.text, req);
-            float cursor = line.rightToLeft ? line.x + seg.x + seg.width : line.x + seg.x;
-            for (const auto& run : runs) {
-                if (line.rightToLeft) cursor -= run.width;
+            float cursor = line.x + seg.x;
+            for (size_t index : SdlFontService::visualOrder(runs)) {
+                const auto& run = runs[index];
                 float x = cursor;
-                if (!line.rightToLeft) cursor += run.width;
+                cursor += run.width;
                 if (run.text.find_first_not_of(" \t") == std::string::npos) continue;
                 SdlFontService::prepare(run);
                 SDL_Surface* raw =

@@ -7,11 +7,13 @@
 #include "engine/core/render/MeshRenderer.h"
 #include "engine/core/render/Picture.h"
 #include "engine/core/render/Texture.h"
+#include "engine/core/render/Unicode.h"
 #include "engine/core/render/VectorRenderer.h"
 #include "engine/core/ui/RawImage.h"
 #include "engine/desktop/render/SdlFontService.h"
 #include "engine/headless/render/FrameCapture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -168,6 +170,71 @@ TEST_F(SdlRender, ArabicIsShapedRightToLeftWithItsOwnFace) {
     const auto& latin = fonts.runs("Snorvy Сноруи", req);
     ASSERT_EQ(latin.size(), 1u);
     EXPECT_NE(latin[0].fontKey.find("DejaVuSans"), std::string::npos);
+}
+
+// A line as it stands from left to right: the runs in their visual order, right-to-left ones
+// turned round code point by code point.
+std::string shownLeftToRight(desktop::SdlFontService& fonts, std::string_view text, bool rightToLeft) {
+    const auto& runs = fonts.runs(text, {nullptr, FontStyle::Normal, 32, rightToLeft});
+    std::string out;
+    for (size_t index : desktop::SdlFontService::visualOrder(runs)) {
+        const auto& run = runs[index];
+        std::vector<char32_t> cps;
+        for (size_t pos = 0; pos < run.text.size();)
+            cps.push_back(unicode::decode(run.text, pos));
+        if (run.rightToLeft) std::reverse(cps.begin(), cps.end());
+        for (char32_t cp : cps)
+            unicode::append(out, cp);
+    }
+    return out;
+}
+
+// Pieces from left to right; those holding right-to-left letters are written in reading order.
+std::string pieces(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view part : parts) {
+        std::vector<char32_t> cps;
+        bool rightToLeft = false;
+        for (size_t pos = 0; pos < part.size();) {
+            cps.push_back(unicode::decode(part, pos));
+            rightToLeft = rightToLeft || unicode::isRightToLeft(cps.back());
+        }
+        if (rightToLeft) std::reverse(cps.begin(), cps.end());
+        for (char32_t cp : cps)
+            unicode::append(out, cp);
+    }
+    return out;
+}
+
+TEST_F(SdlRender, SpacesAndNumbersStandWhereTheReaderOfEachDirectionLooksForThem) {
+    desktop::SdlFontService fonts;
+    ASSERT_TRUE(fonts.available());
+    struct Case {
+        const char* text;
+        bool rightToLeft;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"منذ 3.0 ساعة", true, pieces({"ساعة", " ", "3.0", " ", "منذ"})},
+        {"البرية، المستوى 1 · 250 قطعة نقدية", true,
+         pieces({"نقدية", " ", "قطعة", " ", "250", " · ", "1", " ", "المستوى", " ", "البرية،"})},
+        {"اجمع 1,000 قطعة نقدية", true, pieces({"نقدية", " ", "قطعة", " ", "1,000", " ", "اجمع"})},
+        {"قيّم Snorvy Quest في المتجر", true, pieces({"المتجر", " ", "في", " ", "Snorvy Quest", " ", "قيّم"})},
+        {"Snorvy Quest لعبة", true, pieces({"لعبة", " ", "Snorvy Quest"})},
+        {"Snorvy Quest لعبة", false, pieces({"Snorvy Quest", " ", "لعبة"})},
+        {"Langue : العربية, Français", false, pieces({"Langue : ", "العربية", ", Français"})},
+        {"Wilds level 3 · 250 coins, 50% off", false, pieces({"Wilds level 3 · 250 coins, 50% off"})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shownLeftToRight(fonts, c.text, c.rightToLeft), c.shown) << c.text;
+        const auto& runs = fonts.runs(c.text, {nullptr, FontStyle::Normal, 32, c.rightToLeft});
+        float width = 0;
+        for (const auto& run : runs)
+            width += run.width;
+        EXPECT_EQ(fonts.measure(c.text, {nullptr, FontStyle::Normal, 32, c.rightToLeft}), width) << c.text;
+    }
+    // Left-to-right text is one run, as it always was.
+    EXPECT_EQ(fonts.runs("Wilds level 3 · 250 coins", {nullptr, FontStyle::Normal, 32}).size(), 1u);
 }
 
 TEST_F(SdlRender, TextWrapsByTheRealFontAndDrawsInItsBox) {
