@@ -1,17 +1,22 @@
 // The fight on the game's real scenes: the track takes every tap the HUD leaves it, the window
 // has the width its tuning gives on every shipped layout, the potion bar follows the stock, a
-// critical hit shows its burst, and a returning player's title, level list and options.
+// critical hit shows its burst, each potion shows its look, and a returning player's title, level
+// list and options.
 
 #include "engine/core/AudioClip.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/render/Camera.h"
+#include "engine/core/render/VectorRenderer.h"
 #include "engine/core/ui/EventSystem.h"
 #include "engine/core/ui/Text.h"
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/config/EnvironmentController.h"
+#include "fx/animation/SimpleAnimator.h"
 #include "fx/audio/SoundController.h"
 #include "gameplay/avatar/AvatarController.h"
+#include "gameplay/avatar/Hero.h"
+#include "gameplay/avatar/HeroHolder.h"
 #include "gameplay/hud/FullscreenSpecialAbilityTutorial.h"
 #include "gameplay/hud/GameViewPanel.h"
 #include "gameplay/puzzle/Puzzle.h"
@@ -22,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using testsupport::RealScenes;
 using testsupport::RealSceneTest;
@@ -167,6 +173,71 @@ TEST_F(FightScreenTest, PotionButtonsFollowTheStockAndAnEmptyOneOpensTheShop) {
     EXPECT_FALSE(hud->buttonWasPressed());
     EXPECT_TRUE(hud->isComingBackFromShop());
 }
+
+struct PotionLookCase {
+    const char* name;
+    const char* button;
+    std::function<bool(PlaytimeOverseer&)> stock;
+    // Frames after the press when the look is at its height: the HUD waits half a second before
+    // the potion is drunk, and each look starts as it bursts, 0.7 s into its timeline.
+    int frames;
+    // What the look has done to the fighters by then.
+    std::function<void(PlaytimeOverseer&, const Hero&)> check;
+};
+
+class PotionLookTest : public FightScreenTest, public ::testing::WithParamInterface<PotionLookCase> {};
+
+engine::VectorRenderer* bodyRenderer(const Hero& hero) {
+    return hero.gameObject()->getComponentInChildren<engine::VectorRenderer>(true);
+}
+engine::VectorRenderer* weaponRenderer(const Hero& hero) {
+    return hero.WeaponAttachPoint->getComponentInChildren<engine::VectorRenderer>(true);
+}
+
+TEST_P(PotionLookTest, ThePotionShowsItsLookOnTheFighters) {
+    const PotionLookCase& c = GetParam();
+    intoAWildsFight(6);
+    PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
+    ASSERT_TRUE(c.stock(*overseer));
+    step();
+    press(c.button);
+    step(c.frames);
+    expectGolden(std::string("potion_look_") + c.name + "_en");
+    const Hero* hero = overseer->hero->CurrentHeroObject()->getComponentInChildren<Hero>(true);
+    ASSERT_NE(hero, nullptr);
+    c.check(*overseer, *hero);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Potions, PotionLookTest,
+    ::testing::Values(
+        PotionLookCase{"strength", "SpecialStrengthButton",
+                       [](PlaytimeOverseer& o) { return o.updateSpecialStrengthCount(1); }, 84,
+                       [](PlaytimeOverseer&, const Hero& hero) {
+                           EXPECT_NE(weaponRenderer(hero)->overlayMaterial, nullptr) << "the weapon glows";
+                           EXPECT_NE(bodyRenderer(hero)->overlayMaterial, nullptr) << "the hero flushes";
+                           ASSERT_NE(hero.WeaponEffect(), nullptr);
+                           EXPECT_TRUE(hero.WeaponEffect()->activeSelf()) << "the weapon's fire is lit";
+                       }},
+        PotionLookCase{"shield", "SpecialShieldButton",
+                       [](PlaytimeOverseer& o) { return o.updateSpecialShieldCount(1); }, 88,
+                       [](PlaytimeOverseer&, const Hero& hero) {
+                           EXPECT_NE(bodyRenderer(hero)->overlayMaterial, nullptr)
+                               << "the hero takes the tint";
+                       }},
+        PotionLookCase{"lightning", "SpecialLightningButton",
+                       [](PlaytimeOverseer& o) { return o.updateSpecialLightningCount(1); }, 80,
+                       [](PlaytimeOverseer& o, const Hero&) {
+                           EXPECT_NE(o.enemySVGRenderer->overlayMaterial, nullptr) << "the enemy flashes";
+                       }},
+        PotionLookCase{"ice", "SpecialIceButton",
+                       [](PlaytimeOverseer& o) { return o.updateSpecialIceCount(1); }, 90,
+                       [](PlaytimeOverseer& o, const Hero&) {
+                           EXPECT_EQ(o.enemySVGRenderer->overlayMaterial, o.SVGOverlayMaterial);
+                           EXPECT_TRUE(o.enemyFrozenEffect->activeSelf()) << "the ice block closes over it";
+                           EXPECT_EQ(o.enemyIdleAnimator->forwardSpeed, 0.0f) << "the enemy stands frozen";
+                       }}),
+    [](const ::testing::TestParamInfo<PotionLookCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FightScreenTest, ACriticalHitShowsItsBurstAndItsText) {
     intoAWildsFight(6);

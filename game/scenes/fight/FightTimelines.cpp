@@ -1,6 +1,7 @@
 #include "game/scenes/fight/FightTimelines.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/render/Material.h"
 #include "engine/core/render/VectorRenderer.h"
 #include "fx/animation/SimpleAnimator.h"
 #include "game/scenes/Timeline.h"
@@ -8,6 +9,11 @@
 #include "game/scenes/fight/FightEffects.h"
 #include "game/scenes/fight/Playfield.h"
 #include "game/scenes/widgets/Palette.h"
+#include "gameplay/avatar/HeroHolder.h"
+#include "gameplay/potions/SimpleAnimationSpecialIce.h"
+#include "gameplay/potions/SimpleAnimationSpecialLightning.h"
+#include "gameplay/potions/SimpleAnimationSpecialShield.h"
+#include "gameplay/potions/SimpleAnimationSpecialStrength.h"
 #include "gameplay/scenery/Enemy.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 
@@ -16,6 +22,19 @@ using fightcurves::eased;
 using fightcurves::lines;
 
 namespace {
+
+// Where the potions' looks begin: the moment the drunk potion bursts.
+constexpr float kLookStart = 0.7f;
+
+engine::Color withAlpha(engine::Color colour, float alpha) {
+    colour.a = alpha;
+    return colour;
+}
+
+// An overlay switch: off, on from `from`, off again from `until`.
+engine::AnimationCurve switchedOn(float from, float until = 100) {
+    return lines({{0, 0}, {from - 0.001f, 0}, {from, 1}, {until - 0.001f, 1}, {until, 0}, {until + 1, 0}});
+}
 
 // Two frames of white on a struck enemy, then the picture as it was.
 engine::AnimationCurve flash(float at) {
@@ -101,6 +120,8 @@ void buildFightTimelines(const PlayfieldParts& p, PlaytimeOverseer& overseer) {
             .show(p.heroShield,
                   lines({{0, 1}, {last ? 0.75f : 0.9f, 1}, {last ? 0.76f : 0.9f, last ? 0 : 1}}))
             .scale(p.heroShield, eased({{0, 0.6f}, {0.22f, 1.15f}, {0.4f, 1}}))
+            // Whole, whatever the shield potion's fade-in left it at.
+            .alpha(p.heroShieldRenderer, lines({{0, 1}, {0.9f, 1}}))
             .tint(p.enemyRenderer, palette::shield, flash(0.22f));
         (last ? overseer.failWithLastShieldAnimation : overseer.failWithMultipleShieldAnimation) =
             t.animator();
@@ -130,35 +151,79 @@ void buildFightTimelines(const PlayfieldParts& p, PlaytimeOverseer& overseer) {
         overseer.enemyIdleAnimator = t.animator();
         if (Enemy* enemy = p.root->getComponent<Enemy>()) enemy->EnemyIdleAnimation = t.animator();
     }
-    // The four potions.
+    // The four potions: drunk over the hero, then their looks from 0.7 s on.
     {
-        Timeline t(root, "DrinkStrength", 1.2f);
+        // The weapon glows and catches fire, the hero flushes with strength.
+        Timeline t(root, "PotionStrength", 1.2f);
         drink(t, p).shake(1.5f, 0.3f, 0.7f).sound("EVENT_Special_Strength", 0.7f);
+        auto* look = t.object()->addComponent<SimpleAnimationSpecialStrength>();
+        look->heroHolder = p.heroHolder;
+        look->overlayMaterial = std::make_shared<engine::Material>();
+        // The weapon keeps its glow until the strength wears off; the hero's flush passes.
+        look->weaponActivationCurve = switchedOn(kLookStart);
+        look->weaponColorLerpCurve = eased({{0, 0}, {kLookStart, 0}, {0.9f, 1}});
+        look->weaponColor02 = withAlpha(palette::strength, 0.7f);
+        look->heroActivationCurve = switchedOn(kLookStart, 1.15f);
+        look->heroColorLerpCurve = eased({{0, 0}, {kLookStart, 0}, {0.85f, 1}, {1.15f, 0}});
+        look->heroColor02 = withAlpha(palette::strength, 0.45f);
+        look->strengthTrigger = kLookStart + 0.02f;
         overseer.specialStrengthAnimation = t.animator();
     }
     {
-        Timeline t(root, "DrinkShield", 1.2f);
+        // The bubble swells round the hero, who takes its violet for a moment.
+        Timeline t(root, "PotionShield", 1.2f);
         drink(t, p)
             .show(p.heroShield, lines({{0, 0}, {0.7f, 0}, {0.701f, 1}, {1.2f, 1}, {1.201f, 0}}))
             .scale(p.heroShield, eased({{0, 0.4f}, {0.7f, 0.4f}, {0.95f, 1.15f}, {1.2f, 1}}))
             .sound("EVENT_Special_Shield", 0.7f);
+        auto* look = t.object()->addComponent<SimpleAnimationSpecialShield>();
+        look->shieldSpriteRenderer = p.heroShieldRenderer;
+        look->shieldColorLerpCurve = eased({{0, 0}, {kLookStart, 0}, {0.9f, 1}});
+        look->shieldColor01 = withAlpha(engine::Color::white, 0);
+        look->shieldColor02 = engine::Color::white;
+        look->heroHolder = p.heroHolder;
+        look->overlayMaterial = std::make_shared<engine::Material>();
+        look->heroActivationCurve = switchedOn(kLookStart, 1.15f);
+        look->heroColorLerpCurve = eased({{0, 0}, {kLookStart, 0}, {0.85f, 1}, {1.15f, 0}});
+        look->heroColor02 = withAlpha(palette::shield, 0.5f);
         overseer.specialShieldAnimation = t.animator();
     }
     {
-        Timeline t(root, "DrinkLightning", 1.2f);
+        // The bolt strikes and the enemy flashes yellow twice, then settles back (to the ice
+        // tint when it is frozen).
+        Timeline t(root, "PotionLightning", 1.2f);
         drink(t, p)
             .show(p.lightningBolt, lines({{0, 0}, {0.7f, 0}, {0.701f, 1}, {1.0f, 1}, {1.001f, 0}}))
-            .tint(p.enemyRenderer, palette::lightning,
-                  lines({{0, 0}, {0.699f, 0}, {0.7f, 1}, {0.8f, 0.3f}, {0.9f, 1}, {1.1f, 0}}))
             .shake(2.0f, 0.35f, 0.7f)
             .sound("EVENT_Special_Lightning", 0.7f);
+        auto* look = t.object()->addComponent<SimpleAnimationSpecialLightning>();
+        look->targetImage = p.enemyRenderer;
+        look->EnemyLightningMaterial = std::make_shared<engine::Material>();
+        look->activationCurve = switchedOn(kLookStart, 1.1f);
+        look->firstColorLerpCurve =
+            lines({{0, 0}, {0.699f, 0}, {0.7f, 1}, {0.8f, 0.3f}, {0.9f, 1}, {1.2f, 1}});
+        look->secondColorLerpCurve = lines({{0, 0}, {0.9f, 0}, {1.1f, 1}, {1.2f, 1}});
+        look->color01 = withAlpha(palette::lightning, 0);
+        look->color02 = withAlpha(palette::lightning, 0.9f);
+        look->color03 = withAlpha(engine::Color::white, 0);
         overseer.specialLightningAnimation = t.animator();
     }
     {
-        Timeline t(root, "DrinkIce", 1.2f);
-        drink(t, p)
-            .show(p.frozenEffect, lines({{0, 0}, {0.7f, 0}, {0.701f, 1}, {1.2f, 1}}))
-            .sound("EVENT_Special_Ice", 0.7f);
+        // The enemy pales to ice, stops, and the block closes over it; it thaws to a slow sway.
+        Timeline t(root, "PotionIce", 1.2f);
+        drink(t, p).sound("EVENT_Special_Ice", 0.7f);
+        auto* look = t.object()->addComponent<SimpleAnimationSpecialIce>();
+        look->targetImage = p.enemyRenderer;
+        look->frozenEnemyEffect = p.frozenEffect;
+        // The session driver's own overlay, so the tint it puts back after a pause is this one.
+        look->EnemyOverlayMaterial = overseer.SVGOverlayMaterial;
+        look->activationCurve = switchedOn(kLookStart);
+        look->colorLerpCurve = eased({{0, 0}, {kLookStart, 0}, {1.0f, 1}});
+        look->color01 = withAlpha(palette::ice, 0);
+        look->color02 = overseer.iceOverlayColor;
+        look->freezeTrigger = kLookStart + 0.05f;
+        look->unFreezeTrigger = 1.15f;
+        look->enemyIdleAnimator = overseer.enemyIdleAnimator;
         overseer.specialIceAnimation = t.animator();
     }
 }

@@ -98,7 +98,8 @@ void buildHero(GameObject* root, PlayfieldParts& parts) {
     parts.heroHolder->HeroIdleAnimation = parts.heroIdle;
 
     parts.heroShield = at("HeroShield", parts.heroMover, {0, 3.7f, 0});
-    drawn(parts.heroShield, "fx/shield_bubble", 23)->size = {7.2f, 7.9f};
+    parts.heroShieldRenderer = drawn(parts.heroShield, "fx/shield_bubble", 23);
+    parts.heroShieldRenderer->size = {7.2f, 7.9f};
     parts.heroShield->setActive(false);
 
     parts.potionIcon = at("PotionIcon", parts.heroMover, {0, 9, 0});

@@ -29,6 +29,7 @@ struct PlayfieldParts {
     engine::GameObject* heroMover = nullptr;
     engine::GameObject* heroIdle = nullptr;
     engine::GameObject* heroShield = nullptr;
+    engine::VectorRenderer* heroShieldRenderer = nullptr;
     engine::GameObject* enemyMover = nullptr;
     engine::GameObject* enemyPop = nullptr;
     engine::GameObject* enemyIdle = nullptr;
