@@ -57,6 +57,10 @@ GameObject* weaponEffect(GameObject* weapon) {
     hangUnder(effect, weapon);
     if (auto* renderer = weapon->getComponentInChildren<engine::VectorRenderer>(true)) {
         const engine::Rect bounds = renderer->localBounds();
+        // The blade rises from the hand: centre the fire on the picture, not on its pivot.
+        const engine::Vector2 centre = bounds.center();
+        const engine::Vector3 world = renderer->transform()->transformPoint({centre.x, centre.y, 0});
+        effect->transform()->setLocalPosition(weapon->transform()->inverseTransformPoint(world));
         for (engine::ParticleSystem* s : effect->getComponentsInChildren<engine::ParticleSystem>(true)) {
             s->shape.type = engine::ParticleShape::Box;
             s->shape.boxSize = {bounds.width * 0.5f, bounds.height};

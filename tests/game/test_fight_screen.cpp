@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 
 using testsupport::RealScenes;
 using testsupport::RealSceneTest;
@@ -184,6 +185,11 @@ struct PotionLookCase {
     // What the look has done to the fighters by then.
     std::function<void(PlaytimeOverseer&, const Hero&)> check;
 };
+
+// gtest names the failing case by its potion rather than dumping its bytes.
+void PrintTo(const PotionLookCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PotionLookTest : public FightScreenTest, public ::testing::WithParamInterface<PotionLookCase> {};
 

@@ -136,14 +136,15 @@ void buildStrengthFire(GameObject* root, PoolableParticleSystem& poolable) {
     ParticleSystem* fire = system(root, true, 1, "fx/flame");
     fire->main.startLifetime = {0.4f, 0.7f};
     fire->main.startSpeed = {0.5f, 1.2f};
-    fire->main.startSize = {0.5f, 0.9f};
+    // Big enough to read as a burning blade at a glance, not as sparks.
+    fire->main.startSize = {0.9f, 1.5f};
     fire->main.startColor = Color::white;
     fire->main.startColorMax = palette::strength;
     fire->main.gravityModifier = -0.15f;
     fire->main.space = engine::SimulationSpace::World;
     fire->shape.type = ParticleShape::Box;
-    fire->shape.boxSize = {0.6f, 1.5f};
-    fire->emission.rateOverTime = 22;
+    fire->shape.boxSize = {0.6f, 2.2f};
+    fire->emission.rateOverTime = 34;
     sizeOver(*fire, 1, 0.2f);
     fade(*fire, Color::white, palette::danger);
     fire->sortingOrder = 22;
