@@ -64,8 +64,10 @@ GameObject* bodyPage(GameObject* parent) {
 void buildCarousel(GameObject* group, FitoutPanel* title) {
     widgets::titleText(group, "ChooseTitle", "title_choose_hero", Place::top(620, {900, 120}),
                        widgets::kTitleSize, palette::textLight);
-    // The neighbouring heroes peek in from the sides, clipped to the backing.
-    GameObject* window = widgets::box(group, "CarouselWindow", Place::at({0, -110}, {960, kPageSide + 40}));
+    // One hero at a time, between the arrows: the clip is the card's own width, so a neighbour
+    // slides in and out under the arrows instead of hanging cut off at the panel's edge.
+    GameObject* window =
+        widgets::box(group, "CarouselWindow", Place::at({0, -110}, {kPageSide + 40, kPageSide + 40}));
     window->addComponent<engine::RectMask2D>();
     widgets::CarouselParts carousel = widgets::carousel(window, "BodyCarousel", kPageSide, kPageSpacing);
     HorizontalScrollSnap* snap = carousel.snap;
