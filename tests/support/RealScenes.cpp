@@ -194,6 +194,11 @@ void RealScenes::step(int frames) {
     }
 }
 
+void RealScenes::moveClock(int64_t millis) {
+    options_.deviceUtcMillis += millis;
+    impl_->ntp.setTime(options_.deviceUtcMillis + static_cast<int64_t>(frames_ * 1000 / 60));
+}
+
 void RealScenes::tap(float x, float y) {
     engine::Input::queueTouch(0, engine::TouchPhase::Began, {x, y});
     step();

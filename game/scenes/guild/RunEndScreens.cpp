@@ -11,6 +11,7 @@
 #include "fx/animation/SimpleAnimator.h"
 #include "game/scenes/fight/Curves.h"
 #include "game/scenes/guild/GuildPieces.h"
+#include "game/scenes/retention/RetentionScreens.h"
 #include "progression/screens/ContinuePanel.h"
 #include "progression/screens/GameOverPanel.h"
 #include "progression/screens/NotEnoughCoinsPanel.h"
@@ -84,7 +85,9 @@ void buildGameOverScreen(const MenuRoot& root) {
     widgets::picture(best, "Trophy", "icons/icon_trophy", Place::inLayout({84, 84}));
     panel->maxLevelText = widgets::bodyText(best, "MaxLevel", {}, Place::inLayout({560, 90}),
                                             widgets::kHeadingSize - 8, palette::textSecondary);
-    panel->specialOffers = guildpieces::offerRow(content, "GameOverOffers", Place::top(810, {900, 360}));
+    // The hits of the run fill the bar toward the next potion.
+    buildTargetProgressionBar(content, Place::top(774, {840, 126}));
+    panel->specialOffers = guildpieces::offerRow(content, "GameOverOffers", Place::top(940, {900, 290}));
 
     GameObject* buttons = widgets::box(content, "Buttons", Place::fill());
     widgets::button(buttons, "PlayButton", "game_over_play_again", widgets::ButtonColour::Green,

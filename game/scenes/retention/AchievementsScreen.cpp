@@ -23,7 +23,7 @@ using widgets::Place;
 
 namespace {
 
-constexpr float kFrameHeight = 380;
+constexpr float kFrameHeight = 400;
 constexpr float kMedal = 170;
 constexpr float kTextLeft = 220;
 
@@ -95,7 +95,7 @@ AchievementFrame* makeFrame(GameObject* list) {
     // Reached: the collect button takes the counts' place.
     widgets::ButtonParts collect = widgets::button(
         card, "CollectButton", "achievement_collect", widgets::ButtonColour::Green,
-        Place::corner({0, 0}, {kTextLeft, 18}, {420, widgets::kButtonHeight}),
+        Place::corner({0, 0}, {kTextLeft, 10}, {420, widgets::kButtonHeight}),
         widgets::call(frame, &AchievementFrame::collectButtonWasPressed, "collectButtonWasPressed"),
         "icons/icon_check");
     frame->collectButton = collect.object;
@@ -126,20 +126,19 @@ void buildAchievementsScreen(const MenuRoot& root) {
     GameObject* holder =
         widgets::box(platformRow, "PlatformAchievements", Place::inLayout({600, widgets::kButtonHeight}));
     auto* native = holder->addComponent<AchievementNativeUIButton>();
-    widgets::ButtonParts open =
-        widgets::button(holder, "Button", "achievement_platform", widgets::ButtonColour::Blue, Place::fill(),
-                        widgets::call(native, &AchievementNativeUIButton::OnButtonClick, "OnButtonClick"),
-                        "icons/icon_trophy");
+    widgets::ButtonParts open = widgets::button(
+        holder, "Button", "achievement_platform", widgets::ButtonColour::Blue, Place::fill(),
+        widgets::call(native, &AchievementNativeUIButton::OnButtonClick, "OnButtonClick"), "icons/icon_star");
     native->TheButton = open.button;
     native->ButtonIcon = open.icon;
 
     GameObject* boardHolder = widgets::box(
         platformRow, "Leaderboard", Place::inLayout({widgets::kIconButtonWidth, widgets::kButtonHeight}));
     auto* board = boardHolder->addComponent<LeaderboardButton>();
-    widgets::ButtonParts openBoard =
-        widgets::iconButton(boardHolder, "LeaderboardButton", "icons/icon_level", widgets::ButtonColour::Gold,
-                            Place::at({0, 0}, {widgets::kIconButtonWidth, widgets::kButtonHeight}),
-                            widgets::call(board, &LeaderboardButton::OnButtonClick, "OnButtonClick"));
+    widgets::ButtonParts openBoard = widgets::iconButton(
+        boardHolder, "LeaderboardButton", "icons/icon_trophy", widgets::ButtonColour::Gold,
+        Place::at({0, 0}, {widgets::kIconButtonWidth, widgets::kButtonHeight}),
+        widgets::call(board, &LeaderboardButton::OnButtonClick, "OnButtonClick"));
     board->icon = openBoard.icon;
-    board->googleImage = board->appleImage = widgets::art("icons/icon_level");
+    board->googleImage = board->appleImage = widgets::art("icons/icon_trophy");
 }

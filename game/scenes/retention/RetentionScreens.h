@@ -10,6 +10,9 @@ struct MenuRoot;
 namespace engine {
 class GameObject;
 }
+namespace widgets {
+struct Place;
+}
 
 void buildAchievementsScreen(const MenuRoot& root);
 void buildDailyRewardScreen(const MenuRoot& root);
@@ -23,6 +26,6 @@ void buildNotesBanner(const MenuRoot& root);
 void addRetentionBotTask(engine::GameObject* screen, int priority,
                          std::initializer_list<std::pair<const char*, int>> buttons);
 
-// The bar of hits toward the next potion, filling `where` inside a panel: it runs the damage
+// The bar of hits toward the next potion (about 840 x 110) inside a panel: it runs the damage
 // dealt since the last time into the bar whenever that panel moves in.
-void buildTargetProgressionBar(engine::GameObject* parent);
+void buildTargetProgressionBar(engine::GameObject* parent, const widgets::Place& where);

@@ -1,5 +1,5 @@
-// The target progression bar: a strip of markers that fill as the player's hits add up, the hero
-// marching along it, and the hits still needed for the next potion.
+// The target progression bar: a dark strip whose stars light up as the player's hits add up, a
+// sparkle sliding along them, the hits still needed and the potion waiting at the end.
 #include "game/scenes/retention/RetentionScreens.h"
 
 #include "engine/core/GameObject.h"
@@ -14,43 +14,42 @@ using widgets::Place;
 
 namespace {
 constexpr int kMarkers = 10;
-}
+constexpr float kStar = 44;
+constexpr float kSpacing = 6;
+constexpr float kStarsWidth = kMarkers * kStar + (kMarkers - 1) * kSpacing;
+} // namespace
 
-void buildTargetProgressionBar(GameObject* parent) {
-    GameObject* holder = widgets::box(parent, "TargetProgression", Place::fill());
-    auto* display = holder->addComponent<TargetProgressionDisplay>();
+void buildTargetProgressionBar(GameObject* parent, const widgets::Place& where) {
+    GameObject* strip = widgets::panel(parent, "TargetProgression", where, widgets::PanelStyle::Dark);
+    strip->getComponent<engine::Image>()->raycastTarget = false;
+    auto* display = strip->addComponent<TargetProgressionDisplay>();
     display->ProgressionMarkerEmpty = widgets::art("icons/icon_star_empty");
     display->ProgressionMarkerFull = widgets::art("icons/icon_star");
-    display->CharacterOffset = 40;
+    display->CharacterOffset = kStar / 2;
 
-    widgets::titleText(holder, "Title", "target_progression_hint", Place::corner({0, 1}, {0, 0}, {560, 60}),
-                       widgets::kBodySize)
-        ->alignment = engine::TextAnchor::MiddleLeft;
-    widgets::CounterParts count =
-        widgets::iconCounter(holder, "Count", "icons/icon_sword", Place::corner({1, 1}, {0, 0}, {200, 70}));
-    display->TargetCountText = count.number;
+    engine::Text* caption = widgets::bodyText(
+        strip, "Caption", "target_progression_hint", Place::corner({0, 1}, {28, 10}, {kStarsWidth, 44}),
+        widgets::kSmallSize - 4, palette::textLight, engine::TextAnchor::MiddleLeft);
+    caption->raycastTarget = false;
+    // Behind the stars, where the bar has reached.
+    GameObject* sparkle = widgets::box(strip, "Character", Place::corner({0, 0}, {28, 12}, {64, 64}));
+    widgets::picture(sparkle, "Icon", "fx/sparkle", Place::fill());
+    display->Character = sparkle->getComponent<engine::RectTransform>();
+    GameObject* stars =
+        widgets::row(strip, "Stars", Place::corner({0, 0}, {28, 22}, {kStarsWidth, kStar}), kSpacing);
+    for (int i = 0; i < kMarkers; ++i)
+        display->ProgressionMarkers.emplace_back(widgets::picture(
+            stars, "Star" + std::to_string(i), "icons/icon_star_empty", Place::inLayout({kStar, kStar})));
+    display->ProgressionMarkersParent = stars->getComponent<engine::RectTransform>();
 
-    GameObject* strip =
-        widgets::panel(holder, "Markers", Place::bottom(0, {0, 90}), widgets::PanelStyle::Dark);
-    auto* stripRect = strip->getComponent<engine::RectTransform>();
-    stripRect->setAnchors({0, 0}, {1, 0});
-    stripRect->setSizeDelta({-120, 90});
-    stripRect->setAnchoredPosition({-40, 45});
-    display->ProgressionMarkersParent = stripRect;
-    GameObject* row = widgets::row(strip, "Row", Place::fill(10), 4);
-    for (int i = 0; i < kMarkers; ++i) {
-        GameObject* slot = widgets::box(row, "Marker" + std::to_string(i), Place::inLayout({60, 60}));
-        display->ProgressionMarkers.emplace_back(
-            widgets::picture(slot, "Icon", "icons/icon_star_empty", Place::fill()));
-    }
-    // The potion waiting at the end of the bar.
-    widgets::picture(holder, "Prize", "potions/potion_strength", Place::corner({1, 0}, {0, 0}, {90, 104}));
+    // The hits still needed, then the potion they earn.
+    widgets::picture(strip, "Sword", "icons/icon_sword", Place::corner({1, 0}, {210, 35}, {60, 60}));
+    display->TargetCountText =
+        widgets::numberText(strip, "Count", Place::corner({1, 0}, {96, 29}, {110, 72}), widgets::kNumberSize,
+                            palette::gold, engine::TextAnchor::MiddleCenter);
+    widgets::picture(strip, "Prize", "potions/potion_strength", Place::corner({1, 0}, {14, 19}, {80, 92}));
 
-    GameObject* hero = widgets::box(strip, "Character", Place::at({0, 60}, {60, 60}));
-    widgets::picture(hero, "Icon", "icons/icon_sword", Place::fill());
-    display->Character = hero->getComponent<engine::RectTransform>();
-
-    GameObject* blocker = widgets::box(holder, "RaycastBlocker", Place::fill());
+    GameObject* blocker = widgets::box(strip, "RaycastBlocker", Place::fill());
     blocker->addComponent<engine::Image>()->setColor(engine::Color::clear);
     display->RaycastBlocker = blocker;
     blocker->setActive(false);

@@ -15,6 +15,8 @@
 #include "progression/screens/OptionsPanel.h"
 #include "ui/localisation/Language.h"
 #include "ui/menu/MenuController.h"
+#include "ui/panels/PanelBuilder.h"
+#include "ui/panels/PanelHelper.h"
 #include "ui/panels/PanelMover.h"
 #include "ui/text/ChangeLanguageTrigger.h"
 
@@ -106,6 +108,8 @@ void buildOptionsScreen(const MenuRoot& root) {
         widgets::titledPanel(root, OptionsPanel::panelName, "options_title", {980, 1680},
                              {nullptr, "", [] { MenuController::returnToCallingPanel(); }});
     auto* options = screen.mover->gameObject()->addComponent<OptionsPanel>();
+    // The guild's board and the game over screen open it as the group "options".
+    root.helper->addGroup("options", {screen.mover});
     GameObject* list =
         widgets::column(screen.body, "Rows", Place::fill(), 22, engine::TextAnchor::UpperCenter);
     if (auto* group = list->getComponent<engine::VerticalLayoutGroup>()) {
