@@ -5,11 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ui/Button.h"
-#include "foundation/bus/NotificationServer.h"
 #include "foundation/config/EnvironmentController.h"
 #include "gameplay/avatar/AvatarController.h"
-#include "gameplay/puzzle/Puzzle.h"
 #include "gameplay/session/PlaytimeOverseer.h"
+#include "gameplay/session/SpecialAbilityType.h"
 #include "platform/links/LinkOpener.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/achievements/AchievementHandler.h"
@@ -23,6 +22,7 @@
 #include "state/clock/TimeController.h"
 #include "state/store/GameStateController.h"
 #include "state/tutorial/TutorialProgress.h"
+#include "tests/support/FightBot.h"
 #include "tests/support/RealScenes.h"
 #include "ui/menu/MenuController.h"
 
@@ -44,9 +44,14 @@ class RetentionScreensTest : public RealSceneTest {
 protected:
     ~RetentionScreensTest() override { SystemBrowser::use(nullptr); }
 
-    // A player past the training, back on the title screen, with `coins` earned so far.
+    // A player past the training and the first quest who knows every potion, back on the title
+    // screen, with `coins` earned so far.
     void returningPlayer(int coins = 0) {
         bootAsReturningPlayer("hero_ranger_1", [coins] {
+            for (TutorialStep done :
+                 {TutorialStep::FirstQuest, TutorialStep::SpecialStrength, TutorialStep::SpecialShield,
+                  TutorialStep::SpecialLightning, TutorialStep::SpecialIce})
+                TutorialProgress::CompleteTutorialStep(done);
             if (coins > 0) PlaytimeOverseer::instance()->increaseCoins(coins);
         });
         SystemBrowser::use(browser);
@@ -71,24 +76,34 @@ protected:
         step(2);
     }
 
-    // Fights as the autotest bot does: starts each waiting stage and strikes whenever the paddle
-    // enters the window, until `done` or the frames run out.
+    testsupport::FightBot& fighter() {
+        if (!bot_) bot_ = std::make_unique<testsupport::FightBot>();
+        return *bot_;
+    }
     bool fightUntil(const std::function<bool()>& done, int frames) {
-        if (!bot) {
-            bot = engine::GameObject::create("RetentionBot");
-            bot->setDontDestroyOnLoad(true);
-            NotificationServer::instance().addObserver(
-                bot, "TestOMaticTargetEntered",
-                Notification::SimpleAction([] { PlaytimeOverseer::instance()->tapOMatic(); }));
-        }
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            for (Puzzle* p : engine::findObjectsOfType<Puzzle>())
-                if (p->gameObject()->activeInHierarchy() && !p->started() && !p->missed() && !p->paused())
-                    PlaytimeOverseer::instance()->tapOMatic();
+        return fighter().playUntil(game(), done, frames);
+    }
+    bool waitFor(const char* panel, int frames = 600) {
+        for (int i = 0; i < frames && !showing(panel); ++i)
             step();
+        return showing(panel);
+    }
+    // Taps away the award panels until none shows; how many there were.
+    int closeAwards(int most = 6) {
+        int closed = 0;
+        for (; closed < most; ++closed) {
+            bool any = false;
+            for (int f = 0; f < 120 && !any; ++f) {
+                any = showing("AwardPanelCoins") || showing("AwardPanelSpecialAbility") ||
+                      showing("FullscreenSpecialAbilityTutorial");
+                if (!any) step();
+            }
+            if (!any) break;
+            step(30);
+            tap(270, 480);
+            step(40);
         }
-        return done();
+        return closed;
     }
     // Starts a wilds run from the level list's row of that campfire level.
     void playWildsFrom(int level) {
@@ -101,24 +116,77 @@ protected:
         step(2);
     }
 
-    engine::GameObject* bot = nullptr;
+    std::unique_ptr<testsupport::FightBot> bot_;
     std::shared_ptr<platform::RecordingLinkOpener> browser =
         std::make_shared<platform::RecordingLinkOpener>();
 };
 
 } // namespace
 
-TEST_F(RetentionScreensTest, AnAchievementCompletesInPlayAndIsAnnounced) {
+// A run from the second camp completes "First Steps" on the way, ends in a miss, and fills the
+// target bar at the game over screen; the achievement is collected on its screen and paid once,
+// also when the game is killed right after the tap.
+TEST_F(RetentionScreensTest, AnAchievementCompletedInPlayIsPaidOnceAndTheRunFillsTheTargetBar) {
     returningPlayer();
     LevelSelectPanel::UnlockLevel(6);
+    PlaytimeOverseer* driver = PlaytimeOverseer::instance();
+    driver->setTargetProgressionCurrentCount(36); // four hits short of the first goal of 40
     playWildsFrom(6);
-    ASSERT_EQ(PlaytimeOverseer::instance()->currentLevel(), 6);
+    ASSERT_EQ(driver->currentLevel(), 6);
     EXPECT_FALSE(tracker("ach_wilds_1").isComplete());
+
     ASSERT_TRUE(fightUntil([this] { return notified("AchievementDidComplete"); }, 3000));
-    EXPECT_EQ(game().postCount("AchievementDidComplete"), 1);
     EXPECT_TRUE(tracker("ach_wilds_1").needsToBeCollected()) << "reaching level 7 completed 6 levels";
     step(30);
     EXPECT_TRUE(showing("PopupNotifier")) << "the player is told at once";
+
+    // The hero stops striking: a miss, no continue, the game over screen.
+    fighter().striking = false;
+    ASSERT_TRUE(fightUntil([this] { return showing("ContinuePanel") || showing("GameOverPanel"); }, 2000));
+    if (showing("ContinuePanel")) press("NoThanksButton");
+    ASSERT_TRUE(waitFor("GameOverPanel"));
+    const int potions = driver->getSpecialAbilityBalance(SpecialAbilityType::Strength) +
+                        driver->getSpecialAbilityBalance(SpecialAbilityType::Shield) +
+                        driver->getSpecialAbilityBalance(SpecialAbilityType::Lightning) +
+                        driver->getSpecialAbilityBalance(SpecialAbilityType::Ice);
+    ASSERT_TRUE(waitFor("AwardPanelSpecialAbility", 300)) << "a full bar pays a potion";
+    EXPECT_EQ(driver->targetProgressionsCompleted(), 1);
+    EXPECT_EQ(driver->targetProgressionCurrentCount(), 0);
+    EXPECT_EQ(driver->getSpecialAbilityBalance(SpecialAbilityType::Strength) +
+                  driver->getSpecialAbilityBalance(SpecialAbilityType::Shield) +
+                  driver->getSpecialAbilityBalance(SpecialAbilityType::Lightning) +
+                  driver->getSpecialAbilityBalance(SpecialAbilityType::Ice),
+              potions + 1);
+    EXPECT_GE(closeAwards(), 1);
+    step(40);
+    expectGolden("game_over_target_bar_en");
+    EXPECT_TRUE(find("AchievementBadge") != nullptr) << "the options button says something waits";
+
+    press("OptionsButton");
+    ASSERT_TRUE(waitFor("OptionsMenu", 60));
+    step(30);
+    press("AchievementsButton");
+    ASSERT_TRUE(waitFor("AchievementPanel", 60));
+    step(40);
+    expectGolden("achievements_collect_en");
+
+    const int coins = driver->coinCount();
+    press("CollectButton");
+    step(2);
+    EXPECT_EQ(driver->coinCount(), coins + 50);
+    EXPECT_TRUE(tracker("ach_wilds_1").isCompleteAndCollected());
+    EXPECT_TRUE(tracker("ach_wilds_2").hasStarted()) << "the chain goes on";
+    EXPECT_EQ(game().postCount("AchievementWasCollected"), 1);
+
+    // Killed before the coin panel was even tapped away.
+    restart(RealScenes::Ending::Kill);
+    step(60);
+    driver = PlaytimeOverseer::instance();
+    EXPECT_EQ(driver->coinCount(), coins + 50) << "paid once, and kept";
+    EXPECT_TRUE(tracker("ach_wilds_1").isCompleteAndCollected());
+    EXPECT_FALSE(AchievementController::instance()->hasUncollectedAchievements());
+    closeAwards(); // the announcement the kill interrupted comes back
+    EXPECT_EQ(driver->coinCount(), coins + 50);
 }
 
 TEST_F(RetentionScreensTest, TheAchievementsScreenListsWhatIsUnderWay) {
@@ -137,7 +205,8 @@ TEST_F(RetentionScreensTest, TheAchievementsScreenListsWhatIsUnderWay) {
     step(40);
     press("ReportBugButton");
     ASSERT_EQ(browser->opened.size(), 1u);
-    EXPECT_EQ(browser->opened[0].rfind("https://snorvyquest.example/bug?version=1.0.0", 0), 0u) << browser->opened[0];
+    EXPECT_EQ(browser->opened[0].rfind("https://snorvyquest.example/bug?version=1.0.0", 0), 0u)
+        << browser->opened[0];
 }
 
 TEST_F(RetentionScreensTest, TheReminderQuestionGoesBackToItsScreenAndAPauseSchedulesTheReminders) {
@@ -205,4 +274,49 @@ TEST_F(RetentionScreensTest, TheDailyGiftShowsTheDaysAroundToday) {
     step(40);
     ASSERT_TRUE(showing(DailyRewardPanel::panelName));
     expectGolden("daily_reward_en");
+}
+
+// The gift is once a calendar day: a second look the same day pays nothing, a day later pays the
+// next day's gift (and asks about reminders), and a clock set back a day pays nothing again.
+TEST_F(RetentionScreensTest, TheDailyGiftPaysOnceADayWhicheverWayTheClockMoves) {
+    constexpr int64_t kDay = 24 * 3600 * 1000;
+    returningPlayer();
+    // As the daily gift's offer tile opens it.
+    auto openGift = [this] {
+        MenuController::callUIWithReturn(DailyRewardPanel::panelName, {}, "FitoutPanel");
+        return waitFor(DailyRewardPanel::panelName, 60);
+    };
+    auto coins = [] { return PlaytimeOverseer::instance()->coinCount(); };
+    const int start = coins();
+
+    ASSERT_TRUE(openGift());
+    step(40);
+    press("CollectButton");
+    EXPECT_EQ(closeAwards(), 1);
+    EXPECT_EQ(coins(), start + 25);
+    EXPECT_FALSE(showing("LocalNotificationPermission")) << "not after the first gift";
+    press("CloseButton");
+    step(40);
+    ASSERT_TRUE(openGift());
+    EXPECT_EQ(find("CollectButton"), nullptr) << "taken today";
+    EXPECT_NE(find("Collected"), nullptr);
+
+    game().moveClock(kDay);
+    restart();
+    ASSERT_TRUE(DailyRewardPanel::hasDailyRewardToCollect());
+    ASSERT_TRUE(openGift());
+    step(40);
+    press("CollectButton");
+    EXPECT_EQ(closeAwards(), 1);
+    EXPECT_EQ(coins(), start + 25 + 50) << "the second day's gift";
+    EXPECT_TRUE(waitFor("LocalNotificationPermission", 60))
+        << "the reminder question follows the second gift";
+
+    game().moveClock(-kDay);
+    restart();
+    EXPECT_FALSE(DailyRewardPanel::hasDailyRewardToCollect());
+    ASSERT_TRUE(openGift());
+    EXPECT_EQ(find("CollectButton"), nullptr);
+    EXPECT_EQ(coins(), start + 75);
+    EXPECT_EQ(GameStateController::playerIntForKey(DailyRewardPanel::daysCollectedKey, 0), 2);
 }
