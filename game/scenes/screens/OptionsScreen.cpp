@@ -2,6 +2,8 @@
 // to the achievements, the credits and the maker's other games.
 #include "game/scenes/screens/Screens.h"
 
+#include "game/scenes/retention/RetentionScreens.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/Image.h"
@@ -108,6 +110,8 @@ void buildOptionsScreen(const MenuRoot& root) {
         widgets::titledPanel(root, OptionsPanel::panelName, "options_title", {980, 1680},
                              {nullptr, "", [] { MenuController::returnToCallingPanel(); }});
     auto* options = screen.mover->gameObject()->addComponent<OptionsPanel>();
+    // The bot looks in on the achievements, so those it reached get collected.
+    addRetentionBotTask(screen.mover->gameObject(), 5, {{"AchievementsButton", 3}, {"CloseButton", 1}});
     // The guild's board and the game over screen open it as the group "options".
     root.helper->addGroup("options", {screen.mover});
     GameObject* list =

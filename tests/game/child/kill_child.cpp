@@ -1,9 +1,12 @@
-// The child process of the quest payout kill test: boots the game's real scenes on a prepared
-// documents folder, plays the board's first quest (one stage, owing 50 coins and a potion) and,
-// in "collect" mode, presses Collect; it reports each moment on stdout and goes on stepping until
-// the test kills it.
+// The child process of the kill tests: boots the game's real scenes on a prepared documents
+// folder and plays to the moment the test kills it at, reporting each moment on stdout, then goes
+// on stepping until the test kills it.
+//   wait, collect  plays the board's first quest (one stage, owing 50 coins and a potion) and,
+//                  to collect, presses the quest's Collect
+//   achievement    opens the achievements screen from the title's options ("ready") and presses
+//                  the Collect of the one achievement waiting there ("collected")
 //
-//   quest_kill_child <documents folder> wait|collect
+//   kill_child <documents folder> wait|collect|achievement
 
 #include "foundation/config/EnvironmentController.h"
 #include "gameplay/session/PlaytimeOverseer.h"
@@ -33,15 +36,8 @@ bool stepUntil(RealScenes& game, const std::function<bool()>& done, int frames) 
     return done();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 3) return 2;
-    RealScenes::Options options;
-    options.documentsDir = argv[1];
-    const std::string mode = argv[2];
-    RealScenes game(options);
-    if (!game.boot()) return 3;
+// The board's first quest; a status above 0 when the child never got where it was going.
+int playQuest(RealScenes& game, const std::string& mode) {
     // Coin targets would move the balance the test compares; only the quest's reward may.
     EnvironmentController::addEnvironmentValueForKey("0", "chance for coin target in quests");
     EnvironmentController::addEnvironmentValueForKey("0", "chance for mega coin target in quests");
@@ -72,6 +68,38 @@ int main(int argc, char** argv) {
         if (!game.press("CollectButton")) return 10;
         say("collected");
     }
+    return 0;
+}
+
+int collectAchievement(RealScenes& game) {
+    game.step(40);
+    if (!game.press("OptionsButton")) return 4;
+    if (!stepUntil(
+            game, [] { return MenuController::panelIsShowing("OptionsMenu"); }, 120))
+        return 5;
+    game.step(30);
+    if (!game.press("AchievementsButton")) return 6;
+    if (!stepUntil(
+            game, [] { return MenuController::panelIsShowing("AchievementPanel"); }, 120))
+        return 7;
+    game.step(40);
+    say("ready");
+    if (!game.press("CollectButton")) return 8;
+    say("collected");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return 2;
+    RealScenes::Options options;
+    options.documentsDir = argv[1];
+    const std::string mode = argv[2];
+    RealScenes game(options);
+    if (!game.boot()) return 3;
+    if (const int failed = mode == "achievement" ? collectAchievement(game) : playQuest(game, mode))
+        return failed;
     // Real time passes as it does in a running game, so the kill may land before or after the
     // save that follows.
     for (;;) {
