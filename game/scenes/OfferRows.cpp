@@ -65,8 +65,10 @@ template <class Tile> GameObject* makeTile(GameObject* row, const char* name, Ti
         // The price sits at the button's right end.
         widgets::CounterParts price =
             widgets::iconCounter(parts.object->findChild("Content"), "Price", "icons/icon_coin",
-                                 Place::corner({1, 0.5f}, {-40, 0}, {200, 104}));
-        price.object->getComponent<engine::RectTransform>()->setPivot({1, 0.5f});
+                                 Place::corner({1, 0.5f}, {36, 0}, {200, 104}));
+        // The label keeps clear of it.
+        if (auto* label = parts.label->gameObject()->getComponent<engine::RectTransform>())
+            label->setOffsetMax({-(36 + 200 + 16), label->offsetMax().y});
         tile->coinAmountText = price.number;
     }
     if (SpecialOfferController* controller = row->getComponent<SpecialOfferController>())
@@ -153,9 +155,12 @@ void fill(const MenuRoot& root) {
         add<SpecialOfferRateUs>(row, "SpecialOfferRateUs");
         add<SpecialOfferCoinsUntilUnlock>(row, "SpecialOfferCoinsUntilUnlock");
     }
-    if (GameObject* row = offerRow(root, &NotEnoughCoinsPanel::specials, 3)) {
+    // The popup has a shop button of its own: its offers are the ways to earn coins. One tile
+    // alone sits in the middle of the room left for two.
+    if (GameObject* row = offerRow(root, &NotEnoughCoinsPanel::specials, 2)) {
+        if (auto* group = row->getComponent<engine::VerticalLayoutGroup>())
+            group->childAlignment = engine::TextAnchor::MiddleCenter;
         add<SpecialOfferAdCoins>(row, "SpecialOfferAdCoins");
-        add<SpecialOfferCoinShop>(row, "SpecialOfferCoinShop");
         add<SpecialOfferGoToWilds>(row, "SpecialOfferGoToWilds");
         root.canvas->getComponentInChildren<NotEnoughCoinsPanel>(true)
             ->gameObject()

@@ -16,6 +16,7 @@
 #include "game/scenes/AdPanels.h"
 #include "game/scenes/AutotestBot.h"
 #include "game/scenes/DebugTools.h"
+#include "game/scenes/OfferRows.h"
 #include "game/scenes/widgets/Widgets.h"
 #include "ui/close/BackButton.h"
 #include "ui/close/CloseButton.h"
@@ -69,6 +70,8 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
     notifierbuilder::makePopupNotifierController(root.canvas);
 
     buildGuildScreens(root);
+    // The special offers in the rows the run-end screens leave for them.
+    offerrows::fill(root);
     // Above the guild's screens: the fight's HUD and the potion card can arrive over them.
     buildFirstRunScreens(root);
     buildRetentionScreens(root);

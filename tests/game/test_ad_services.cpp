@@ -1,10 +1,27 @@
 // The ads and attribution in the game's real scenes: both boot steps act, the ad network starts
 // ten seconds after the boot, and the placeholder ads, error panels and offers reach the screens.
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ui/Text.h"
+#include "foundation/config/EnvironmentController.h"
+#include "fx/audio/SoundController.h"
+#include "gameplay/avatar/AvatarController.h"
+#include "gameplay/session/PlaytimeOverseer.h"
+#include "platform/ads/DesktopAdNetworkClient.h"
+#include "progression/daily/DailyRewardPanel.h"
 #include "services/ads/AdNetworkController.h"
+#include "state/clock/TimeController.h"
 #include "state/device/InternetReachability.h"
+#include "state/store/GameStateController.h"
+#include "state/tutorial/TutorialProgress.h"
+#include "tests/support/FightBot.h"
 #include "tests/support/RealScenes.h"
 #include "ui/menu/MenuController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
 
 using testsupport::RealSceneTest;
 
@@ -37,4 +54,176 @@ TEST_F(RealSceneTest, ThePlaceholderVideoShowsItsStandInVideoAndPaysAtItsEnd) {
     EXPECT_GT(paid, 0);
     EXPECT_FALSE(MenuController::panelIsShowing("FakeEditorAd"));
     InternetReachability::internetIsAvailable = false;
+}
+
+namespace {
+
+// A player past the training who collected today's gift, in a wilds fight from level 3 (the first
+// level a continue is offered at), with the ad network running and a video at hand.
+class AdOffersTest : public RealSceneTest {
+protected:
+    void SetUp() override {
+        platform::DesktopAdNetworkClient::overrideAnswer(platform::DesktopAdAnswer::Fill);
+    }
+    void TearDown() override {
+        platform::DesktopAdNetworkClient::overrideAnswer(std::nullopt);
+        InternetReachability::internetIsAvailable = false;
+        RealSceneTest::TearDown();
+    }
+
+    void intoAWildsFight() {
+        boot();
+        for (TutorialStep done : {TutorialStep::CharacterSelect, TutorialStep::TargetDummy1,
+                                  TutorialStep::TargetDummy2, TutorialStep::TargetDummy3,
+                                  TutorialStep::FirstQuest, TutorialStep::QuestGuild, TutorialStep::TheWilds})
+            TutorialProgress::CompleteTutorialStep(done);
+        GameStateController::setPlayerIntForKey(DailyRewardPanel::lastCollectionDateKey,
+                                                TimeController::GetTodayInt());
+        AvatarController::instance()->unlockAvatarBody("hero_ranger_1", 1);
+        AvatarController::setCurrentAvatarBody("hero_ranger_1", true);
+        // The network starts ten seconds after the boot; a new player has no video to wait after.
+        step(60 * 11);
+        AdNetworkController& ads = AdNetworkController::instance();
+        ads.videoAdMinutesInterval = 0;
+        // The boot's own probe found no internet on this machine.
+        InternetReachability::internetIsAvailable = true;
+        ads.isVideoAdAvailable(); // asks the network to load one
+        step(60);
+        ASSERT_TRUE(ads.isVideoAdAvailable());
+        PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
+        overseer->startNewSession(overseer->generateWildsQuest(3), true);
+        MenuController::switchMainGroup("GameView");
+        MenuController::clearToMain();
+        step(150);
+    }
+
+    bool showing(const char* panel) { return MenuController::panelIsShowing(panel); }
+    bool waitFor(const char* panel, int frames = 600) {
+        for (int i = 0; i < frames && !showing(panel); ++i)
+            step();
+        return showing(panel);
+    }
+    bool soundIsDown() {
+        SoundController* sound = engine::findObjectOfType<SoundController>();
+        return sound != nullptr && sound->adIsShowing;
+    }
+    // Strikes until half the enemy's health is gone, then lets the paddle through.
+    bool loseTheFight(const char* endsOn) {
+        bot().striking = true;
+        const bool halfway = bot().playUntil(
+            game(),
+            [] {
+                const PlaytimeOverseer* driver = PlaytimeOverseer::instance();
+                return driver->hitsInCurrentLevel() * 2 >= driver->currentLevel();
+            },
+            3000);
+        bot().striking = false;
+        return halfway && bot().playUntil(
+                              game(), [this, endsOn] { return showing(endsOn); }, 3000);
+    }
+
+    // Made once the game is up: it watches the game's notifications.
+    testsupport::FightBot& bot() {
+        if (!bot_) bot_ = std::make_unique<testsupport::FightBot>();
+        return *bot_;
+    }
+    std::unique_ptr<testsupport::FightBot> bot_;
+};
+
+} // namespace
+
+TEST_F(AdOffersTest, AFailedRunContinuesThroughAVideoAfterNoFillAndASkip) {
+    ASSERT_NO_FATAL_FAILURE(intoAWildsFight());
+    ASSERT_TRUE(loseTheFight("ContinuePanel"));
+    step(60);
+    // Both ways on show: for a video, and for coins when the player has them.
+    EXPECT_TRUE(find("SpecialOfferAdContinue")->activeInHierarchy());
+    EXPECT_TRUE(find("SpecialOfferCoinsContinue")->activeInHierarchy());
+    expectGolden("continue_offer_en");
+
+    // No video ever loads: the wait gives up on its panel, which leads back to the offer.
+    platform::DesktopAdNetworkClient::overrideAnswer(platform::DesktopAdAnswer::NoFill);
+    step(60);
+    press("SpecialOfferAdContinue");
+    ASSERT_TRUE(waitFor("AdUnavailableError", 60 * 8));
+    step(30);
+    press("OkButton");
+    ASSERT_TRUE(waitFor("ContinuePanel", 120));
+    EXPECT_FALSE(soundIsDown());
+
+    // The player skips the video: its panel, then the offer again, with nothing paid.
+    platform::DesktopAdNetworkClient::overrideAnswer(platform::DesktopAdAnswer::Fill);
+    step(60);
+    press("SpecialOfferAdContinue");
+    ASSERT_TRUE(waitFor("FakeEditorAd", 120));
+    EXPECT_TRUE(soundIsDown());
+    step(30);
+    press("SkipButton");
+    ASSERT_TRUE(waitFor("AdSkippedError", 120));
+    EXPECT_FALSE(soundIsDown());
+    step(30);
+    press("OkButton");
+    ASSERT_TRUE(waitFor("ContinuePanel", 120));
+    EXPECT_EQ(game().postCount("SessionDidContinue"), 0);
+
+    // Watched to its end: the fight goes on once, with the sound back.
+    step(30);
+    press("SpecialOfferAdContinue");
+    ASSERT_TRUE(waitFor("FakeEditorAd", 120));
+    EXPECT_TRUE(soundIsDown());
+    for (int i = 0; i < 60 * 6 && showing("FakeEditorAd"); ++i)
+        step();
+    step(120);
+    EXPECT_FALSE(showing("ContinuePanel"));
+    EXPECT_FALSE(soundIsDown());
+    EXPECT_EQ(game().postCount("SessionDidContinue"), 1);
+    step(60 * 4);
+    EXPECT_EQ(game().postCount("SessionDidContinue"), 1) << "one video, one continue";
+    EXPECT_EQ(PlaytimeOverseer::instance()->currentLevel(), 3);
+}
+
+TEST_F(AdOffersTest, TheGameOverOfferDrawnByWeightPaysWhatItShows) {
+    ASSERT_NO_FATAL_FAILURE(intoAWildsFight());
+    ASSERT_TRUE(loseTheFight("ContinuePanel"));
+    step(60);
+    press("NoThanksButton");
+    ASSERT_TRUE(waitFor("GameOverPanel"));
+    step(120);
+
+    // Nothing waits (the gift is collected, the prize machine out of reach): the draw is between
+    // coins for a video (often) and potions for one (sometimes).
+    auto shown = [this](const char* name) {
+        engine::GameObject* tile = find(name);
+        return tile != nullptr && tile->activeInHierarchy();
+    };
+    const bool coins = shown("SpecialOfferAdCoins");
+    ASSERT_NE(coins, shown("SpecialOfferFreeStuff")) << "one of the two video tiles, alone";
+    EXPECT_FALSE(shown("SpecialOfferCoinsUntilUnlock"));
+    expectGolden("game_over_offer_en");
+    const char* name = coins ? "SpecialOfferAdCoins" : "SpecialOfferFreeStuff";
+    const std::string label = find(name)->getComponentInChildren<engine::Text>()->text();
+
+    const PlaytimeOverseer* driver = PlaytimeOverseer::instance();
+    const int coinsBefore = driver->coinCount();
+    const int strengthBefore = driver->specialStrengthCount();
+    const int shieldBefore = driver->specialShieldCount();
+    press(name);
+    ASSERT_TRUE(waitFor("FakeEditorAd", 120));
+    for (int i = 0; i < 60 * 6 && showing("FakeEditorAd"); ++i)
+        step();
+    for (int i = 0; i < 4; ++i) {
+        step(90);
+        tap(270, 480); // the award panels
+    }
+    step(60);
+    if (coins) {
+        const int promised = EnvironmentController::intForKey("coins for ad watch");
+        EXPECT_EQ(label, std::to_string(promised) + " coins for a video");
+        EXPECT_EQ(driver->coinCount(), coinsBefore + promised);
+    } else {
+        EXPECT_EQ(label, "Free potions for a video");
+        EXPECT_EQ(driver->specialStrengthCount(), strengthBefore + 1);
+        EXPECT_EQ(driver->specialShieldCount(), shieldBefore + 1);
+        EXPECT_EQ(driver->coinCount(), coinsBefore);
+    }
 }

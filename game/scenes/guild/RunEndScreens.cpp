@@ -45,17 +45,14 @@ void popIn(GameObject* card, SimpleAnimator*& animator) {
 
 void buildContinueScreen(const MenuRoot& root) {
     Later<ContinuePanel> later;
-    widgets::TitledPanel popup = widgets::titledPanel(root, "ContinuePanel", "continue_title", {920, 1160},
+    widgets::TitledPanel popup = widgets::titledPanel(root, "ContinuePanel", "continue_title", {920, 1300},
                                                       later.call(&ContinuePanel::cancelWasPressed));
     auto* panel = popup.mover->gameObject()->addComponent<ContinuePanel>();
     *later.target = panel;
-    widgets::picture(popup.body, "Heart", "icons/icon_heart", Place::top(20, {220, 220}));
-    widgets::bodyText(popup.body, "Hint", "continue_hint", Place::top(250, {780, 150}), widgets::kBodySize);
-    panel->specials = guildpieces::offerRow(popup.body, "ContinueOffers", Place::top(420, {800, 200}));
-    widgets::button(popup.body, "ContinueButton", "continue_button", widgets::ButtonColour::Green,
-                    Place::bottom(220, {600, 220}),
-                    widgets::call(panel, &ContinuePanel::continueWasPressed, "continueWasPressed"),
-                    "icons/icon_play");
+    widgets::picture(popup.body, "Heart", "icons/icon_heart", Place::top(10, {200, 200}));
+    widgets::bodyText(popup.body, "Hint", "continue_hint", Place::top(220, {780, 140}), widgets::kBodySize);
+    // The ways to go on are its offers, for a video or for coins: two tiles, one under the other.
+    panel->specials = guildpieces::offerRow(popup.body, "ContinueOffers", Place::top(390, {800, 424}));
     widgets::button(popup.body, "NoThanksButton", "continue_no_thanks", widgets::ButtonColour::Red,
                     Place::bottom(10, {460, widgets::kButtonHeight}),
                     widgets::call(panel, &ContinuePanel::cancelWasPressed, "cancelWasPressed"));
@@ -132,19 +129,20 @@ void buildGameOverScreen(const MenuRoot& root) {
 void buildNotEnoughCoinsScreen(const MenuRoot& root) {
     Later<NotEnoughCoinsPanel> later;
     widgets::TitledPanel popup =
-        widgets::titledPanel(root, "NotEnoughCoinsPanel", "not_enough_coins_title", {900, 1240},
+        widgets::titledPanel(root, "NotEnoughCoinsPanel", "not_enough_coins_title", {900, 1420},
                              later.call(&NotEnoughCoinsPanel::cancelWasPressed));
     auto* panel = popup.mover->gameObject()->addComponent<NotEnoughCoinsPanel>();
     *later.target = panel;
-    widgets::picture(popup.body, "Purse", "coins/purse_empty", Place::top(20, {320, 300}));
-    widgets::bodyText(popup.body, "Hint", "not_enough_coins_hint", Place::top(340, {780, 170}),
+    widgets::picture(popup.body, "Purse", "coins/purse_empty", Place::top(0, {240, 220}));
+    widgets::bodyText(popup.body, "Hint", "not_enough_coins_hint", Place::top(230, {780, 150}),
                       widgets::kBodySize);
+    // Room for two tiles at the wide spacing the panel gives two.
     GameObject* offers =
-        guildpieces::offerRow(popup.body, "NotEnoughCoinsOffers", Place::top(530, {780, 280}));
+        guildpieces::offerRow(popup.body, "NotEnoughCoinsOffers", Place::top(400, {780, 560}));
     panel->specials = offers;
     panel->specialsLayoutGroup = offers->getComponent<engine::VerticalLayoutGroup>();
     widgets::button(popup.body, "NotEnoughCoinsShopButton", "not_enough_coins_shop",
-                    widgets::ButtonColour::Gold, Place::bottom(20, {520, widgets::kButtonHeight}),
+                    widgets::ButtonColour::Gold, Place::bottom(10, {520, widgets::kButtonHeight}),
                     widgets::call(panel, &NotEnoughCoinsPanel::shopWasPressed, "shopWasPressed"),
                     "icons/icon_shop");
     SimpleAnimator* animator = nullptr;
