@@ -232,10 +232,17 @@ TEST_F(RetentionScreensTest, TheReminderQuestionGoesBackToItsScreenAndAPauseSche
         "Your daily gift is waiting for you!", "The Wilds miss you, hero. Come back for a fight!",
         "A week without you! The monsters are getting bold.", "The guild has kept your quests warm. Ready?",
         "Snorvy Quest is not the same without you. Come back for a gift!"};
+    // The first comes tomorrow at a daytime hour, the others 3, 7, 13 and 22 days after it.
+    const double first = lines[1].value("delaySeconds", -1.0);
+    EXPECT_GT(first, 0);
+    EXPECT_LE(first, 48 * 3600);
+    const int daysAfter[] = {0, 3, 7, 13, 22};
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(lines[i + 1]["event"], "scheduled");
         EXPECT_EQ(lines[i + 1]["message"], expected[i]);
         EXPECT_EQ(lines[i + 1]["channelName"], "Snorvy Quest");
+        EXPECT_NEAR(lines[i + 1].value("delaySeconds", -1.0), first + daysAfter[i] * 86400.0, 1.0)
+            << expected[i];
     }
     const float cooling = QuestController::instance()->MinutesUntilAllQuestsAreOffCooldown();
     const bool questReminder =
