@@ -162,6 +162,7 @@ TEST_F(RetentionScreensTest, AnAchievementCompletedInPlayIsPaidOnceAndTheRunFill
     expectGolden("game_over_target_bar_en");
     EXPECT_TRUE(find("AchievementBadge") != nullptr) << "the options button says something waits";
 
+    step(60); // and slides away
     press("OptionsButton");
     ASSERT_TRUE(waitFor("OptionsMenu", 60));
     step(30);
@@ -326,4 +327,33 @@ TEST_F(RetentionScreensTest, TheDailyGiftPaysOnceADayWhicheverWayTheClockMoves) 
     EXPECT_EQ(find("CollectButton"), nullptr);
     EXPECT_EQ(coins(), start + 75);
     EXPECT_EQ(GameStateController::playerIntForKey(DailyRewardPanel::daysCollectedKey, 0), 2);
+}
+
+namespace {
+class RetentionScreensArabicTest : public RetentionScreensTest {
+protected:
+    RealScenes::Options options() const override {
+        RealScenes::Options o;
+        o.language = "Arabic";
+        return o;
+    }
+};
+} // namespace
+
+// Right to left: the medal, the texts and the reward swap sides and nothing runs over.
+TEST_F(RetentionScreensArabicTest, TheAchievementsScreenReadsRightToLeft) {
+    returningPlayer(320);
+    PlaytimeOverseer::instance()->increaseCoins(180); // "Pocket Money" reached
+    step(30);
+    EXPECT_TRUE(showing("PopupNotifier"));
+    for (int i = 0; i < 600 && showing("PopupNotifier"); ++i) // the banner passes
+        step();
+    step(60); // and slides away
+    press("OptionsButton");
+    ASSERT_TRUE(waitFor("OptionsMenu", 60));
+    step(40);
+    press("AchievementsButton");
+    ASSERT_TRUE(waitFor("AchievementPanel", 60));
+    step(40);
+    expectGolden("achievements_ar");
 }
