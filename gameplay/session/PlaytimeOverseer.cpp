@@ -499,7 +499,11 @@ void PlaytimeOverseer::showStrip() {
 }
 
 void PlaytimeOverseer::raiseMaxWildsLevel() {
-    if (isWilds() && maxWildsLevel_ < currentLevel_) maxWildsLevel_ = currentLevel_;
+    if (!isWilds() || maxWildsLevel_ >= currentLevel_) return;
+    maxWildsLevel_ = currentLevel_;
+    // Saved at once: the game over screen, the board's gates and the leaderboard already show
+    // the new best, and a game killed at the campfire or after a loss must not fall back.
+    saveState();
 }
 
 void PlaytimeOverseer::showCampfire(bool visible) {

@@ -10,6 +10,7 @@
 #include "progression/quests/QuestBoardStore.h"
 #include "progression/quests/QuestController.h"
 #include "progression/quests/QuestRewardPayout.h"
+#include "progression/screens/LevelSelectDisplay.h"
 #include "progression/screens/LevelSelectPanel.h"
 #include "state/containers/GameStateList.h"
 #include "state/store/GameStateController.h"
@@ -18,6 +19,9 @@
 #include "tests/support/RealScenes.h"
 #include "ui/menu/MenuController.h"
 
+#include <cstdlib>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,30 +30,57 @@ using testsupport::RealSceneTest;
 
 namespace {
 
-// The stored progress record "pto", read as the save file will hold it.
+// The stored progress record "pto" as the save holds it: ten integers, in the order the
+// session driver writes them.
 struct Record {
+    int maxWildsLevel = 0;
     int coins = 0;
     int strength = 0, shield = 0, lightning = 0, ice = 0;
-    int maxWildsLevel = 0;
     int questsCompleted = 0;
     int potions() const { return strength + shield + lightning + ice; }
+    bool operator==(const Record&) const = default;
 };
 
 Record storedRecord() {
+    std::vector<int> v;
+    std::stringstream text(GameStateController::playerStringForKey(PlaytimeOverseer::progressKey, ""));
+    for (std::string field; std::getline(text, field, ',');)
+        v.push_back(std::atoi(field.c_str()));
+    v.resize(10, -1);
+    return {v[0], v[1], v[3], v[4], v[5], v[6], v[7]};
+}
+
+Record liveRecord() {
     const PlaytimeOverseer* driver = PlaytimeOverseer::instance();
-    Record r;
-    r.coins = driver->coinCount();
-    r.strength = driver->specialStrengthCount();
-    r.shield = driver->specialShieldCount();
-    r.lightning = driver->specialLightningCount();
-    r.ice = driver->specialIceCount();
-    r.maxWildsLevel = driver->maxWildsLevel();
-    r.questsCompleted = driver->totalQuestsCompleted();
-    return r;
+    return {driver->maxWildsLevel(),         driver->coinCount(),
+            driver->specialStrengthCount(),  driver->specialShieldCount(),
+            driver->specialLightningCount(), driver->specialIceCount(),
+            driver->totalQuestsCompleted()};
+}
+
+std::ostream& operator<<(std::ostream& out, const Record& r) {
+    return out << "wilds " << r.maxWildsLevel << ", coins " << r.coins << ", potions " << r.strength << "/"
+               << r.shield << "/" << r.lightning << "/" << r.ice << ", quests " << r.questsCompleted;
 }
 
 QuestBoardStore::Board storedBoard() {
     return QuestBoardStore::load(QuestController::questSaveKey);
+}
+
+// A board as the tests compare it: each quest's name, price and state.
+std::vector<std::string> summary(const QuestBoardStore::Board& board) {
+    std::vector<std::string> out;
+    for (const auto& q : board)
+        out.push_back(q->QuestName + " " + std::to_string(q->CoinCost) +
+                      (q->HasBeenPurchased ? " bought" : "") + (q->HasBeenCompleted ? " won" : ""));
+    return out;
+}
+
+// What the player sees is what a restart would find: the record and the board are saved.
+void expectSaved(const char* step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(storedRecord(), liveRecord());
+    EXPECT_EQ(summary(storedBoard()), summary(QuestController::instance()->CurrentQuests));
 }
 
 class GuildLoopTest : public RealSceneTest {
@@ -65,6 +96,17 @@ protected:
             TutorialProgress::CompleteTutorialStep(step);
         restart();
         step(90);
+    }
+
+    // A returning player past the guild's and the wilds' first steps, at the board.
+    void atTheBoard() {
+        returningPlayer();
+        for (TutorialStep step : {TutorialStep::QuestGuild, TutorialStep::FirstQuest, TutorialStep::TheWilds,
+                                  TutorialStep::Campfire})
+            TutorialProgress::CompleteTutorialStep(step);
+        press("PlayButton");
+        ASSERT_TRUE(waitFor("QuestPanel"));
+        step(80);
     }
 
     bool showing(const char* panel) { return MenuController::panelIsShowing(panel); }
@@ -128,6 +170,7 @@ TEST_F(GuildLoopTest, TheGuildAndTheWildsPlayFromTheFirstQuestToAReplay) {
     step(60);
     expectScreen("quest_board_first_quest_en");
     const Record start = storedRecord();
+    expectSaved("the first board");
 
     // The first quest: two stages, then the quest complete screen with what it owes.
     press("PlayButton");
@@ -138,6 +181,7 @@ TEST_F(GuildLoopTest, TheGuildAndTheWildsPlayFromTheFirstQuestToAReplay) {
     EXPECT_TRUE(TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::FirstQuest));
     EXPECT_EQ(QuestRewardPayout::owedRewards().size(), 1u);
     EXPECT_EQ(storedRecord().questsCompleted, start.questsCompleted + 1);
+    expectSaved("the first quest won");
 
     // Collect pays the potion at once, then shows it (and the potion's tutorial), then the board.
     press("CollectButton");
@@ -149,6 +193,7 @@ TEST_F(GuildLoopTest, TheGuildAndTheWildsPlayFromTheFirstQuestToAReplay) {
     dismissMessage(); // the wilds open
     step(60);
     expectScreen("quest_board_en");
+    expectSaved("the first reward collected");
 
     // The board: slot 0 is open, the others wait for the wilds; the first quest has left.
     QuestBoardStore::Board board = storedBoard();
@@ -171,6 +216,7 @@ TEST_F(GuildLoopTest, TheGuildAndTheWildsPlayFromTheFirstQuestToAReplay) {
     EXPECT_FALSE(showing("NotEnoughCoinsPanel"));
     EXPECT_EQ(storedRecord().coins, beforeBuy.coins);
     EXPECT_FALSE(storedBoard()[0]->HasBeenPurchased);
+    expectSaved("too few coins");
 
     // With the coins, Buy spends them once, saves the board and starts the quest at once.
     PlaytimeOverseer::instance()->increaseCoins(price + 100);
@@ -179,6 +225,7 @@ TEST_F(GuildLoopTest, TheGuildAndTheWildsPlayFromTheFirstQuestToAReplay) {
     step(2);
     EXPECT_EQ(storedRecord().coins, rich.coins - price);
     EXPECT_TRUE(storedBoard()[0]->HasBeenPurchased);
+    expectSaved("bought");
     ASSERT_TRUE(waitFor("GameViewPanel", 120));
     ASSERT_TRUE(bot()->playUntil(
         game(), [this] { return showing("QuestCompletePanel"); }, 9000));
@@ -194,6 +241,7 @@ TEST_F(GuildLoopTest, TheGuildAndTheWildsPlayFromTheFirstQuestToAReplay) {
     }
     const Record won = storedRecord();
     EXPECT_EQ(won.questsCompleted, rich.questsCompleted + 1);
+    expectSaved("the bought quest won");
     step(60);
     press("CollectButton");
     step(2);
@@ -210,7 +258,11 @@ TEST_F(GuildLoopTest, TheGuildAndTheWildsPlayFromTheFirstQuestToAReplay) {
     EXPECT_FALSE(board[2]->HasBeenCompleted);
     EXPECT_GT(board[2]->RegenerationCooldown, 0.0f);
     EXPECT_EQ(board[0]->RequiresWildsLevel, 5);
+    expectSaved("the bought quest collected and replaced");
     expectScreen("quest_board_cooling_en");
+    // The wilds leave the board as it is.
+    const std::vector<std::string> guildBoard = summary(storedBoard());
+    const Record beforeWilds = storedRecord();
 
     // The wilds: the first camp, levels 1 to 5, then its campfire.
     press("WildsButton");
@@ -219,6 +271,11 @@ TEST_F(GuildLoopTest, TheGuildAndTheWildsPlayFromTheFirstQuestToAReplay) {
         game(), [this] { return showing("CheckpointPanel"); }, 12000));
     EXPECT_EQ(PlaytimeOverseer::instance()->currentLevel(), 6);
     EXPECT_EQ(storedRecord().maxWildsLevel, 6);
+    EXPECT_GE(storedRecord().coins, beforeWilds.coins); // coin targets only add
+    EXPECT_EQ(storedRecord().potions(), beforeWilds.potions());
+    EXPECT_EQ(summary(storedBoard()), guildBoard);
+    expectSaved("the first camp");
+    const Record atCamp = storedRecord();
     dismissMessage(); // the first campfire explains itself
     step(60);
     expectScreen("campfire_en");
@@ -226,7 +283,9 @@ TEST_F(GuildLoopTest, TheGuildAndTheWildsPlayFromTheFirstQuestToAReplay) {
     press("FreeButton");
     step(60);
     EXPECT_TRUE(LevelSelectPanel::IsLevelUnlocked(6));
-    EXPECT_EQ(storedRecord().coins, PlaytimeOverseer::instance()->coinCount());
+    const Record camped = storedRecord();
+    EXPECT_EQ(camped, atCamp) << "the first campfires cost nothing";
+    expectSaved("camp set up");
     press("ContinueButton");
     ASSERT_TRUE(bot()->playUntil(
         game(), [] { return PlaytimeOverseer::instance()->hitsInCurrentLevel() == 0; }, 600));
@@ -246,6 +305,9 @@ TEST_F(GuildLoopTest, TheGuildAndTheWildsPlayFromTheFirstQuestToAReplay) {
     step(60);
     expectScreen("continue_en");
     const Record fell = storedRecord();
+    EXPECT_EQ(fell.potions(), beforeWilds.potions());
+    EXPECT_EQ(summary(storedBoard()), guildBoard);
+    expectSaved("continue offered");
 
     // No thanks: the game over screen with the level reached and the best.
     press("NoThanksButton");
@@ -254,6 +316,7 @@ TEST_F(GuildLoopTest, TheGuildAndTheWildsPlayFromTheFirstQuestToAReplay) {
     expectScreen("game_over_en");
     EXPECT_EQ(storedRecord().coins, fell.coins);
     EXPECT_EQ(storedRecord().maxWildsLevel, 6);
+    expectSaved("game over");
 
     // Play again: the same stage of the same camp, the enemy at full health.
     press("PlayButton");
@@ -261,15 +324,13 @@ TEST_F(GuildLoopTest, TheGuildAndTheWildsPlayFromTheFirstQuestToAReplay) {
     EXPECT_EQ(PlaytimeOverseer::instance()->currentLevel(), 6);
     EXPECT_EQ(PlaytimeOverseer::instance()->hitsInCurrentLevel(), 0);
     EXPECT_TRUE(PlaytimeOverseer::instance()->currentQuest()->IsWildsQuest);
+    EXPECT_EQ(storedRecord(), fell);
+    EXPECT_EQ(summary(storedBoard()), guildBoard);
+    expectSaved("replay");
 }
 
 TEST_F(GuildLoopTest, TheShopSellsARandomPotionForCoinsOnlyWhileTheyAreThere) {
-    returningPlayer();
-    for (TutorialStep step : {TutorialStep::QuestGuild, TutorialStep::FirstQuest, TutorialStep::TheWilds})
-        TutorialProgress::CompleteTutorialStep(step);
-    press("PlayButton");
-    ASSERT_TRUE(waitFor("QuestPanel"));
-    step(80);
+    ASSERT_NO_FATAL_FAILURE(atTheBoard());
 
     // Short of the price: the popup over the board, which leads to the shop.
     press("BuyButton");
@@ -299,4 +360,57 @@ TEST_F(GuildLoopTest, TheShopSellsARandomPotionForCoinsOnlyWhileTheyAreThere) {
     expectScreen("award_potion_en");
     closeAwards();
     EXPECT_TRUE(showing("ShopPanel"));
+}
+
+TEST_F(GuildLoopTest, FromTheThirdCampfireOnSettingUpCampCostsCoins) {
+    ASSERT_NO_FATAL_FAILURE(atTheBoard());
+    // Camps set up at levels 6 and 11: the run from 11 ends at the fourth campfire, level 16.
+    LevelSelectPanel::UnlockLevel(6);
+    LevelSelectPanel::UnlockLevel(11);
+    press("WildsButton");
+    ASSERT_TRUE(waitFor("LevelSelectPanel", 60));
+    step(40);
+    for (LevelSelectDisplay* row : engine::findObjectsOfType<LevelSelectDisplay>())
+        if (row->myLevel() == 11)
+            for (engine::Button* button : row->gameObject()->getComponentsInChildren<engine::Button>())
+                tapOn(button->gameObject());
+    ASSERT_TRUE(waitFor("GameViewPanel", 120));
+    ASSERT_EQ(PlaytimeOverseer::instance()->currentLevel(), 11);
+    ASSERT_TRUE(bot()->playUntil(
+        game(), [this] { return showing("CheckpointPanel"); }, 20000));
+    EXPECT_EQ(PlaytimeOverseer::instance()->currentLevel(), 16);
+    step(60);
+    ASSERT_NE(find("CoinsButton"), nullptr);
+    EXPECT_NE(find("SkipButton"), nullptr);
+    EXPECT_EQ(find("FreeButton"), nullptr) << "neither free nor a flint";
+    EXPECT_EQ(find("UseFlintButton"), nullptr);
+    expectScreen("campfire_coins_en");
+
+    // Too few coins: the shop, and back at the campfire nothing was spent or unlocked.
+    const Record poor = storedRecord();
+    ASSERT_LT(poor.coins, 30);
+    press("CoinsButton");
+    ASSERT_TRUE(waitFor("ShopPanel", 90));
+    step(60);
+    press("CloseButton");
+    ASSERT_TRUE(waitFor("CheckpointPanel", 90));
+    step(60);
+    EXPECT_EQ(storedRecord(), poor);
+    EXPECT_FALSE(LevelSelectPanel::IsLevelUnlocked(16));
+
+    // With the coins, one press pays the price once and lights the fire.
+    PlaytimeOverseer::instance()->increaseCoins(100);
+    const Record rich = storedRecord();
+    press("CoinsButton");
+    step(2);
+    press("CoinsButton");
+    step(60);
+    EXPECT_EQ(storedRecord().coins, rich.coins - 30);
+    EXPECT_TRUE(LevelSelectPanel::IsLevelUnlocked(16));
+    expectSaved("camp bought");
+    expectScreen("campfire_lit_en");
+
+    press("QuestGuildButton");
+    ASSERT_TRUE(waitFor("QuestPanel", 300));
+    EXPECT_EQ(storedRecord().coins, rich.coins - 30);
 }
