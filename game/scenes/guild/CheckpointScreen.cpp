@@ -19,41 +19,49 @@ using widgets::Place;
 
 namespace {
 
-GameObject* optionButton(GameObject* row, const char* name, std::string_view key,
-                         widgets::ButtonColour colour, widgets::Click click, std::string_view icon,
-                         float width = 300) {
-    return widgets::button(row, name, key, colour, Place::inLayout({width, widgets::kButtonHeight}),
-                           std::move(click), icon)
-        .object;
+// Up to three of these share the card's width: each label keeps to one line and shrinks to fit
+// a long translation instead of breaking into a second.
+widgets::ButtonParts optionButton(GameObject* row, const char* name, std::string_view key,
+                                  widgets::ButtonColour colour, widgets::Click click, std::string_view icon,
+                                  float width) {
+    widgets::ButtonParts parts = widgets::button(
+        row, name, key, colour, Place::inLayout({width, widgets::kButtonHeight}), std::move(click), icon);
+    parts.label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    return parts;
 }
 
 void buildSetUpCamp(GameObject* card, CheckpointPanel* panel) {
     GameObject* group = widgets::box(card, "SetUpCampOptions", Place::fill());
     widgets::bodyText(group, "Hint", "checkpoint_hint", Place::top(50, {880, 170}), widgets::kBodySize);
     GameObject* buttons =
-        widgets::row(group, "Buttons", Place::bottom(60, {960, widgets::kButtonHeight}), 24);
+        widgets::row(group, "Buttons", Place::bottom(60, {960, widgets::kButtonHeight}), 16);
     panel->FreeButton =
         optionButton(buttons, "FreeButton", "checkpoint_set_up_camp", widgets::ButtonColour::Green,
                      widgets::call(panel, &CheckpointPanel::FreeButtonWasPressed, "FreeButtonWasPressed"),
-                     "icons/icon_campfire", 560);
-    panel->UseFlintButton = optionButton(
-        buttons, "UseFlintButton", "checkpoint_use_flint", widgets::ButtonColour::Gold,
-        widgets::call(panel, &CheckpointPanel::UseFlintButtonWasPressed, "UseFlintButtonWasPressed"),
-        "icons/icon_campfire", 560);
+                     "icons/icon_campfire", 560)
+            .object;
+    panel->UseFlintButton =
+        optionButton(
+            buttons, "UseFlintButton", "checkpoint_use_flint", widgets::ButtonColour::Gold,
+            widgets::call(panel, &CheckpointPanel::UseFlintButtonWasPressed, "UseFlintButtonWasPressed"),
+            "icons/icon_campfire", 560)
+            .object;
     widgets::ButtonParts coins =
-        widgets::button(buttons, "CoinsButton", {}, widgets::ButtonColour::Gold,
-                        Place::inLayout({280, widgets::kButtonHeight}),
-                        widgets::call(panel, &CheckpointPanel::CoinButtonWasPressed, "CoinButtonWasPressed"),
-                        "icons/icon_coin");
+        optionButton(buttons, "CoinsButton", {}, widgets::ButtonColour::Gold,
+                     widgets::call(panel, &CheckpointPanel::CoinButtonWasPressed, "CoinButtonWasPressed"),
+                     "icons/icon_coin", 260);
     panel->CoinsButton = coins.object;
     panel->CoinsText = coins.label;
     panel->AdButton =
         optionButton(buttons, "AdButton", "checkpoint_video", widgets::ButtonColour::Purple,
                      widgets::call(panel, &CheckpointPanel::AdButtonWasPressed, "AdButtonWasPressed"),
-                     "icons/icon_video", 280);
-    panel->SkipButton = optionButton(
-        buttons, "SkipButton", "checkpoint_not_now", widgets::ButtonColour::Red,
-        widgets::call(panel, &CheckpointPanel::SkipButtonWasPressed, "SkipButtonWasPressed"), {}, 280);
+                     "icons/icon_video", 300)
+            .object;
+    panel->SkipButton =
+        optionButton(buttons, "SkipButton", "checkpoint_not_now", widgets::ButtonColour::Red,
+                     widgets::call(panel, &CheckpointPanel::SkipButtonWasPressed, "SkipButtonWasPressed"), {},
+                     360)
+            .object;
     panel->SetUpCampOptions = guildpieces::timeline(group, 0.4f);
     guildpieces::scale(group, eased({{0, 0.8f}, {0.25f, 1.04f}, {0.4f, 1}}));
 }
@@ -66,10 +74,10 @@ void buildNavigation(GameObject* card, CheckpointPanel* panel) {
     optionButton(
         buttons, "QuestGuildButton", "checkpoint_guild", widgets::ButtonColour::Blue,
         widgets::call(panel, &CheckpointPanel::QuestGuildButtonWasPressed, "QuestGuildButtonWasPressed"),
-        "icons/icon_quest_guild", 420);
+        "icons/icon_quest_guild", 440);
     optionButton(buttons, "ContinueButton", "checkpoint_onwards", widgets::ButtonColour::Green,
                  widgets::call(panel, &CheckpointPanel::ContinueButtonWasPressed, "ContinueButtonWasPressed"),
-                 "icons/icon_play", 460);
+                 "icons/icon_play", 440);
     panel->NavigationOptions = guildpieces::timeline(group, 0.4f);
     guildpieces::slide(group, lines({{0, 0}, {0.4f, 0}}), eased({{0, -500}, {0.32f, 14}, {0.4f, 0}}));
     group->setActive(false);
