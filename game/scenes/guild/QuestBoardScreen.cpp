@@ -156,16 +156,16 @@ GameObject* questCard(GameObject* parent) {
 }
 
 void buildWildsCard(GameObject* list, QuestPanel* panel) {
-    GameObject* card = widgets::box(list, "TheWildsDisplay", Place::inLayout({0, 330}));
+    GameObject* card = widgets::box(list, "TheWildsDisplay", Place::inLayout({0, 360}));
     GameObject* face = widgets::box(card, "Face", Place::fill());
     engine::Image* frame =
         guildpieces::slicedPicture(face, "Frame", "ui/card_quest", Place::fill(), kCardInsets);
     frame->setColor(palette::hex(0xd8f0c8));
     widgets::picture(face, "Badge", "icons/icon_quest_wilds", Place::at({-370, 0}, {190, 190}));
-    leftText(widgets::titleText(face, "Title", "title_wilds", Place::at({-60, 50}, {380, 90}),
+    leftText(widgets::titleText(face, "Title", "title_wilds", Place::at({-60, 76}, {380, 90}),
                                 widgets::kHeadingSize, palette::forest));
-    leftText(widgets::bodyText(face, "Hint", "board_wilds_hint", Place::at({-60, -50}, {380, 120}),
-                               widgets::kSmallSize + 2, palette::textSecondary));
+    leftText(widgets::bodyText(face, "Hint", "board_wilds_hint", Place::at({-60, -46}, {380, 150}),
+                               widgets::kSmallSize, palette::textSecondary));
     widgets::ButtonParts play = widgets::button(
         face, "WildsButton", "title_play", widgets::ButtonColour::Green,
         Place::at({300, -6}, {330, widgets::kButtonHeight}),
@@ -228,7 +228,7 @@ void buildQuestBoardScreen(const MenuRoot& root) {
     listPlace.position = {0, (290 - 370) / 2.0f};
     // The list rides inside a holder, so its slide starts from a place known before any layout.
     GameObject* holder = guildpieces::holder(screen, "QuestsHolder", listPlace);
-    widgets::ListParts list = widgets::scrollList(holder, "Quests", Place::fill(), 28);
+    widgets::ListParts list = widgets::scrollList(holder, "Quests", Place::fill(), 20);
     panel->scrollContainer = list.view->getComponent<engine::ScrollRect>();
     buildWildsCard(list.content, panel);
     GameObject* first = engine::instantiate(kCardTemplate, list.content);
