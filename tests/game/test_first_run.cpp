@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/render/VectorRenderer.h"
 #include "foundation/bus/NotificationServer.h"
-#include "foundation/helpers/StringExtensions.h"
 #include "gameplay/avatar/AvatarController.h"
 #include "gameplay/avatar/HeroHolder.h"
 #include "gameplay/puzzle/Puzzle.h"
@@ -112,12 +111,7 @@ TEST_F(FirstRunTest, ANewPlayerPicksAHeroAndBeatsTheThreeDummies) {
 
     // The training ends on the quest board.
     step(400);
-    const std::vector<std::string> groups = MenuController::allUIGroupIDs();
-    if (std::any_of(groups.begin(), groups.end(),
-                    [](const std::string& g) { return StringExtensions::LowerCased(g) == "questpanel"; }))
-        EXPECT_EQ(MenuController::currentUI(), "QuestPanel");
-    else
-        expectErrorLine("Cannot find group with name: QuestPanel");
+    EXPECT_EQ(MenuController::currentUI(), "QuestPanel");
     EXPECT_FALSE(notified("QuestGuildQuestCompleted"));
 
     const std::vector<std::string> expected{
