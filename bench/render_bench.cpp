@@ -197,14 +197,18 @@ void engineFrames(benchmark::State& state, Renderer& renderer, SDL_Renderer* sdl
     RenderSystem::uninstall(engine);
 }
 
-void engineSoftware(benchmark::State& state) {
+// A fresh 540 x 960 software target (nullptr, with the case skipped, when SDL cannot make one).
+std::unique_ptr<headless::SoftwareRenderer> softwareTarget(benchmark::State& state) {
     Screen::reset();
     Random::initState(1);
     auto renderer = headless::makeSoftwareRenderer(kWidth, kHeight);
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
+    if (!renderer) state.SkipWithError("no software renderer");
+    return renderer;
+}
+
+void engineSoftware(benchmark::State& state) {
+    auto renderer = softwareTarget(state);
+    if (!renderer) return;
     engineFrames(state, *renderer, renderer->sdl(), false);
     if (!g_dumpDir.empty())
         ImageCodec::savePng(renderer->frame(), g_dumpDir + "/engine_" + std::to_string(state.range(0)) + "_" +
@@ -407,13 +411,8 @@ void frameCases(benchmark::internal::Benchmark* b) {
 // The text cache over 10,000 frames of a HUD whose 10 numbers change every frame: its size after
 // 100, 1,000 and 10,000 frames and the most it held, against its budget.
 void textCacheMemory(benchmark::State& state) {
-    Screen::reset();
-    Random::initState(1);
-    auto renderer = headless::makeSoftwareRenderer(kWidth, kHeight);
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
+    auto renderer = softwareTarget(state);
+    if (!renderer) return;
     Engine engine;
     RenderSystem::install(engine, *renderer);
     buildScene(0, 50, 10);
