@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/render/Picture.h"
 #include "engine/core/render/Texture.h"
+#include "engine/desktop/render/SurfaceBlit.h"
 #include "engine/desktop/render/SvgRaster.h"
 
 #include <algorithm>
@@ -155,6 +156,11 @@ PixelSize SdlRenderer::targetSize() const {
 
 void SdlRenderer::clear(Color color, const RectInt* area) {
     SDL_Color c = sdlColor(color);
+    if (SDL_Surface* screen = straightTarget(); screen && area) {
+        blit::fill(screen, blit::drawableArea(screen, nullptr), {area->x, area->y, area->width, area->height},
+                   c, SDL_BLENDMODE_NONE);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (area == nullptr) {
@@ -172,11 +178,13 @@ void SdlRenderer::clear(Color color, const RectInt* area) {
 
 void SdlRenderer::setClip(const RectInt* clip) {
     if (clip == nullptr) {
+        clip_.reset();
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     SDL_Rect r{clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
     if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1}; // nothing may show; SDL reads an empty rect as "no clip"
+    clip_ = r;
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -198,13 +206,41 @@ bool everyPixelOpaque(SDL_Surface* s) {
 } // namespace
 
 void SdlRenderer::upload(Cached& entry, SDL_Surface* s) {
+    if (straight_ && s->format->format != kFormat) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, kFormat, 0)) {
+            SDL_FreeSurface(s);
+            s = converted;
+        }
+    }
     entry.opaque = everyPixelOpaque(s);
-    entry.texture = textureFromSurface(renderer_, s);
     entry.width = s->w;
     entry.height = s->h;
     entry.bytes = static_cast<size_t>(s->w) * s->h * 4;
+    if (straight_ && s->format->format == kFormat && !SDL_MUSTLOCK(s)) {
+        // Its SDL texture is made only if it is ever drawn through SDL (sdlTexture).
+        entry.pixels = s;
+        return;
+    }
+    entry.texture = textureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::release(Cached& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.pixels) SDL_FreeSurface(entry.pixels);
+    entry.texture = nullptr;
+    entry.pixels = nullptr;
+}
+
+SDL_Surface* SdlRenderer::straightTarget() {
+    if (straight_ == nullptr || target_ != nullptr) return nullptr;
+    SDL_RenderFlush(renderer_); // what SDL still holds lands first
+    return straight_;
+}
+
+SDL_Rect SdlRenderer::drawableArea() const {
+    return blit::drawableArea(straight_, clip_ ? &*clip_ : nullptr);
 }
 
 const SdlRenderer::Cached* SdlRenderer::picture(const Picture& p, int w, int h, Variant v) {
@@ -215,7 +251,7 @@ const SdlRenderer::Cached* SdlRenderer::picture(const Picture& p, int w, int h, 
     auto it = pictures_.find(key);
     if (it != pictures_.end()) {
         it->second.lastUsed = frame_;
-        return it->second.texture ? &it->second : nullptr;
+        return drawable(it->second) ? &it->second : nullptr;
     }
     Cached entry;
     entry.lastUsed = frame_;
@@ -226,7 +262,7 @@ const SdlRenderer::Cached* SdlRenderer::picture(const Picture& p, int w, int h, 
         upload(entry, s);
     }
     auto& stored = pictures_[key] = entry;
-    return stored.texture ? &stored : nullptr;
+    return drawable(stored) ? &stored : nullptr;
 }
 
 SDL_Texture* SdlRenderer::textureOf(const Texture& t, Variant v) {
@@ -320,21 +356,38 @@ void SdlRenderer::drawTextured(SDL_Texture* tex, int, int, std::span<const Verte
                        static_cast<int>(indices.size()));
 }
 
+SDL_Texture* SdlRenderer::sdlTexture(const Cached& entry) {
+    if (entry.texture == nullptr && entry.pixels != nullptr) {
+        // Drawn straight so far; now into a render texture too.
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, entry.pixels);
+        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    }
+    return entry.texture;
+}
+
 SdlRenderer::SourceTexture SdlRenderer::sourceTexture(const DrawSource& source, bool greyed,
-                                                      bool withSilhouette) {
+                                                      bool withSilhouette, bool straight) {
+    straight = straight && straightTarget() != nullptr;
     const Variant variant = greyed ? Variant::Greyed : Variant::Normal;
     SourceTexture out;
     if (source.picture) {
         const Cached* c = picture(*source.picture, source.rasterWidth, source.rasterHeight, variant);
         if (c == nullptr) return out;
-        out.texture = c->texture;
+        if (straight && c->pixels)
+            out.pixels = c->pixels;
+        else
+            out.texture = sdlTexture(*c);
         out.width = c->width;
         out.height = c->height;
         out.opaque = c->opaque;
         if (withSilhouette)
             if (const Cached* s =
-                    picture(*source.picture, source.rasterWidth, source.rasterHeight, Variant::Silhouette))
-                out.silhouette = s->texture;
+                    picture(*source.picture, source.rasterWidth, source.rasterHeight, Variant::Silhouette)) {
+                if (straight && s->pixels)
+                    out.silhouettePixels = s->pixels;
+                else
+                    out.silhouette = sdlTexture(*s);
+            }
         return out;
     }
     out.texture = textureOf(*source.texture, variant);
@@ -358,7 +411,7 @@ void SdlRenderer::drawGeometry(const DrawSource& source, std::span<const Vertex>
         return;
     }
     const SourceTexture st = sourceTexture(source, style.greyed, k > 0);
-    if (st.texture == nullptr) return;
+    if (st.texture == nullptr) return; // geometry always goes through SDL
     if (k > 0 && st.silhouette == nullptr) {
         // No silhouette to add: lean the tint towards the overlay instead.
         tint = towardsOverlay(tint, style.overlay, k);
@@ -388,12 +441,23 @@ bool upright(const Quad& q) {
 void SdlRenderer::blitPieces(const SourceTexture& st, std::span<const Piece> pieces, SDL_RendererFlip flip,
                              const DrawStyle& style) {
     const float k = std::clamp(style.overlay.a, 0.0f, 1.0f);
-    auto pass = [&](SDL_Texture* t, Color col, BlendMode blend) {
+    // The picture itself, or its silhouette.
+    auto pass = [&](bool silhouette, Color col, BlendMode blend) {
         SDL_Color sc = sdlColor(col);
+        const bool copy = blend == BlendMode::Alpha && !silhouette && st.opaque && sc.a == 255;
+        const SDL_BlendMode mode = copy ? SDL_BLENDMODE_NONE : sdlBlend(blend);
+        const SDL_Surface* pixels = silhouette ? st.silhouettePixels : st.pixels;
+        if (SDL_Surface* screen = pixels ? straightTarget() : nullptr) {
+            const SDL_Rect drawable = drawableArea();
+            for (const Piece& p : pieces)
+                blit::copy(screen, drawable, pixels, p.src, p.dst, flip, sc, mode);
+            return;
+        }
+        SDL_Texture* t = silhouette ? st.silhouette : st.texture;
+        if (t == nullptr) return;
         SDL_SetTextureColorMod(t, sc.r, sc.g, sc.b);
         SDL_SetTextureAlphaMod(t, sc.a);
-        const bool copy = blend == BlendMode::Alpha && t == st.texture && st.opaque && sc.a == 255;
-        SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : sdlBlend(blend));
+        SDL_SetTextureBlendMode(t, mode);
         for (const Piece& p : pieces) {
             bool whole = p.src.x == 0 && p.src.y == 0 && p.src.w == st.width && p.src.h == st.height;
             if (flip == SDL_FLIP_NONE)
@@ -403,13 +467,13 @@ void SdlRenderer::blitPieces(const SourceTexture& st, std::span<const Piece> pie
         }
     };
     Color tint = style.greyed ? greyOf(style.color) : style.color;
-    if (k > 0 && st.silhouette) {
-        pass(st.texture, pictureShare(tint, k), style.blend);
-        pass(st.silhouette, overlayShare(tint, style.overlay, k), BlendMode::Additive);
+    if (k > 0 && st.hasSilhouette()) {
+        pass(false, pictureShare(tint, k), style.blend);
+        pass(true, overlayShare(tint, style.overlay, k), BlendMode::Additive);
         return;
     }
     if (k > 0) tint = towardsOverlay(tint, style.overlay, k);
-    pass(st.texture, tint, style.blend);
+    pass(false, tint, style.blend);
 }
 
 void SdlRenderer::drawQuad(const DrawSource& source, const Quad& q, const DrawStyle& style) {
@@ -427,13 +491,20 @@ void SdlRenderer::drawQuad(const DrawSource& source, const Quad& q, const DrawSt
 
     if (source.empty()) {
         SDL_Color sc = sdlColor(plainColour(style.color, style, k));
+        if (SDL_Surface* screen = straightTarget()) {
+            // Whole pixels as SDL's software renderer takes them: cut towards zero, at least one.
+            const SDL_Rect area{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                                std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};
+            blit::fill(screen, drawableArea(), area, sc, sdlBlend(style.blend));
+            return;
+        }
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(style.blend));
         SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    const SourceTexture st = sourceTexture(source, style.greyed, k > 0);
-    if (st.texture == nullptr) return;
+    const SourceTexture st = sourceTexture(source, style.greyed, k > 0, true);
+    if (st.empty()) return;
     float u0 = std::min(q.uvMin.x, q.uvMax.x), u1 = std::max(q.uvMin.x, q.uvMax.x);
     float v0 = std::min(q.uvMin.y, q.uvMax.y), v1 = std::max(q.uvMin.y, q.uvMax.y);
     Piece piece;
@@ -494,8 +565,8 @@ void SdlRenderer::drawSliced(const DrawSource& source, const SlicedQuad& s, cons
         return;
     }
     const float k = std::clamp(style.overlay.a, 0.0f, 1.0f);
-    const SourceTexture st = sourceTexture(source, style.greyed, k > 0);
-    if (st.texture == nullptr) return;
+    const SourceTexture st = sourceTexture(source, style.greyed, k > 0, true);
+    if (st.empty()) return;
     const SliceLines x = sliceLines(s.quad.uvMin.x * st.width, s.quad.uvMax.x * st.width, s.sourceLeft,
                                     s.sourceRight, c[0].x, c[1].x, s.left, s.right);
     const SliceLines y = sliceLines(s.quad.uvMin.y * st.height, s.quad.uvMax.y * st.height, s.sourceTop,
@@ -642,7 +713,7 @@ void SdlRenderer::drawText(const TextDraw& text) {
     const bool uniform = uniformColour(text);
     const uint64_t key = text.contentKey != 0 ? text.contentKey : contentKeyOf(text);
     const Cached* block = textBlock(text, key, uniform);
-    if (block == nullptr || block->texture == nullptr) return;
+    if (block == nullptr || !drawable(*block)) return;
     Color tint = Color::white;
     if (uniform)
         for (const TextDrawLine& line : text.lines)
@@ -651,11 +722,18 @@ void SdlRenderer::drawText(const TextDraw& text) {
                 break;
             }
     SDL_Color c = sdlColor(tint);
-    SDL_SetTextureColorMod(block->texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(block->texture, c.a);
     SDL_Rect dst{roundi(text.lines.front().x) + block->dx, roundi(text.lines.front().y) + block->dy,
                  block->width, block->height};
-    SDL_RenderCopy(renderer_, block->texture, nullptr, &dst);
+    if (SDL_Surface* screen = block->pixels ? straightTarget() : nullptr) {
+        blit::copy(screen, drawableArea(), block->pixels, {0, 0, block->width, block->height}, dst,
+                   SDL_FLIP_NONE, c, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_Texture* texture = sdlTexture(*block);
+    if (texture == nullptr) return;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
 }
 
 bool SdlRenderer::readPixels(PixelBuffer& out) {
@@ -688,7 +766,7 @@ void SdlRenderer::evict(bool all) {
     size_t total = 0;
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (stale(it->second.lastUsed)) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            release(it->second);
             it = pictures_.erase(it);
         } else {
             total += it->second.bytes;
@@ -705,7 +783,7 @@ void SdlRenderer::evict(bool all) {
             if (total <= cacheBudgetBytes * 3 / 4 || used == frame_) break;
             auto it = pictures_.find(key);
             total -= it->second.bytes;
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            release(it->second);
             pictures_.erase(it);
         }
     }
@@ -715,7 +793,7 @@ void SdlRenderer::evict(bool all) {
         const Cached& e = blocks_.back().second;
         bool trim = over && blockBytes_ > textCacheBudgetBytes * 3 / 4 && e.lastUsed != frame_;
         if (!stale(e.lastUsed) && !trim) break;
-        if (e.texture) SDL_DestroyTexture(e.texture);
+        release(blocks_.back().second);
         blockBytes_ -= e.bytes;
         blockIndex_.erase(blocks_.back().first);
         blocks_.pop_back();

@@ -6,7 +6,8 @@
 // into one texture, found again by its content key, and tinted; textures upload on first use and
 // again after Texture2D::apply(). Caches drop what has not been drawn for a while, and what was
 // used least recently once they pass their byte budgets. Upright quads and the pieces of upright nine-slices
-// take SDL_RenderCopy, everything else SDL_RenderGeometry.
+// take SDL_RenderCopy (on a memory surface, the engine's own copies), everything else
+// SDL_RenderGeometry.
 
 #include "engine/core/render/Renderer.h"
 #include "engine/desktop/render/SdlFontService.h"
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -67,11 +69,18 @@ protected:
     // Frees every cached texture now and cuts loose the natives of textures that outlive this
     // renderer; for owners that destroy the SDL renderer before this object.
     void releaseCaches();
+    // The screen is this memory surface (which outlives the renderer): cached pictures and texts
+    // keep their pixels, and what is drawn onto the screen from them, and colour fills, are
+    // written straight onto it, far faster than SDL's software blitters tint and stretch.
+    // Render textures and textures still draw through SDL.
+    void drawStraightInto(SDL_Surface* screen) { straight_ = screen; }
 
 private:
     enum class Variant { Normal, Greyed, Silhouette };
     struct Cached {
-        SDL_Texture* texture = nullptr;
+        // Drawing straight, the pixels are kept and the texture is made only when SDL draws it.
+        mutable SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;
         int width = 0;
         int height = 0;
         size_t bytes = 0;
@@ -80,20 +89,33 @@ private:
         // Every pixel fully covered (a backdrop): drawn untinted, it needs no blending.
         bool opaque = false;
     };
-    // Makes the entry's texture from the surface, which it frees.
+    // Makes the entry's texture from the surface, which it frees or keeps as the entry's pixels.
     void upload(Cached& entry, SDL_Surface* s);
+    static void release(Cached& entry);
+    static bool drawable(const Cached& e) { return e.texture != nullptr || e.pixels != nullptr; }
+    // The entry's SDL texture, made from its pixels when it has none yet.
+    SDL_Texture* sdlTexture(const Cached& entry);
+    // The screen surface when this draw may go straight onto it (nullptr: through SDL).
+    SDL_Surface* straightTarget();
+    SDL_Rect drawableArea() const;
     const Cached* picture(const Picture& p, int w, int h, Variant v);
     SDL_Texture* textureOf(const Texture& t, Variant v);
     struct SourceTexture {
         SDL_Texture* texture = nullptr; // none when the source cannot be drawn
         SDL_Texture* silhouette = nullptr;
+        const SDL_Surface* pixels = nullptr; // instead of the textures, when drawing straight
+        const SDL_Surface* silhouettePixels = nullptr;
         int width = 0;
         int height = 0;
         bool opaque = false;
+        bool empty() const { return texture == nullptr && pixels == nullptr; }
+        bool hasSilhouette() const { return silhouette != nullptr || silhouettePixels != nullptr; }
     };
     // The texture a source draws with and, when asked for and the source is a picture, its
-    // silhouette for mixing in an overlay.
-    SourceTexture sourceTexture(const DrawSource& source, bool greyed, bool withSilhouette);
+    // silhouette for mixing in an overlay; their pixels instead when `straight` and the draw can
+    // go straight onto the screen.
+    SourceTexture sourceTexture(const DrawSource& source, bool greyed, bool withSilhouette,
+                                bool straight = false);
     struct Piece {
         SDL_Rect src;
         SDL_Rect dst;
@@ -111,6 +133,8 @@ private:
     SdlFontService fonts_;
     std::shared_ptr<int> alive_;
     RenderTexture* target_ = nullptr;
+    SDL_Surface* straight_ = nullptr;
+    std::optional<SDL_Rect> clip_; // as given to SDL
     uint64_t frame_ = 0;
     uint64_t rasterisations_ = 0;
     uint64_t textRenders_ = 0;

@@ -29,7 +29,9 @@ std::unique_ptr<SoftwareRenderer> SoftwareRenderer::create(int width, int height
 }
 
 SoftwareRenderer::SoftwareRenderer(SDL_Surface* surface, SDL_Renderer* renderer)
-    : desktop::SdlRenderer(renderer), surface_(surface) {}
+    : desktop::SdlRenderer(renderer), surface_(surface) {
+    drawStraightInto(surface_);
+}
 
 SoftwareRenderer::~SoftwareRenderer() {
     SDL_Renderer* r = sdl();

@@ -1,6 +1,7 @@
 #pragma once
 // Frames without a display: SDL's software renderer drawing into a memory surface, with the
-// same drawing code as the window. The surface is the frame, ready to save as PNG.
+// same drawing code as the window; pictures, texts and fills are written onto the surface
+// directly (see SdlRenderer::drawStraightInto). The surface is the frame, ready to save as PNG.
 
 #include "engine/core/render/PixelBuffer.h"
 #include "engine/desktop/render/SdlRenderer.h"
