@@ -39,6 +39,7 @@ GameObject* GameObject::create(std::string name, GameObject* parent) {
     if (e) raw->transform_->createdFrame_ = e->clock().frameCount;
     if (parent != nullptr) {
         raw->parent_ = parent;
+        raw->refreshActiveInHierarchy();
         parent->children_.push_back(std::move(obj));
     } else {
         Scene* scene = e ? e->scenes().creationScene() : nullptr;
@@ -52,9 +53,15 @@ GameObject* GameObject::create(std::string name, GameObject* parent) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o != nullptr; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+    return activeInHierarchy_;
+}
+
+void GameObject::refreshActiveInHierarchy() {
+    const bool now = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (auto& ch : children_)
+        ch->refreshActiveInHierarchy();
 }
 
 void GameObject::collectActivation(std::vector<Component*>& out) {
@@ -72,16 +79,19 @@ void GameObject::setActive(bool active) {
     bool parentActive = parent_ == nullptr || parent_->activeInHierarchy();
     if (e == nullptr || !parentActive || e->constructing()) {
         activeSelf_ = active;
+        refreshActiveInHierarchy();
         return;
     }
     std::vector<Component*> list;
     if (active) {
         activeSelf_ = true;
+        refreshActiveInHierarchy();
         collectActivation(list);
         e->activate(list);
     } else {
         collectActivation(list);
         activeSelf_ = false;
+        refreshActiveInHierarchy();
         e->deactivate(list);
     }
 }
@@ -207,9 +217,11 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent != nullptr) {
         parent_ = newParent;
         scene_ = nullptr;
+        refreshActiveInHierarchy();
         newParent->children_.push_back(std::move(self));
     } else {
         parent_ = nullptr;
+        refreshActiveInHierarchy();
         scene_ = scene;
         if (scene_ == nullptr) return;
         scene_->roots_.push_back(std::move(self));

@@ -145,6 +145,11 @@ private:
     std::string tag_ = "Untagged";
     std::string templateName_;
     bool activeSelf_ = true;
+    // activeSelf_ here and on every ancestor: kept up to date by setActive and reparenting, as
+    // the frame asks it of nearly every object it looks at.
+    bool activeInHierarchy_ = true;
+    // Works activeInHierarchy_ out again for this object and, where it changed, below.
+    void refreshActiveInHierarchy();
     bool dontDestroyOnLoad_ = false;
     bool destroyPending_ = false;
     uint64_t siblingRank_ = 0;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 using namespace engine;
 using enginetest::Journal;
 using enginetest::Probe;
@@ -127,6 +131,50 @@ TEST_F(ObjectsTest, QueriesFollowChildOrderAndActivity) {
     b->setSiblingIndex(0);
     EXPECT_EQ(root->child(0), b);
     EXPECT_EQ(pb->getComponentInParent<Probe>(), pb);
+}
+
+// Activity in the hierarchy is kept with each object rather than worked out by walking up:
+// every change of an ancestor's activity or of the parent must reach the whole subtree.
+TEST_F(ObjectsTest, ActivityInTheHierarchyFollowsEveryAncestorAndMove) {
+    auto* shown = GameObject::create("shown");
+    auto* hidden = GameObject::create("hidden");
+    hidden->setActive(false);
+    auto* panel = GameObject::create("panel", shown);
+    auto* row = GameObject::create("row", panel);
+    auto* label = GameObject::create("label", row);
+    auto* probe = label->addComponent<Probe>(&journal, "label");
+    step();
+    const std::vector<GameObject*> below{panel, row, label};
+    auto activity = [&] {
+        std::string out;
+        for (GameObject* o : below)
+            out += o->activeInHierarchy() ? '1' : '0';
+        return out;
+    };
+    struct Move {
+        const char* what;
+        std::function<void()> act;
+        const char* expected; // panel, row, label
+    } moves[] = {
+        {"the panel goes under a hidden parent", [&] { panel->setParent(hidden, false); }, "000"},
+        {"a child is made under it", [&] { GameObject::create("new", row); }, "000"},
+        {"the hidden parent shows", [&] { hidden->setActive(true); }, "111"},
+        {"the row hides", [&] { row->setActive(false); }, "100"},
+        {"the hidden parent hides again", [&] { hidden->setActive(false); }, "000"},
+        {"the row shows while its ancestors are hidden", [&] { row->setActive(true); }, "000"},
+        {"the panel moves back under the shown root", [&] { panel->setParent(shown, false); }, "111"},
+        {"the label becomes a root", [&] { label->setParent(nullptr, false); }, "111"},
+        {"the panel hides: the label, now a root, stays", [&] { panel->setActive(false); }, "001"},
+        {"the label goes back under the hidden panel", [&] { label->setParent(row, false); }, "000"},
+    };
+    for (const Move& m : moves) {
+        m.act();
+        EXPECT_EQ(activity(), m.expected) << m.what;
+    }
+    EXPECT_FALSE(probe->isActiveAndEnabled());
+    panel->setActive(true);
+    EXPECT_TRUE(probe->isActiveAndEnabled());
+    EXPECT_EQ(GameObject::create("made under an active row", row)->activeInHierarchy(), true);
 }
 
 TEST_F(ObjectsTest, TransformsComposeThroughTheParentChain) {
