@@ -123,9 +123,11 @@ void RenderPipeline::renderFrame(Renderer& r) {
     PixelSize screen = r.screenSize();
     Screen::setSize(screen.width, screen.height);
     Canvas::forceUpdateCanvases();
-    r.beginFrame();
-    drawFrame(r, screen, nullptr);
-    r.endFrame();
+    if (r.takesDraws()) {
+        r.beginFrame();
+        drawFrame(r, screen, nullptr);
+        r.endFrame();
+    }
     ScreenCapture::frameRendered(r);
 }
 

@@ -130,6 +130,9 @@ public:
 
     // The current target's pixels; false when the back end has none to give.
     virtual bool readPixels(PixelBuffer& out) = 0;
+    // False for a back end that would throw every draw away: the frame then lays out its canvases
+    // but draws nothing (a small picture of the screen, when asked for, is drawn on its own).
+    virtual bool takesDraws() const { return true; }
 };
 
 } // namespace engine
