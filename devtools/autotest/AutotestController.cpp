@@ -14,6 +14,7 @@
 #include "foundation/log/TDebug.h"
 #include "foundation/remotelog/TWebDebug.h"
 #include "foundation/timing/AnimationHelper.h"
+#include "ui/menu/MenuController.h"
 
 namespace {
 
@@ -102,6 +103,11 @@ void AutotestController::fillWorkQueue() {
     }
     if (best) best->queueTasks();
     if (fallback) fallback->queueTasks();
+    // A screen that carries no task leaves the bot standing there for good: say so once, naming
+    // the screen, so the gap is found in the run's log rather than by watching it idle.
+    if (!best && !fallback && !idleLogged_)
+        TDebug::LogOrange("[AUTOTEST] No task on screen: " + MenuController::currentUI());
+    idleLogged_ = !best && !fallback;
 }
 
 engine::Button* AutotestController::getButton(std::string_view buttonName) {

@@ -76,4 +76,5 @@ private:
     void placeFinger(const engine::Vector3& world);
 
     std::deque<Action> workQueue_;
+    bool idleLogged_ = false;
 };

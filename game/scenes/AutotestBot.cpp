@@ -72,10 +72,6 @@ void addTasks(const MenuRoot& root) {
     // The fight: the HUD's object carries the fight bot.
     if (auto* hud = engine::findObjectOfType<GameViewPanel>(true))
         hud->gameObject()->addComponent<AutotestStabOMatic>()->priority = 10;
-    // The title: mostly into the guild, now and then the wilds or another hero.
-    weighted<AutotestLootButton>(
-        panelObject(root, "FitoutPanel"), 5,
-        {{"PlayButton", 6}, {"WildsButton", 3}, {"ChooseButton", 4}, {"NextHero", 1}});
     // The wardrobe: dress the hero, swipe the carousels, now and then off to the prize machine.
     weighted<AutotestAvatarCustomisation>(panelObject(root, "AvatarCustomisationPanel"), 5,
                                           {{"PlayButton", 3},
@@ -85,12 +81,81 @@ void addTasks(const MenuRoot& root) {
                                            {"BodyScrollView", 2},
                                            {"WeaponScrollView", 2},
                                            {"HatScrollView", 2}});
-    // The prize machine: pull, wear the prize or pull again, or leave.
-    weighted<AutotestLootButton>(
-        panelObject(root, "PrizeMachinePanel"), 5,
-        {{"BuyButton", 4}, {"EquipButton", 3}, {"UnlockMoreButton", 2}, {"CloseButtonGraphic", 1}});
-    // Messages over everything else are dismissed with a tap.
-    weighted<AutotestLootButton>(panelObject(root, "FullScreenMessage"), 50, {{"FullScreenMessage", 1}});
+
+    // Every other screen presses one of its own buttons. A screen shown over another outranks
+    // it, so the bot always works the one on top; the sharing, social, rating, bug-report and
+    // support-code buttons are left out, as they leave the game or wait for a person.
+    struct ScreenTask {
+        const char* panel;
+        int priority;
+        std::initializer_list<std::pair<const char*, int>> buttons;
+    };
+    const ScreenTask screens[] = {
+        // The title: mostly into the guild, now and then the wilds or another hero.
+        {"FitoutPanel", 5, {{"PlayButton", 6}, {"WildsButton", 3}, {"ChooseButton", 4}, {"NextHero", 1}}},
+        // The board: mostly quests and the wilds, with visits to the wardrobe and the shop.
+        {"QuestPanel",
+         5,
+         {{"PlayButton", 6},
+          {"WildsButton", 4},
+          {"CharacterButton", 3},
+          {"BuyButton", 1},
+          {"SkipButton", 1},
+          {"ShopButton", 1},
+          {"OptionsButton", 1}}},
+        // The prize machine sits over the wardrobe: pull, wear the prize, pull again, or leave.
+        {"PrizeMachinePanel",
+         8,
+         {{"BuyButton", 4}, {"EquipButton", 3}, {"UnlockMoreButton", 2}, {"CloseButtonGraphic", 1}}},
+        {"QuestCompletePanel", 15, {{"CollectButton", 1}}},
+        {"CheckpointPanel",
+         15,
+         {{"ContinueButton", 4},
+          {"FreeButton", 3},
+          {"UseFlintButton", 1},
+          {"CoinsButton", 1},
+          {"AdButton", 1},
+          {"SkipButton", 1},
+          {"QuestGuildButton", 1}}},
+        {"GameOverPanel",
+         15,
+         {{"PlayButton", 4},
+          {"MainMenuButton", 3},
+          {"CharacterButton", 2},
+          {"ShopButton", 1},
+          {"OptionsButton", 1}}},
+        {"OptionsMenu",
+         15,
+         {{"CloseButton", 5}, {"Sound", 1}, {"Music", 1}, {"AchievementsButton", 1}, {"CreditsButton", 1}}},
+        {"ContinuePanel", 20, {{"NoThanksButton", 2}, {"ContinueButton", 1}}},
+        {"ShopPanel", 20, {{"CloseButton", 3}, {"BuyButton", 2}}},
+        {"LevelSelectPanel", 20, {{"PlayButton", 3}, {"CloseButton", 1}}},
+        {"NotEnoughCoinsPanel", 25, {{"CloseButton", 2}, {"NotEnoughCoinsShopButton", 1}}},
+        {"CreditsPanel", 25, {{"CloseButton", 1}}},
+        {"FacebookNotLoggedInPanel", 25, {{"CloseButton", 1}}},
+        {"FacebookPanel", 25, {{"CloseButton", 1}}},
+        {"SharePanel", 25, {{"CloseButton", 1}}},
+        {"SupportCodePanel", 30, {{"CloseButton", 1}}},
+        {"SaveGamePanel", 30, {{"ChooseButton", 1}}},
+        // Prizes, tutorials and questions shown over everything else.
+        {"AwardPanelCoins", 40, {{"TapCatcher", 1}}},
+        {"AwardPanelSpecialAbility", 40, {{"TapCatcher", 1}}},
+        {"AwardPanelGenericSVG", 40, {{"TapCatcher", 1}}},
+        {"FullscreenSpecialAbilityTutorial", 40, {{"FullscreenSpecialAbilityTutorial", 1}}},
+        {"AreYouSure", 45, {{"NoButton", 3}, {"YesButton", 1}}},
+        {"FullScreenMessage", 50, {{"FullScreenMessage", 1}}},
+        {"FullScreenError", 50, {{"FullScreenError", 1}}},
+        {"FacebookError", 50, {{"Dim", 1}}},
+        {"AdUnavailableError", 60, {{"OkButton", 1}}},
+        {"AdSkippedError", 60, {{"OkButton", 1}}},
+        {"FakeEditorInterstitial", 60, {{"CloseButton", 1}}},
+        {"FakeEditorAd", 60, {{"SkipButton", 1}}},
+    };
+    for (const ScreenTask& screen : screens)
+        weighted<AutotestLootButton>(panelObject(root, screen.panel), screen.priority, screen.buttons);
+    // While the game waits on something, so does the bot.
+    if (GameObject* wait = panelObject(root, "PleaseWait"))
+        wait->addComponent<AutotestJustWait>()->priority = 60;
 }
 
 AutotestControllerBooter* makeBooter() {

@@ -69,6 +69,9 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
     });
     notifierbuilder::makePopupNotifierController(root.canvas);
 
+    // Beneath the guild's popups: the prize machine sends a player short of coins to the
+    // not-enough-coins popup, which must draw over it.
+    buildWardrobeScreens(root);
     buildGuildScreens(root);
     // The special offers in the rows the run-end screens leave for them.
     offerrows::fill(root);
@@ -76,7 +79,6 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
     buildFirstRunScreens(root);
     buildRetentionScreens(root);
     buildSocialScreens(root);
-    buildWardrobeScreens(root);
     buildAwardPanels(root);
     // A potion's card follows the award that gave the potion, over whatever screen it came on.
     buildPotionTutorialScreen(root);

@@ -53,6 +53,7 @@ HudHooks& HudHooks::current() {
 
 GameViewPanel::GameViewPanel() {
     handle("panelWillMoveIn", &GameViewPanel::panelWillMoveIn);
+    handle("panelWillMoveOut", [this](const std::any&) { leaving_ = true; });
 }
 
 void GameViewPanel::start() {
@@ -95,6 +96,7 @@ void GameViewPanel::panelWillMoveIn() {
     }
     isComingBackFromShop_ = false;
     buttonWasPressed_ = false;
+    leaving_ = false;
 }
 
 void GameViewPanel::showClose(bool visible) {
@@ -203,7 +205,9 @@ void GameViewPanel::CloseButtonWasPressed() {
 }
 
 void GameViewPanel::SpecialButtonWasPressed(SpecialAbilityType specialAbility) {
-    if (buttonWasPressed_) return;
+    // A potion pressed as the HUD slides away after the fight would open the shop with the
+    // ended fight as its way back, and its close would bring back a HUD with nothing to fight.
+    if (buttonWasPressed_ || leaving_) return;
     buttonWasPressed_ = true;
     PlaytimeOverseer* driver = PlaytimeOverseer::instanceIfPresent();
     if (!driver) {

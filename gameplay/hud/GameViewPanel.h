@@ -79,5 +79,6 @@ private:
     float tutorialShowTime_ = 0;
     bool isShowingSpecials_ = false;
     bool isComingBackFromShop_ = false;
+    bool leaving_ = false;
     bool observing_ = false;
 };

@@ -17,6 +17,7 @@
 #include "progression/quests/QuestRewardPayout.h"
 #include "progression/screens/GameOverPanel.h"
 #include "progression/screens/GuildScreenHooks.h"
+#include "progression/screens/OptionsPanel.h"
 #include "state/tutorial/TutorialProgress.h"
 #include "ui/close/CloseButton.h"
 #include "ui/menu/MenuController.h"
@@ -92,6 +93,10 @@ void QuestPanel::sortDisplays() {
 }
 
 void QuestPanel::panelWillMoveIn() {
+    // The board is home while the player is in the guild: a screen that closes without a return
+    // place (the prize machine after a detour through the shop) comes back here, not to the
+    // fight's HUD of a session that has ended.
+    MenuController::switchMainGroup("QuestPanel");
     observeOpeningShop();
     setActive(inputBlocker, false);
     setActive(facebookButton, EnvironmentController::boolForKey("enable facebook login"));
@@ -369,5 +374,5 @@ void QuestPanel::facebookButtonWasPressed() {
 
 void QuestPanel::optionsButtonWasPressed() {
     if (!takePress()) return;
-    MenuController::callUIWithReturn("options", std::any(), "QuestPanel");
+    MenuController::callUIWithReturn(OptionsPanel::panelName, std::any(), "QuestPanel");
 }

@@ -12,6 +12,7 @@
 #include "progression/economy/EconomyText.h"
 #include "progression/screens/GuildScreenHooks.h"
 #include "progression/screens/OfferRow.h"
+#include "progression/screens/OptionsPanel.h"
 #include "progression/screens/ShareFlow.h"
 #include "ui/localisation/LocalizationController.h"
 #include "ui/menu/MenuController.h"
@@ -28,6 +29,12 @@ GameOverPanel::GameOverPanel() {
 }
 
 void GameOverPanel::showGameOver() {
+    // The fight can end under a screen it called (the shop, opened by an empty potion): that
+    // screen's way back now leads here, or its close would bring back the HUD of a fight that
+    // is over.
+    if (const MenuController* menu = MenuController::instance();
+        menu && menu->callingPanelReturnUI == std::optional<std::string>("GameView"))
+        MenuController::forceReturnUI("GameOverPanel");
     MenuController::showUI("GameOverPanel");
 }
 
@@ -161,7 +168,7 @@ void GameOverPanel::characterButtonWasPressed() {
 
 void GameOverPanel::optionsButtonWasPressed() {
     if (!takePress()) return;
-    MenuController::callUIWithReturn("options", std::any(), "GameOverPanel");
+    MenuController::callUIWithReturn(OptionsPanel::panelName, std::any(), "GameOverPanel");
 }
 
 void GameOverPanel::shareButtonWasPressed() {

@@ -1,16 +1,20 @@
 // The autotest bot on the game's real scenes: switched on from the command line it plays the
-// first run by itself, striking on the puzzle's "TestOMaticTargetEntered"; its capture keeps
-// small frames of the real screen and dumps them when something logs an error.
+// first run by itself, striking on the puzzle's "TestOMaticTargetEntered"; every screen gives it
+// something to do; its capture keeps small frames of the real screen and dumps them when
+// something logs an error.
 
 #include "devtools/autotest/AutotestController.h"
 #include "devtools/autotest/AutotestGifCapture.h"
+#include "devtools/autotest/AutotestTask.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/render/ImageCodec.h"
+#include "engine/core/ui/Button.h"
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/log/TDebug.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "tests/support/RealScenes.h"
+#include "ui/panels/PanelMover.h"
 
 #include <filesystem>
 #include <fstream>
@@ -77,4 +81,17 @@ TEST_F(AutotestCaptureTest, AnErrorDumpsSmallFramesOfTheRealScreen) {
     for (const engine::Color32& p : frame->pixels)
         coloured += (p.r + p.g + p.b) > 60;
     EXPECT_GT(coloured, frame->width * frame->height / 2) << "the frame shows the game, not black";
+}
+
+TEST_F(AutotestBotTest, EveryScreenWithButtonsGivesTheBotSomethingToDo) {
+    boot();
+    // A screen without a task leaves the bot standing on it for the rest of its run.
+    for (PanelMover* panel : engine::findObjectsOfType<PanelMover>(true)) {
+        engine::GameObject* object = panel->gameObject();
+        // The notes banner passes by itself; its strip only hurries it along.
+        if (object->name() == "PopupNotifier") continue;
+        if (object->getComponentsInChildren<engine::Button>(true).empty()) continue;
+        EXPECT_FALSE(object->getComponentsInChildren<AutotestTask>(true).empty())
+            << object->name() << " has buttons but no task for the bot";
+    }
 }

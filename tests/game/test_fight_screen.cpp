@@ -175,6 +175,35 @@ TEST_F(FightScreenTest, PotionButtonsFollowTheStockAndAnEmptyOneOpensTheShop) {
     EXPECT_TRUE(hud->isComingBackFromShop());
 }
 
+TEST_F(FightScreenTest, APotionPressedAsTheHudLeavesOpensNoShop) {
+    intoAWildsFight(6);
+    // The board comes as the fight ends; the potion bar is still on screen as the HUD slides out.
+    MenuController::showUI("QuestPanel");
+    step();
+    press("SpecialLightningButton");
+    step(60);
+    EXPECT_FALSE(MenuController::panelIsShowing("ShopPanel"));
+    EXPECT_TRUE(MenuController::panelIsShowing("QuestPanel"));
+    EXPECT_FALSE(MenuController::panelIsShowing("GameViewPanel"));
+}
+
+TEST_F(FightScreenTest, AFightLostUnderTheShopEndsOnTheGameOverScreen) {
+    intoAWildsFight(6);
+    press("SpecialLightningButton");
+    step(40);
+    ASSERT_TRUE(MenuController::panelIsShowing("ShopPanel"));
+    // The fight goes on under the shop and is lost there.
+    PlaytimeOverseer::instance()->forceSessionEnd();
+    for (int i = 0; i < 300 && !MenuController::panelIsShowing("GameOverPanel"); ++i)
+        step();
+    ASSERT_TRUE(MenuController::panelIsShowing("GameOverPanel"));
+    // The shop's close, pressed as it slides away, has no fight to go back to.
+    press("CloseButton");
+    step(60);
+    EXPECT_TRUE(MenuController::panelIsShowing("GameOverPanel")) << MenuController::currentUI();
+    EXPECT_FALSE(MenuController::panelIsShowing("GameViewPanel"));
+}
+
 struct PotionLookCase {
     const char* name;
     const char* button;

@@ -414,3 +414,12 @@ TEST_F(GuildLoopTest, FromTheThirdCampfireOnSettingUpCampCostsCoins) {
     ASSERT_TRUE(waitFor("QuestPanel", 300));
     EXPECT_EQ(storedRecord().coins, rich.coins - 30);
 }
+
+TEST_F(GuildLoopTest, TheBoardsOptionsButtonOpensTheOptionsAndTheirCloseComesBack) {
+    ASSERT_NO_FATAL_FAILURE(atTheBoard());
+    press("OptionsButton");
+    ASSERT_TRUE(waitFor("OptionsMenu", 60));
+    step(40);
+    press("CloseButton");
+    EXPECT_TRUE(waitFor("QuestPanel", 60));
+}

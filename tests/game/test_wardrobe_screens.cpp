@@ -233,3 +233,35 @@ TEST_F(WardrobeScreensTest, APullThatDrawsNothingGivesTheCoinsBack) {
     restart(RealScenes::Ending::Kill);
     EXPECT_EQ(coins(), 1000);
 }
+
+TEST_F(WardrobeScreensTest, ADetourThroughTheShopFromThePrizeMachineEndsOnTheBoard) {
+    returningPlayer(0);
+    // As after a quest: the fight was the main screen when the board came back.
+    MenuController::switchMainGroup("GameView");
+    MenuController::showUI("QuestPanel");
+    step(90);
+    ASSERT_TRUE(MenuController::panelIsShowing("QuestPanel"));
+    // The guild's greeting on a first visit.
+    if (MenuController::panelIsShowing("FullScreenMessage")) {
+        tap(270, 480);
+        step(40);
+    }
+    press("CharacterButton");
+    step(40);
+    press("PrizeMachineButton");
+    step(40);
+    press("BuyButton");
+    step(40);
+    ASSERT_TRUE(MenuController::panelIsShowing("NotEnoughCoinsPanel")) << "no coins for a pull";
+    press("NotEnoughCoinsShopButton");
+    step(40);
+    ASSERT_TRUE(MenuController::panelIsShowing("ShopPanel")) << "the popup is drawn over the machine";
+    // The shop returns to the prize machine, whose own way back was the wardrobe's.
+    press("CloseButton");
+    step(40);
+    ASSERT_TRUE(MenuController::panelIsShowing("PrizeMachinePanel"));
+    press("CloseButtonGraphic");
+    step(40);
+    EXPECT_TRUE(MenuController::panelIsShowing("QuestPanel"));
+    EXPECT_FALSE(MenuController::panelIsShowing("GameViewPanel")) << "no fight's HUD without a fight";
+}
