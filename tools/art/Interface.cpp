@@ -74,9 +74,21 @@ Svg header() {
     return s;
 }
 
+// The fight HUD's ground: a shade that deepens towards the bottom of the screen, so the prompt
+// and the potion bar sit on a floor of their own. 540 x 330: the screen below the ground line.
+Svg hudGround() {
+    const double w = 540, h = 330;
+    Svg s(w, h);
+    s.rect(
+        0, 0, w, h, 0,
+        flat(s.linearUser({{0, pal::night, 0}, {0.4, pal::night, 0.1}, {1, pal::night, 0.38}}, 0, 0, 0, h)));
+    return s;
+}
+
 } // namespace
 
 void addInterface(ArtList& out) {
+    out.push_back({"ui/hud_ground.svg", hudGround()});
     out.push_back(
         {"ui/panel_main.svg", panel(160, 160, 24, 8, "#fffdf5", pal::cream, darken(pal::cream, 0.3))});
     out.push_back({"ui/panel_card.svg", panel(120, 120, 20, 6, "#ffffff", mix(pal::cream, "#ffffff", 0.4),

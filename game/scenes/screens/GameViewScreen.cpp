@@ -7,6 +7,7 @@
 #include "engine/core/render/Picture.h"
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/Image.h"
+#include "engine/core/ui/LayoutElement.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Slider.h"
 #include "engine/core/ui/Text.h"
@@ -49,6 +50,18 @@ void scaleBy(GameObject* object, engine::AnimationCurve curve, GameObject* targe
     auto* part = object->addComponent<SimpleAnimationScale>();
     part->targetTransform = (target ? target : object)->transform();
     part->scaleAll = std::move(curve);
+}
+
+// Under everything else: the ground below the fighters deepens towards the screen's bottom, so
+// the prompt and the potions stand on a floor of their own rather than on bare grass. It starts clear at the
+// ground line, so no seam shows where a screen of another shape puts the line a little higher or lower.
+void buildGroundShade(GameObject* hud) {
+    Place floor;
+    floor.anchorMin = {0, 0};
+    floor.anchorMax = {1, 0};
+    floor.pivot = {0.5f, 0};
+    floor.size = {0, 660};
+    widgets::picture(hud, "GroundShade", "ui/hud_ground", floor, false)->raycastTarget = false;
 }
 
 void buildHealthBar(GameObject* hud) {
@@ -94,6 +107,10 @@ void buildPotionBar(GameObject* hud, GameViewPanel* panel) {
     panel->specialAbilities = animatorOn(bar, 0.35f);
     // Forward rises into view, reverse sinks below the screen.
     slideY(bar, eased({{0, -420}, {0.35f, 0}}));
+    // The potions stand on a tray of the prompt's own look, so the two read as one set of controls.
+    GameObject* tray = widgets::panel(bar, "Tray", Place::at({0, 0}, {940, 236}), widgets::PanelStyle::Dark);
+    tray->getComponent<engine::Image>()->raycastTarget = false;
+    tray->addComponent<engine::LayoutElement>()->ignoreLayout = true;
     potionButton(bar, panel, SpecialAbilityType::Strength, "SpecialStrengthButton",
                  "icons/icon_potion_strength", &GameViewPanel::SpecialStrengthButtonWasPressed,
                  "SpecialStrengthButtonWasPressed");
@@ -108,7 +125,7 @@ void buildPotionBar(GameObject* hud, GameViewPanel* panel) {
 
 void buildPrompts(GameObject* hud, GameViewPanel* panel) {
     GameObject* area =
-        widgets::panel(hud, "TapTextArea", Place::bottom(300, {900, 130}), widgets::PanelStyle::Dark);
+        widgets::panel(hud, "TapTextArea", Place::bottom(320, {940, 130}), widgets::PanelStyle::Dark);
     area->getComponent<engine::Image>()->raycastTarget = false;
     panel->tapTextAreaMover = animatorOn(area, 0.3f);
     slideY(area, eased({{0, -700}, {0.3f, 0}}));
@@ -188,6 +205,7 @@ void buildGameViewScreen(const MenuRoot& root) {
     root.helper->addGroup("GameView", {mover});
     auto* panel = hud->addComponent<GameViewPanel>();
 
+    buildGroundShade(hud);
     widgets::ButtonParts close = widgets::iconButton(
         hud, "GiveUpButton", "icons/icon_close", widgets::ButtonColour::Red,
         Place::corner({0, 1}, {24, 30}, {160, 166}),
