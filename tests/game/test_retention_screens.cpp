@@ -88,6 +88,16 @@ protected:
             step();
         return showing(panel);
     }
+    // Options, then achievements, as the player goes there; false when the screen never showed.
+    bool openAchievements() {
+        press("OptionsButton");
+        if (!waitFor("OptionsMenu", 60)) return false;
+        step(40);
+        press("AchievementsButton");
+        if (!waitFor("AchievementPanel", 60)) return false;
+        step(40);
+        return true;
+    }
     // Taps away the award panels until none shows; how many there were.
     int closeAwards(int most = 6) {
         int closed = 0;
@@ -163,12 +173,7 @@ TEST_F(RetentionScreensTest, AnAchievementCompletedInPlayIsPaidOnceAndTheRunFill
     EXPECT_TRUE(find("AchievementBadge") != nullptr) << "the options button says something waits";
 
     step(60); // and slides away
-    press("OptionsButton");
-    ASSERT_TRUE(waitFor("OptionsMenu", 60));
-    step(30);
-    press("AchievementsButton");
-    ASSERT_TRUE(waitFor("AchievementPanel", 60));
-    step(40);
+    ASSERT_TRUE(openAchievements());
     expectGolden("achievements_collect_en");
 
     const int coins = driver->coinCount();
@@ -193,11 +198,7 @@ TEST_F(RetentionScreensTest, AnAchievementCompletedInPlayIsPaidOnceAndTheRunFill
 TEST_F(RetentionScreensTest, TheAchievementsScreenListsWhatIsUnderWay) {
     returningPlayer(320);
     EXPECT_EQ(tracker("ach_coins_1").count(), 320) << "the coins earned so far count at once";
-    press("OptionsButton");
-    step(40);
-    press("AchievementsButton");
-    step(40);
-    ASSERT_TRUE(showing("AchievementPanel"));
+    ASSERT_TRUE(openAchievements());
     expectGolden("achievements_en");
     press("CloseButton");
     step(40);
@@ -349,11 +350,6 @@ TEST_F(RetentionScreensArabicTest, TheAchievementsScreenReadsRightToLeft) {
     for (int i = 0; i < 600 && showing("PopupNotifier"); ++i) // the banner passes
         step();
     step(60); // and slides away
-    press("OptionsButton");
-    ASSERT_TRUE(waitFor("OptionsMenu", 60));
-    step(40);
-    press("AchievementsButton");
-    ASSERT_TRUE(waitFor("AchievementPanel", 60));
-    step(40);
+    ASSERT_TRUE(openAchievements());
     expectGolden("achievements_ar");
 }
