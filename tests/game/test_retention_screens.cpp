@@ -2,6 +2,7 @@
 // screen, the daily gift, the reminder question with the reminders a pause schedules, and the
 // rate-me question.
 
+#include "devtools/autotest/AutotestController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ui/Button.h"
@@ -18,6 +19,7 @@
 #include "progression/rateme/RateMeController.h"
 #include "progression/screens/LevelSelectDisplay.h"
 #include "progression/screens/LevelSelectPanel.h"
+#include "progression/screens/OptionsPanel.h"
 #include "services/notifications/LocalNotificationController.h"
 #include "state/clock/TimeController.h"
 #include "state/store/GameStateController.h"
@@ -352,4 +354,60 @@ TEST_F(RetentionScreensArabicTest, TheAchievementsScreenReadsRightToLeft) {
     step(60); // and slides away
     ASSERT_TRUE(openAchievements());
     expectGolden("achievements_ar");
+}
+
+namespace {
+class RetentionBotTest : public RetentionScreensTest {
+protected:
+    RealScenes::Options options() const override {
+        RealScenes::Options o;
+        o.buildFlags = {"-autoTestingMode", "yes", "-sendAnalytics", "yes"};
+        return o;
+    }
+    std::vector<nlohmann::json> analyticsEvents(std::string_view name) {
+        std::vector<nlohmann::json> out;
+        std::ifstream in(game().documentsDir() + "/analytics-engine.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+            if (event.is_object() && event.value("event", "") == name) out.push_back(std::move(event));
+        }
+        return out;
+    }
+};
+} // namespace
+
+// Once the bot is in the options, it goes on to the achievements and collects what waits there;
+// the coins are logged as acquired from an achievement.
+TEST_F(RetentionBotTest, TheBotCollectsAWaitingAchievementAndItsCoinsAreLogged) {
+    // Prepared with the bot held back (the back-quote key switches it), so it starts in the options.
+    auto holdBot = [this] {
+        if (AutotestController::instance()->autotesterActive) game().pressKey(engine::KeyCode::BackQuote);
+    };
+    boot();
+    holdBot();
+    for (TutorialStep done :
+         {TutorialStep::CharacterSelect, TutorialStep::TargetDummy1, TutorialStep::TargetDummy2,
+          TutorialStep::TargetDummy3, TutorialStep::FirstQuest})
+        TutorialProgress::CompleteTutorialStep(done);
+    AvatarController::instance()->unlockAvatarBody("hero_ranger_1", 1);
+    AvatarController::setCurrentAvatarBody("hero_ranger_1", true);
+    PlaytimeOverseer::instance()->increaseCoins(500);
+    step(60);
+    restart();
+    holdBot();
+    ASSERT_TRUE(tracker("ach_coins_1").needsToBeCollected());
+    MenuController::showUI(OptionsPanel::panelName);
+    step(40);
+    game().pressKey(engine::KeyCode::BackQuote);
+    ASSERT_TRUE(AutotestController::instance()->autotesterActive);
+    for (int i = 0; i < 60 * 30 && !tracker("ach_coins_1").isCompleteAndCollected(); ++i)
+        step();
+    EXPECT_TRUE(game().logged("[AUTOPLAYER] click button: AchievementsButton"));
+    ASSERT_TRUE(tracker("ach_coins_1").isCompleteAndCollected());
+    step(60);
+    bool logged = false;
+    for (const nlohmann::json& event : analyticsEvents("EVENT_CURRENCY_ACQUIRED_COINS"))
+        logged = logged || (event["parameters"].value("Source", "") == "achievement" &&
+                            event["parameters"].value("AmountAcquired", 0) == 100);
+    EXPECT_TRUE(logged) << "100 coins from \"achievement\"";
 }

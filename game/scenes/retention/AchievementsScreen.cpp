@@ -110,7 +110,7 @@ void buildAchievementsScreen(const MenuRoot& root) {
         widgets::titledPanel(root, AchievementPanel::panelName, "achievements_title", {1000, 1760},
                              {nullptr, "", [] { MenuController::showUI(OptionsPanel::panelName); }});
     auto* panel = screen.mover->gameObject()->addComponent<AchievementPanel>();
-    addRetentionBotTask(screen.mover->gameObject(), 20, {{"CollectButton", 4}, {"CloseButton", 1}});
+    addCollectingBotTask(screen.mover->gameObject(), 20);
     Place listPlace = Place::fill();
     listPlace.size = {0, -(widgets::kButtonHeight + 40)};
     listPlace.position = {0, (widgets::kButtonHeight + 40) / 2};

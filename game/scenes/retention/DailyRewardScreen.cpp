@@ -51,7 +51,7 @@ void buildDailyRewardScreen(const MenuRoot& root) {
         widgets::titledPanel(root, DailyRewardPanel::panelName, "daily_reward_title", {960, 1340},
                              {nullptr, "", [] { MenuController::returnToCallingPanel(); }});
     auto* panel = screen.mover->gameObject()->addComponent<DailyRewardPanel>();
-    addRetentionBotTask(screen.mover->gameObject(), 20, {{"CollectButton", 4}, {"CloseButton", 1}});
+    addCollectingBotTask(screen.mover->gameObject(), 20);
 
     widgets::bodyText(screen.body, "Explain", "daily_reward_explain", Place::top(0, {820, 120}),
                       widgets::kBodySize, palette::textSecondary);

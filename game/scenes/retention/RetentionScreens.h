@@ -25,6 +25,9 @@ void buildNotesBanner(const MenuRoot& root);
 // A task of the autotest bot on a screen: press one of the named buttons, by weight.
 void addRetentionBotTask(engine::GameObject* screen, int priority,
                          std::initializer_list<std::pair<const char*, int>> buttons);
+// A task of the autotest bot on a screen of things to collect: it presses the screen's first
+// "CollectButton" while one shows, then the screen's own "CloseButton".
+void addCollectingBotTask(engine::GameObject* screen, int priority);
 
 // The bar of hits toward the next potion (about 840 x 110) inside a panel: it runs the damage
 // dealt since the last time into the bar whenever that panel moves in.

@@ -111,7 +111,7 @@ void buildOptionsScreen(const MenuRoot& root) {
                              {nullptr, "", [] { MenuController::returnToCallingPanel(); }});
     auto* options = screen.mover->gameObject()->addComponent<OptionsPanel>();
     // The bot looks in on the achievements, so those it reached get collected.
-    addRetentionBotTask(screen.mover->gameObject(), 5, {{"AchievementsButton", 3}, {"CloseButton", 1}});
+    addRetentionBotTask(screen.mover->gameObject(), 15, {{"AchievementsButton", 3}, {"CloseButton", 1}});
     // The guild's board and the game over screen open it as the group "options".
     root.helper->addGroup("options", {screen.mover});
     GameObject* list =
