@@ -10,12 +10,15 @@
 #include "devtools/debug/Workspace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/render/Picture.h"
+#include "engine/core/render/VectorRenderer.h"
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/CanvasGroup.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
 #include "fx/flipbook/SpinningFilledImage.h"
+#include "gameplay/avatar/AvatarController.h"
+#include "gameplay/avatar/AvatarPartTemplate.h"
 #include "ui/text/LocalizedUIFont.h"
 
 using engine::GameObject;
@@ -142,6 +145,16 @@ void debugColumn(GameObject* canvas) {
     tapDial(column, top - 6);
 }
 
+// A part as it is drawn in the world, standing on its pivot.
+GameObject* partFigure(GameObject* parent, const std::string& name, const AvatarPartTemplate& part) {
+    GameObject* figure = GameObject::create(name, parent);
+    auto* renderer = figure->addComponent<engine::VectorRenderer>();
+    renderer->picture = part.picture;
+    renderer->pivot = part.pivot;
+    renderer->pixelsPerUnit = AvatarPartTemplate::kPixelsPerUnit;
+    return figure;
+}
+
 } // namespace
 
 void buildDebugTools(GameObject* canvas) {
@@ -155,9 +168,27 @@ void buildDebugTools(GameObject* canvas) {
     screenshots->addComponent<BigScreenshot>()->uiCanvas = ui;
 
     GameObject::create("GizmoOverlay", canvas)->addComponent<GizmoOverlaySwitch>();
+}
 
-    // Scene authoring: the avatar fixture is kept here and never reaches a running game.
-    auto* workspace = GameObject::create("Workspace", canvas);
+AvatarSetupTester* buildAvatarWorkspace(AvatarController& avatars) {
+    auto* workspace = GameObject::create("Workspace");
     workspace->addComponent<Workspace>();
-    GameObject::create("AvatarSetupTester", workspace)->addComponent<AvatarSetupTester>();
+    GameObject* fixture = GameObject::create("AvatarSetupTester", workspace);
+    auto* tester = fixture->addComponent<AvatarSetupTester>();
+    tester->TheAvatarController = &avatars;
+    if (avatars.avatarBodyTemplates.empty()) return tester;
+
+    // The body an author dresses, and beside it one setup per body the game offers, each
+    // SpaceBetweenTests apart, to compare weapons and hats on every body at once.
+    tester->AvatarBodyTemplate =
+        partFigure(fixture, "AvatarBodyTemplate", *avatars.avatarBodyTemplates.front());
+    GameObject* setups = GameObject::create("AvatarSetupsForTesting", fixture);
+    tester->AvatarSetupsForTesting = setups;
+    float x = 0;
+    for (const AvatarPartTemplatePtr& body : avatars.avatarBodyTemplates) {
+        if (!body) continue;
+        partFigure(setups, body->name, *body)->transform()->setLocalPosition({x, 0, 0});
+        x += tester->SpaceBetweenTests;
+    }
+    return tester;
 }

@@ -22,6 +22,7 @@
 #include "game/scenes/AdServices.h"
 #include "game/scenes/AutotestBot.h"
 #include "game/scenes/Curves.h"
+#include "game/scenes/DebugTools.h"
 #include "game/scenes/RetentionServices.h"
 #include "game/scenes/SocialServices.h"
 #include "game/scenes/fight/AvatarParts.h"
@@ -122,6 +123,7 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& options) {
     wireSessionGameplay(overseer->hooks);
     auto* avatarObject = GameObject::create("AvatarController");
     fillAvatarTemplates(*avatarObject->addComponent<AvatarController>());
+    buildAvatarWorkspace(*avatarObject->getComponent<AvatarController>());
     auto* avatars = avatarObject->addComponent<AvatarControllerBooter>();
     auto* records = service<PlayerRecordsBooter>("PlayerRecordsBooter");
     registerFightEffects(*particleObject->getComponent<ParticleController>());

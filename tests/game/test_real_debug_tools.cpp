@@ -2,6 +2,7 @@
 // first start, the big screenshot key and the gizmo overlay, each switched on by its build-time
 // flag as a developer starts the game (`snorvy -showDebugButtons yes -showGizmos yes`).
 
+#include "devtools/debug/AvatarSetupTester.h"
 #include "devtools/debug/BigScreenshot.h"
 #include "devtools/debug/DevelopmentBuild.h"
 #include "engine/core/GameObject.h"
@@ -11,10 +12,13 @@
 #include "engine/core/QualitySettings.h"
 #include "engine/core/render/Gizmos.h"
 #include "engine/core/render/ImageCodec.h"
+#include "engine/core/render/VectorRenderer.h"
 #include "engine/core/ui/CanvasGroup.h"
 #include "engine/core/ui/RectTransform.h"
 #include "foundation/bus/NotificationServer.h"
 #include "fx/flipbook/SpinningFilledImage.h"
+#include "game/scenes/DebugTools.h"
+#include "gameplay/avatar/AvatarController.h"
 #include "state/store/GameStateController.h"
 #include "state/tutorial/TutorialProgress.h"
 #include "tests/engine/ScopedEnv.h"
@@ -184,4 +188,35 @@ TEST_F(GizmoScenesTest, TheGizmoOverlayMarksATooltipWithItsCross) {
     step(30);
     EXPECT_EQ(engine::Gizmos::lines().size(), 3u) << "the bubble's cross";
     expectGolden("gizmo_overlay_tooltip_en");
+}
+
+TEST_F(DeveloperScenesTest, TheAvatarFixtureNamesTheGamesPartsAndLeavesTheAvatarAlone) {
+    boot();
+    EXPECT_EQ(find("AvatarSetupTester"), nullptr) << "the scene's fixture is gone before the game runs";
+    AvatarController* avatars = AvatarController::instanceIfPresent();
+    ASSERT_NE(avatars, nullptr);
+    const std::string worn = AvatarController::getCurrentAvatar()->BodyId;
+    const int owned = avatars->getTotalUnlockCount();
+
+    // The builder the main scene runs, looked at before its workspace goes.
+    AvatarSetupTester* tester = buildAvatarWorkspace(*avatars);
+    ASSERT_NE(tester, nullptr);
+    const engine::Handle<AvatarSetupTester> fixture(tester);
+    EXPECT_FALSE(tester->gameObject()->activeInHierarchy()) << "nothing under the workspace starts";
+    EXPECT_EQ(tester->TheAvatarController.get(), avatars);
+    ASSERT_NE(tester->AvatarBodyTemplate.get(), nullptr);
+    EXPECT_EQ(tester->AvatarBodyTemplate->getComponent<engine::VectorRenderer>()->picture,
+              avatars->avatarBodyTemplates.front()->picture);
+    ASSERT_NE(tester->AvatarSetupsForTesting.get(), nullptr);
+    engine::GameObject* setups = tester->AvatarSetupsForTesting.get();
+    ASSERT_EQ(setups->childCount(), avatars->avatarBodyTemplates.size()) << "one setup per body";
+    EXPECT_FLOAT_EQ(setups->child(1)->transform()->localPosition().x -
+                        setups->child(0)->transform()->localPosition().x,
+                    tester->SpaceBetweenTests);
+
+    step();
+    EXPECT_EQ(fixture.get(), nullptr);
+    EXPECT_EQ(AvatarController::instanceIfPresent(), avatars) << "the controller it names stays";
+    EXPECT_EQ(AvatarController::getCurrentAvatar()->BodyId, worn);
+    EXPECT_EQ(avatars->getTotalUnlockCount(), owned);
 }
