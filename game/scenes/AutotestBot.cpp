@@ -92,7 +92,9 @@ void addTasks(const MenuRoot& root) {
     };
     const ScreenTask screens[] = {
         // The title: mostly into the guild, now and then the wilds or another hero.
-        {"FitoutPanel", 5, {{"PlayButton", 6}, {"WildsButton", 3}, {"ChooseButton", 4}, {"NextHero", 1}}},
+        {"FitoutPanel",
+         5,
+         {{"PlayButton", 6}, {"WildsButton", 3}, {"ChooseButton", 4}, {"NextHero", 1}, {"OptionsButton", 1}}},
         // The board: mostly quests and the wilds, with visits to the wardrobe and the shop.
         {"QuestPanel",
          5,

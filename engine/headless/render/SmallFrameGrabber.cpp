@@ -24,6 +24,10 @@ bool SmallFrameGrabber::grab(int width, int height, PixelBuffer& out) {
     if (!surface_ || surface_->screenSize() != PixelSize{width, height}) {
         surface_ = makeSoftwareRenderer(width, height);
         if (!surface_) return false;
+        // Grabs come a few times a second, and screens come back minutes apart: rasterising a
+        // picture again costs far more than keeping its small raster, so keep them for about
+        // ten minutes of grabs (the cache's byte budget still bounds them).
+        surface_->cacheFrames = 6000;
     }
     ScaledRenderer scaled(*surface_, {Screen::width(), Screen::height()});
     RenderPipeline::redrawFrame(scaled);
