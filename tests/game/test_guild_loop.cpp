@@ -26,6 +26,7 @@
 #include <vector>
 
 using testsupport::FightBot;
+using testsupport::RealScenes;
 using testsupport::RealSceneTest;
 
 namespace {
@@ -422,4 +423,19 @@ TEST_F(GuildLoopTest, TheBoardsOptionsButtonOpensTheOptionsAndTheirCloseComesBac
     step(40);
     press("CloseButton");
     EXPECT_TRUE(waitFor("QuestPanel", 60));
+}
+
+// The board in a right-to-left language: names, hints and requirements in their cards.
+class GuildInArabicTest : public GuildLoopTest {
+protected:
+    RealScenes::Options options() const override {
+        RealScenes::Options o;
+        o.language = "Arabic";
+        return o;
+    }
+};
+
+TEST_F(GuildInArabicTest, TheBoardShowsItsCardsInArabic) {
+    ASSERT_NO_FATAL_FAILURE(atTheBoard());
+    expectScreen("quest_board_ar");
 }

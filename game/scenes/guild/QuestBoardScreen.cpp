@@ -162,9 +162,9 @@ void buildWildsCard(GameObject* list, QuestPanel* panel) {
         guildpieces::slicedPicture(face, "Frame", "ui/card_quest", Place::fill(), kCardInsets);
     frame->setColor(palette::hex(0xd8f0c8));
     widgets::picture(face, "Badge", "icons/icon_quest_wilds", Place::at({-370, 0}, {190, 190}));
-    leftText(widgets::titleText(face, "Title", "title_wilds", Place::at({-60, 76}, {380, 90}),
+    leftText(widgets::titleText(face, "Title", "title_wilds", Place::at({-65, 76}, {370, 90}),
                                 widgets::kHeadingSize, palette::forest));
-    leftText(widgets::bodyText(face, "Hint", "board_wilds_hint", Place::at({-60, -46}, {380, 150}),
+    leftText(widgets::bodyText(face, "Hint", "board_wilds_hint", Place::at({-65, -46}, {370, 150}),
                                widgets::kSmallSize, palette::textSecondary));
     widgets::ButtonParts play = widgets::button(
         face, "WildsButton", "title_play", widgets::ButtonColour::Green,
@@ -178,13 +178,18 @@ void buildWildsCard(GameObject* list, QuestPanel* panel) {
 void buildBottomButtons(GameObject* screen, QuestPanel* panel) {
     GameObject* holder = guildpieces::holder(screen, "BottomButtons", Place::bottom(36, {1040, 220}));
     GameObject* bar = widgets::row(holder, "Bar", Place::fill(), 20);
-    widgets::button(bar, "ShopButton", "board_shop", widgets::ButtonColour::Gold, Place::inLayout({360, 208}),
-                    widgets::call(panel, &QuestPanel::shopButtonWasPressed, "shopButtonWasPressed"),
-                    "icons/icon_shop");
-    widgets::button(bar, "CharacterButton", "board_wardrobe", widgets::ButtonColour::Blue,
-                    Place::inLayout({430, 208}),
-                    widgets::call(panel, &QuestPanel::characterButtonWasPressed, "characterButtonWasPressed"),
-                    "icons/icon_wardrobe");
+    // One word per label in most languages: a long one shrinks rather than breaking in two.
+    for (widgets::ButtonParts parts :
+         {widgets::button(bar, "ShopButton", "board_shop", widgets::ButtonColour::Gold,
+                          Place::inLayout({360, 208}),
+                          widgets::call(panel, &QuestPanel::shopButtonWasPressed, "shopButtonWasPressed"),
+                          "icons/icon_shop"),
+          widgets::button(
+              bar, "CharacterButton", "board_wardrobe", widgets::ButtonColour::Blue,
+              Place::inLayout({430, 208}),
+              widgets::call(panel, &QuestPanel::characterButtonWasPressed, "characterButtonWasPressed"),
+              "icons/icon_wardrobe")})
+        parts.label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
     widgets::ButtonParts options = widgets::iconButton(
         bar, "OptionsButton", "icons/icon_settings", widgets::ButtonColour::Purple,
         Place::inLayout({widgets::kIconButtonWidth, 200}),
