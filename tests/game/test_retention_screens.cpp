@@ -311,6 +311,8 @@ TEST_F(RetentionScreensTest, TheDailyGiftPaysOnceADayWhicheverWayTheClockMoves) 
     ASSERT_TRUE(openGift());
     EXPECT_EQ(find("CollectButton"), nullptr) << "taken today";
     EXPECT_NE(find("Collected"), nullptr);
+    step(40);
+    expectGolden("daily_reward_collected_en");
 
     game().moveClock(kDay);
     restart();

@@ -79,10 +79,10 @@ void buildDailyRewardScreen(const MenuRoot& root) {
     GameObject* collected =
         widgets::panel(screen.body, "Collected", Place::bottom(20, {700, 170}), widgets::PanelStyle::Card);
     collected->getComponent<engine::Image>()->raycastTarget = false;
-    widgets::picture(collected, "Check", "icons/icon_check", Place::corner({0, 0.5f}, {40, -50}, {100, 100}));
+    widgets::picture(collected, "Check", "icons/icon_check", Place::corner({0, 0.5f}, {48, 0}, {100, 100}));
     engine::Text* later =
         widgets::titleText(collected, "Label", "daily_reward_collected",
-                           Place::corner({0, 0.5f}, {160, -45}, {500, 90}), widgets::kHeadingSize - 8);
+                           Place::corner({0, 0.5f}, {168, 0}, {500, 90}), widgets::kHeadingSize - 8);
     later->alignment = engine::TextAnchor::MiddleLeft;
     panel->collectedButton = collected;
     collected->setActive(false);
