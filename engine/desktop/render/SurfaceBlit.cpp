@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::desktop::blit {
 namespace {
 
@@ -83,20 +87,98 @@ struct Span {
     int x0, y0, w, h;
 };
 
+#if defined(__SSE2__)
+// Four pixels at a time, as 16-bit lanes, with the same arithmetic as put() and so the same
+// results: x / 255 is (x + 1 + (x >> 8)) >> 8, exact for every product of two bytes.
+struct Four {
+    __m128i zero = _mm_setzero_si128();
+    __m128i one = _mm_set1_epi16(1);
+    __m128i full = _mm_set1_epi16(255);
+    __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    __m128i tint; // b, g, r, a lanes, twice
+
+    explicit Four(Tint t) {
+        tint = _mm_setr_epi16(static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r),
+                              static_cast<short>(t.a), static_cast<short>(t.b), static_cast<short>(t.g),
+                              static_cast<short>(t.r), static_cast<short>(t.a));
+    }
+    __m128i div255(__m128i x) const {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    }
+    static __m128i alphas(__m128i lanes) {
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)),
+                                   _MM_SHUFFLE(3, 3, 3, 3));
+    }
+    template <bool Tinted> __m128i tinted(__m128i s) const {
+        if constexpr (!Tinted) return s;
+        const __m128i lo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), tint));
+        const __m128i hi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), tint));
+        return _mm_packus_epi16(lo, hi);
+    }
+    // The colours weighted by their alphas, the alphas kept; and the weights left for what is below.
+    void weigh(__m128i s, __m128i half, __m128i& weighted, __m128i& keep) const {
+        const __m128i lanes = _mm_unpacklo_epi8(s, zero);
+        const __m128i a = alphas(lanes);
+        weighted = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_or_si128(half, opaque), zero), a));
+        keep = _mm_sub_epi16(full, a);
+    }
+    template <Mode M> __m128i put(__m128i d, __m128i s) const {
+        if constexpr (M == Mode::Replace) return s;
+        const __m128i sHi = _mm_unpackhi_epi64(s, s);
+        __m128i wLo, kLo, wHi, kHi;
+        weigh(s, s, wLo, kLo);
+        weigh(sHi, sHi, wHi, kHi);
+        const __m128i weighted = _mm_packus_epi16(wLo, wHi);
+        if constexpr (M == Mode::Add) {
+            const __m128i sum = _mm_adds_epu8(weighted, d);
+            return _mm_or_si128(_mm_andnot_si128(opaque, sum), _mm_and_si128(d, opaque));
+        }
+        const __m128i lo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), kLo));
+        const __m128i hi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), kHi));
+        return _mm_add_epi8(weighted, _mm_packus_epi16(lo, hi));
+    }
+};
+#endif
+
 template <Mode M, bool Tinted, bool Coloured>
 void copyRows(SDL_Surface* dst, const SDL_Surface* src, Span v, const int* cols, const int* rows, Tint tint,
               bool contiguous) {
+#if defined(__SSE2__)
+    const Four four(tint);
+#endif
     for (int y = 0; y < v.h; ++y) {
         uint32_t* d = row(dst, v.y0 + y) + v.x0;
         const uint32_t* s = row(src, rows[y]);
-        if (contiguous) {
-            s += cols[0];
-            for (int x = 0; x < v.w; ++x)
-                put<M, Tinted, Coloured>(d[x], s[x], tint);
-        } else {
-            for (int x = 0; x < v.w; ++x)
-                put<M, Tinted, Coloured>(d[x], s[cols[x]], tint);
+        if (contiguous) s += cols[0];
+        if (M == Mode::Replace && !Tinted && contiguous) {
+            std::copy_n(s, v.w, d);
+            continue;
         }
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= v.w; x += 4) {
+            __m128i px =
+                contiguous
+                    ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x))
+                    : _mm_setr_epi32(static_cast<int>(s[cols[x]]), static_cast<int>(s[cols[x + 1]]),
+                                     static_cast<int>(s[cols[x + 2]]), static_cast<int>(s[cols[x + 3]]));
+            px = four.tinted<Tinted>(px);
+            if (M != Mode::Replace) {
+                // Wholly transparent pixels leave what is below; wholly opaque ones replace it.
+                const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(px, 24), four.zero));
+                if (clear == 0xffff) continue;
+                if (M == Mode::Blend && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(px, four.opaque),
+                                                                          four.opaque)) == 0xffff) {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), px);
+                    continue;
+                }
+            }
+            const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), four.put<M>(below, px));
+        }
+#endif
+        for (; x < v.w; ++x)
+            put<M, Tinted, Coloured>(d[x], contiguous ? s[x] : s[cols[x]], tint);
     }
 }
 

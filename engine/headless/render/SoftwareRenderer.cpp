@@ -5,6 +5,7 @@
 #include "engine/desktop/render/SdlImageCodec.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace engine::headless {
@@ -50,8 +51,21 @@ void SoftwareRenderer::frameInto(PixelBuffer& out) {
     SDL_RenderFlush(sdl());
     if (out.width != surface_->w || out.height != surface_->h) out = PixelBuffer(surface_->w, surface_->h);
     SDL_LockSurface(surface_);
-    SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels, surface_->pitch,
-                      SDL_PIXELFORMAT_RGBA32, out.pixels.data(), out.width * 4);
+    // ARGB8888 words to r, g, b, a bytes: a plain loop the compiler vectorises, where SDL's
+    // general converter takes several times longer (the autotest's small frames come ten a second).
+    const int w = surface_->w;
+    for (int y = 0; y < surface_->h; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                           static_cast<size_t>(y) * surface_->pitch);
+        auto* to = reinterpret_cast<uint8_t*>(out.pixels.data() + static_cast<size_t>(y) * w);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = in[x];
+            to[4 * x] = static_cast<uint8_t>(p >> 16);
+            to[4 * x + 1] = static_cast<uint8_t>(p >> 8);
+            to[4 * x + 2] = static_cast<uint8_t>(p);
+            to[4 * x + 3] = static_cast<uint8_t>(p >> 24);
+        }
+    }
     SDL_UnlockSurface(surface_);
 }
 
