@@ -1,10 +1,13 @@
 // One headless engine frame with 1,000 objects, run with the headless runner's real systems:
-// the render walk with the text-measuring renderer, a camera and a canvas. Every object carries
-// one component; in the first case each of them updates, in the second only 10 do.
+// the render system with the text-measuring renderer (which lays out the canvases and skips
+// drawing), a camera and a canvas. Every object carries one component; in the first case each
+// of them updates, in the second only 10 do. The "drawing" cases put a renderer that takes every
+// draw (and throws it away) in its place, so the frame walks everything a drawn frame walks.
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/render/Camera.h"
+#include "engine/core/render/NullRenderer.h"
 #include "engine/core/render/RenderPipeline.h"
 #include "engine/core/render/Screen.h"
 #include "engine/core/ui/Canvas.h"
@@ -33,7 +36,9 @@ void engineFrame(benchmark::State& state) {
     const int updating = static_cast<int>(state.range(0));
     engine::Screen::reset();
     engine::Engine engine;
-    engine::headless::MeasuringRenderer renderer({540, 960});
+    engine::headless::MeasuringRenderer measuring({540, 960});
+    engine::NullRenderer drawing({540, 960});
+    engine::Renderer& renderer = state.range(1) != 0 ? static_cast<engine::Renderer&>(drawing) : measuring;
     engine::RenderSystem::install(engine, renderer);
     engine::GameObject::create("Camera")->addComponent<engine::Camera>();
     engine::GameObject* canvas = engine::GameObject::create("Canvas");
@@ -53,9 +58,8 @@ void engineFrame(benchmark::State& state) {
     engine::RenderSystem::uninstall(engine);
 }
 BENCHMARK(engineFrame)
-    ->Arg(1000)
-    ->Arg(10)
-    ->ArgName("updating")
+    ->ArgsProduct({{1000, 10}, {0, 1}})
+    ->ArgNames({"updating", "drawing"})
     ->Name("frame_1000_objects")
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
