@@ -155,12 +155,12 @@ void fill(const MenuRoot& root) {
         add<SpecialOfferRateUs>(row, "SpecialOfferRateUs");
         add<SpecialOfferCoinsUntilUnlock>(row, "SpecialOfferCoinsUntilUnlock");
     }
-    // The popup has a shop button of its own: its offers are the ways to earn coins. One tile
-    // alone sits in the middle of the room left for two.
-    if (GameObject* row = offerRow(root, &NotEnoughCoinsPanel::specials, 2)) {
+    // Fewer than three tiles, at the wider spacing, sit in the middle of the room left for three.
+    if (GameObject* row = offerRow(root, &NotEnoughCoinsPanel::specials, 3)) {
         if (auto* group = row->getComponent<engine::VerticalLayoutGroup>())
             group->childAlignment = engine::TextAnchor::MiddleCenter;
         add<SpecialOfferAdCoins>(row, "SpecialOfferAdCoins");
+        add<SpecialOfferCoinShop>(row, "SpecialOfferCoinShop");
         add<SpecialOfferGoToWilds>(row, "SpecialOfferGoToWilds");
         root.canvas->getComponentInChildren<NotEnoughCoinsPanel>(true)
             ->gameObject()

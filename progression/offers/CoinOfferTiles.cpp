@@ -7,6 +7,7 @@
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/offers/OfferHooks.h"
 #include "progression/offers/OfferLabel.h"
+#include "progression/screens/NotEnoughCoinsPanel.h"
 #include "ui/menu/MenuController.h"
 
 namespace {
@@ -39,8 +40,12 @@ void SpecialOfferCoinsContinue::offerWasPressed() {
 }
 
 void SpecialOfferCoinShop::offerWasPressed() {
-    if (MenuController::panelIsShowing("NotEnoughCoinsPanel"))
-        if (MenuController* menu = MenuController::instance()) menu->hidePanel("NotEnoughCoinsPanel");
+    if (MenuController::panelIsShowing("NotEnoughCoinsPanel")) {
+        if (NotEnoughCoinsPanel* popup = getComponentInParent<NotEnoughCoinsPanel>())
+            popup->leaveForTheShop();
+        else if (MenuController* menu = MenuController::instance())
+            menu->hidePanel("NotEnoughCoinsPanel");
+    }
     NotificationServer::instance().postNotification("OpeningShop");
     MenuController::callUIWithReturn("ShopPanel", {}, returnToUI);
 }

@@ -67,12 +67,9 @@ void NotEnoughCoinsPanel::cancelWasPressed() {
     if (MenuController* menu = MenuController::instance()) menu->hidePanel(panelName);
 }
 
-void NotEnoughCoinsPanel::shopWasPressed() {
-    const std::string back = returnUI.empty() ? std::string("QuestPanel") : returnUI;
-    // The screen below is left for the shop: the close button it showed is not ours to bring back.
+void NotEnoughCoinsPanel::leaveForTheShop() {
     closeButtonWasActive = false;
     cancelWasPressed();
-    MenuController::callUIWithReturn("ShopPanel", std::any(), back);
 }
 
 void NotEnoughCoinsPanel::offerShouldHide() {

@@ -35,7 +35,8 @@ public:
     void panelWillMoveOut();
     void panelDidMoveOut();
     void cancelWasPressed();
-    // The panel's own way to the shop, returning to the screen that asked for the coins.
-    void shopWasPressed();
     void offerShouldHide();
+    // Hides the popup for the shop: the close button of the screen below is not brought back
+    // over the shop.
+    void leaveForTheShop();
 };

@@ -15,6 +15,7 @@
 #include "state/device/InternetReachability.h"
 #include "state/store/GameStateController.h"
 #include "state/tutorial/TutorialProgress.h"
+#include "tests/support/AnalyticsRecords.h"
 #include "tests/support/FightBot.h"
 #include "tests/support/RealScenes.h"
 #include "ui/menu/MenuController.h"
@@ -22,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 using testsupport::RealSceneTest;
 
@@ -62,6 +64,12 @@ namespace {
 // level a continue is offered at), with the ad network running and a video at hand.
 class AdOffersTest : public RealSceneTest {
 protected:
+    // Analytics on, so what was watched and earned can be read back.
+    testsupport::RealScenes::Options options() const override {
+        testsupport::RealScenes::Options o;
+        o.buildFlags = {"-sendAnalytics", "yes"};
+        return o;
+    }
     void SetUp() override {
         platform::DesktopAdNetworkClient::overrideAnswer(platform::DesktopAdAnswer::Fill);
     }
@@ -71,18 +79,17 @@ protected:
         RealSceneTest::TearDown();
     }
 
-    void intoAWildsFight() {
-        boot();
-        for (TutorialStep done : {TutorialStep::CharacterSelect, TutorialStep::TargetDummy1,
-                                  TutorialStep::TargetDummy2, TutorialStep::TargetDummy3,
-                                  TutorialStep::FirstQuest, TutorialStep::QuestGuild, TutorialStep::TheWilds})
-            TutorialProgress::CompleteTutorialStep(done);
-        GameStateController::setPlayerIntForKey(DailyRewardPanel::lastCollectionDateKey,
-                                                TimeController::GetTodayInt());
-        AvatarController::instance()->unlockAvatarBody("hero_ranger_1", 1);
-        AvatarController::setCurrentAvatarBody("hero_ranger_1", true);
+    // Back on the title screen after a restart, the network running and a video loaded.
+    void aPlayerWithAVideo() {
+        ASSERT_NO_FATAL_FAILURE(bootAsReturningPlayer("hero_ranger_1", [] {
+            for (TutorialStep done :
+                 {TutorialStep::FirstQuest, TutorialStep::QuestGuild, TutorialStep::TheWilds})
+                TutorialProgress::CompleteTutorialStep(done);
+            GameStateController::setPlayerIntForKey(DailyRewardPanel::lastCollectionDateKey,
+                                                    TimeController::GetTodayInt());
+        }));
         // The network starts ten seconds after the boot; a new player has no video to wait after.
-        step(60 * 11);
+        step(60 * 10);
         AdNetworkController& ads = AdNetworkController::instance();
         ads.videoAdMinutesInterval = 0;
         // The boot's own probe found no internet on this machine.
@@ -90,11 +97,30 @@ protected:
         ads.isVideoAdAvailable(); // asks the network to load one
         step(60);
         ASSERT_TRUE(ads.isVideoAdAvailable());
+    }
+
+    void intoAWildsFight() {
+        ASSERT_NO_FATAL_FAILURE(aPlayerWithAVideo());
         PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
         overseer->startNewSession(overseer->generateWildsQuest(3), true);
         MenuController::switchMainGroup("GameView");
         MenuController::clearToMain();
         step(150);
+    }
+
+    bool shown(const char* name) {
+        engine::GameObject* object = find(name);
+        return object != nullptr && object->activeInHierarchy();
+    }
+    // Plays the placeholder video to its end and taps away the award panels after it.
+    void watchTheVideo() {
+        for (int i = 0; i < 60 * 6 && showing("FakeEditorAd"); ++i)
+            step();
+        for (int i = 0; i < 4; ++i) {
+            step(90);
+            tap(270, 480);
+        }
+        step(60);
     }
 
     bool showing(const char* panel) { return MenuController::panelIsShowing(panel); }
@@ -137,8 +163,8 @@ TEST_F(AdOffersTest, AFailedRunContinuesThroughAVideoAfterNoFillAndASkip) {
     ASSERT_TRUE(loseTheFight("ContinuePanel"));
     step(60);
     // Both ways on show: for a video, and for coins when the player has them.
-    EXPECT_TRUE(find("SpecialOfferAdContinue")->activeInHierarchy());
-    EXPECT_TRUE(find("SpecialOfferCoinsContinue")->activeInHierarchy());
+    EXPECT_TRUE(shown("SpecialOfferAdContinue"));
+    EXPECT_TRUE(shown("SpecialOfferCoinsContinue"));
     expectGolden("continue_offer_en");
 
     // No video ever loads: the wait gives up on its panel, which leads back to the offer.
@@ -192,10 +218,6 @@ TEST_F(AdOffersTest, TheGameOverOfferDrawnByWeightPaysWhatItShows) {
 
     // Nothing waits (the gift is collected, the prize machine out of reach): the draw is between
     // coins for a video (often) and potions for one (sometimes).
-    auto shown = [this](const char* name) {
-        engine::GameObject* tile = find(name);
-        return tile != nullptr && tile->activeInHierarchy();
-    };
     const bool coins = shown("SpecialOfferAdCoins");
     ASSERT_NE(coins, shown("SpecialOfferFreeStuff")) << "one of the two video tiles, alone";
     EXPECT_FALSE(shown("SpecialOfferCoinsUntilUnlock"));
@@ -209,13 +231,7 @@ TEST_F(AdOffersTest, TheGameOverOfferDrawnByWeightPaysWhatItShows) {
     const int shieldBefore = driver->specialShieldCount();
     press(name);
     ASSERT_TRUE(waitFor("FakeEditorAd", 120));
-    for (int i = 0; i < 60 * 6 && showing("FakeEditorAd"); ++i)
-        step();
-    for (int i = 0; i < 4; ++i) {
-        step(90);
-        tap(270, 480); // the award panels
-    }
-    step(60);
+    watchTheVideo();
     if (coins) {
         const int promised = EnvironmentController::intForKey("coins for ad watch");
         EXPECT_EQ(label, std::to_string(promised) + " coins for a video");
@@ -226,4 +242,37 @@ TEST_F(AdOffersTest, TheGameOverOfferDrawnByWeightPaysWhatItShows) {
         EXPECT_EQ(driver->specialShieldCount(), shieldBefore + 1);
         EXPECT_EQ(driver->coinCount(), coinsBefore);
     }
+}
+
+TEST_F(AdOffersTest, ShortOfCoinsOnTheBoardAVideoPaysItsCoinsAndClosesThePopup) {
+    ASSERT_NO_FATAL_FAILURE(aPlayerWithAVideo());
+    press("PlayButton");
+    ASSERT_TRUE(waitFor("QuestPanel"));
+    step(80);
+    press("BuyButton");
+    ASSERT_TRUE(waitFor("NotEnoughCoinsPanel", 60));
+    step(60);
+    // Both ways to earn the coins, the popup's own shop button beneath them.
+    EXPECT_TRUE(shown("SpecialOfferAdCoins"));
+    EXPECT_TRUE(shown("SpecialOfferGoToWilds"));
+    expectGolden("not_enough_coins_video_en");
+
+    const int before = PlaytimeOverseer::instance()->coinCount();
+    press("SpecialOfferAdCoins");
+    ASSERT_TRUE(waitFor("FakeEditorAd", 120));
+    watchTheVideo();
+    EXPECT_FALSE(showing("NotEnoughCoinsPanel"));
+    EXPECT_TRUE(showing("QuestPanel"));
+    const int promised = EnvironmentController::intForKey("coins for ad watch");
+    EXPECT_EQ(PlaytimeOverseer::instance()->coinCount(), before + promised);
+    // Watched once, for the board's placement that the popup handed its tile.
+    const std::vector<nlohmann::json> watched =
+        testsupport::analyticsRecords(game().documentsDir(), "EVENT_AD_WATCHED");
+    ASSERT_EQ(watched.size(), 1u);
+    EXPECT_EQ(watched[0].value("PlacementName", ""), "SpecialOfferFreeCoinsBuyQuest");
+    const std::vector<nlohmann::json> earned =
+        testsupport::analyticsRecords(game().documentsDir(), "EVENT_CURRENCY_ACQUIRED_COINS");
+    ASSERT_EQ(earned.size(), 1u);
+    EXPECT_EQ(earned[0].value("AmountAcquired", 0), promised);
+    EXPECT_EQ(earned[0].value("Source", ""), "ad");
 }

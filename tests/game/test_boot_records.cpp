@@ -4,6 +4,7 @@
 #include "engine/core/Paths.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "state/tutorial/TutorialProgress.h"
+#include "tests/support/AnalyticsRecords.h"
 #include "tests/support/RealScenes.h"
 
 #include <nlohmann/json.hpp>
@@ -25,13 +26,8 @@ protected:
     }
     // The parameters of the last event of that name, or null when there is none.
     nlohmann::json lastEvent(const std::string& name) {
-        std::ifstream in(game().documentsDir() + "/analytics-engine.jsonl");
-        nlohmann::json found;
-        for (std::string line; std::getline(in, line);) {
-            const auto record = nlohmann::json::parse(line, nullptr, false);
-            if (record.is_object() && record.value("event", "") == name) found = record["parameters"];
-        }
-        return found;
+        const std::vector<nlohmann::json> events = testsupport::analyticsRecords(game().documentsDir(), name);
+        return events.empty() ? nlohmann::json() : events.back();
     }
     int lastAppStartCoins() {
         const nlohmann::json event = lastEvent("EVENT_APP_STARTED");

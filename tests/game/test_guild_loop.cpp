@@ -338,7 +338,7 @@ TEST_F(GuildLoopTest, TheShopSellsARandomPotionForCoinsOnlyWhileTheyAreThere) {
     ASSERT_TRUE(waitFor("NotEnoughCoinsPanel", 60));
     step(40);
     expectScreen("not_enough_coins_en");
-    press("NotEnoughCoinsShopButton");
+    press("SpecialOfferCoinShop");
     ASSERT_TRUE(waitFor("ShopPanel", 60));
     step(60);
     expectScreen("shop_en");

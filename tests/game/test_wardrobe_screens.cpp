@@ -12,6 +12,7 @@
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "gameplay/wardrobe/PrizeMachinePanel.h"
 #include "state/tutorial/TutorialProgress.h"
+#include "tests/support/AnalyticsRecords.h"
 #include "tests/support/RealScenes.h"
 #include "ui/menu/MenuController.h"
 
@@ -109,13 +110,7 @@ protected:
         return t ? t->text() : "<none>";
     }
     std::vector<nlohmann::json> analytics(std::string_view event) {
-        std::vector<nlohmann::json> out;
-        std::ifstream in(game().documentsDir() + "/analytics-engine.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            const auto record = nlohmann::json::parse(line, nullptr, false);
-            if (record.is_object() && record.value("event", "") == event) out.push_back(record["parameters"]);
-        }
-        return out;
+        return testsupport::analyticsRecords(game().documentsDir(), event);
     }
     // Presses a carousel's arrow and lets the row settle on the next page.
     void next(const std::string& kind) {

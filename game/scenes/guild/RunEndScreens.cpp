@@ -129,22 +129,18 @@ void buildGameOverScreen(const MenuRoot& root) {
 void buildNotEnoughCoinsScreen(const MenuRoot& root) {
     Later<NotEnoughCoinsPanel> later;
     widgets::TitledPanel popup =
-        widgets::titledPanel(root, "NotEnoughCoinsPanel", "not_enough_coins_title", {900, 1420},
+        widgets::titledPanel(root, "NotEnoughCoinsPanel", "not_enough_coins_title", {900, 1400},
                              later.call(&NotEnoughCoinsPanel::cancelWasPressed));
     auto* panel = popup.mover->gameObject()->addComponent<NotEnoughCoinsPanel>();
     *later.target = panel;
     widgets::picture(popup.body, "Purse", "coins/purse_empty", Place::top(0, {240, 220}));
     widgets::bodyText(popup.body, "Hint", "not_enough_coins_hint", Place::top(230, {780, 150}),
                       widgets::kBodySize);
-    // Room for two tiles at the wide spacing the panel gives two.
+    // The ways to more coins are its offers: room for three at the spacing the panel gives three.
     GameObject* offers =
-        guildpieces::offerRow(popup.body, "NotEnoughCoinsOffers", Place::top(400, {780, 560}));
+        guildpieces::offerRow(popup.body, "NotEnoughCoinsOffers", Place::top(400, {780, 770}));
     panel->specials = offers;
     panel->specialsLayoutGroup = offers->getComponent<engine::VerticalLayoutGroup>();
-    widgets::button(popup.body, "NotEnoughCoinsShopButton", "not_enough_coins_shop",
-                    widgets::ButtonColour::Gold, Place::bottom(10, {520, widgets::kButtonHeight}),
-                    widgets::call(panel, &NotEnoughCoinsPanel::shopWasPressed, "shopWasPressed"),
-                    "icons/icon_shop");
     SimpleAnimator* animator = nullptr;
     popIn(popup.card, animator);
     panel->moveInAnimation = animator;
