@@ -248,7 +248,7 @@ TEST_F(WardrobeScreensTest, ADetourThroughTheShopFromThePrizeMachineEndsOnTheBoa
     press("BuyButton");
     step(40);
     ASSERT_TRUE(MenuController::panelIsShowing("NotEnoughCoinsPanel")) << "no coins for a pull";
-    press("NotEnoughCoinsShopButton");
+    press("SpecialOfferCoinShop");
     step(40);
     ASSERT_TRUE(MenuController::panelIsShowing("ShopPanel")) << "the popup is drawn over the machine";
     // The shop returns to the prize machine, whose own way back was the wardrobe's.
