@@ -262,6 +262,7 @@ const SdlRenderer::Cached* SdlRenderer::picture(const Picture& p, int w, int h, 
         upload(entry, s);
     }
     auto& stored = pictures_[key] = entry;
+    pictureBytes_ += entry.bytes;
     return drawable(stored) ? &stored : nullptr;
 }
 
@@ -763,16 +764,20 @@ void SdlRenderer::evict(bool all) {
     auto stale = [&](uint64_t lastUsed) {
         return all || lastUsed == 0 || lastUsed + static_cast<uint64_t>(cacheFrames) < frame_;
     };
-    size_t total = 0;
-    for (auto it = pictures_.begin(); it != pictures_.end();) {
-        if (stale(it->second.lastUsed)) {
-            release(it->second);
-            it = pictures_.erase(it);
-        } else {
-            total += it->second.bytes;
-            ++it;
+    // The sweep for stale pictures runs every so many frames (a picture may stay that much
+    // longer), as a renderer that keeps many pictures would otherwise visit each every frame.
+    constexpr uint64_t kSweepFrames = 30;
+    if (all || frame_ % kSweepFrames == 0 || pictureBytes_ > cacheBudgetBytes)
+        for (auto it = pictures_.begin(); it != pictures_.end();) {
+            if (stale(it->second.lastUsed)) {
+                pictureBytes_ -= it->second.bytes;
+                release(it->second);
+                it = pictures_.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
+    size_t& total = pictureBytes_;
     if (total > cacheBudgetBytes) {
         std::vector<std::pair<uint64_t, uint64_t>> order; // last use, key
         order.reserve(pictures_.size());

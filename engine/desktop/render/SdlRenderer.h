@@ -139,6 +139,7 @@ private:
     uint64_t rasterisations_ = 0;
     uint64_t textRenders_ = 0;
     std::unordered_map<uint64_t, Cached> pictures_; // by picture, size and variant
+    size_t pictureBytes_ = 0;
     // Text blocks by content key, most recently drawn first.
     std::list<std::pair<uint64_t, Cached>> blocks_;
     std::unordered_map<uint64_t, std::list<std::pair<uint64_t, Cached>>::iterator> blockIndex_;

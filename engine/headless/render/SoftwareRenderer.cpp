@@ -5,7 +5,9 @@
 #include "engine/desktop/render/SdlImageCodec.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace engine::headless {
@@ -58,12 +60,21 @@ void SoftwareRenderer::frameInto(PixelBuffer& out) {
         const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
                                                            static_cast<size_t>(y) * surface_->pitch);
         auto* to = reinterpret_cast<uint8_t*>(out.pixels.data() + static_cast<size_t>(y) * w);
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = in[x];
-            to[4 * x] = static_cast<uint8_t>(p >> 16);
-            to[4 * x + 1] = static_cast<uint8_t>(p >> 8);
-            to[4 * x + 2] = static_cast<uint8_t>(p);
-            to[4 * x + 3] = static_cast<uint8_t>(p >> 24);
+        if constexpr (std::endian::native == std::endian::little) {
+            // Whole words: red and blue swap places.
+            for (int x = 0; x < w; ++x) {
+                const uint32_t p = in[x];
+                const uint32_t q = (p & 0xff00ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
+                std::memcpy(to + 4 * x, &q, 4);
+            }
+        } else {
+            for (int x = 0; x < w; ++x) {
+                const uint32_t p = in[x];
+                to[4 * x] = static_cast<uint8_t>(p >> 16);
+                to[4 * x + 1] = static_cast<uint8_t>(p >> 8);
+                to[4 * x + 2] = static_cast<uint8_t>(p);
+                to[4 * x + 3] = static_cast<uint8_t>(p >> 24);
+            }
         }
     }
     SDL_UnlockSurface(surface_);
