@@ -82,7 +82,8 @@ void addTasks(const MenuRoot& root) {
                                            {"WeaponScrollView", 2},
                                            {"HatScrollView", 2}});
 
-    // Every other screen presses one of its own buttons. A screen shown over another outranks
+    // Every other screen presses one of its own buttons (the options, the achievements and the
+    // daily gift carry the retention screens' own tasks). A screen shown over another outranks
     // it, so the bot always works the one on top; the sharing, social, rating, bug-report and
     // support-code buttons are left out, as they leave the game or wait for a person.
     struct ScreenTask {
@@ -126,9 +127,6 @@ void addTasks(const MenuRoot& root) {
           {"CharacterButton", 2},
           {"ShopButton", 1},
           {"OptionsButton", 1}}},
-        {"OptionsMenu",
-         15,
-         {{"CloseButton", 5}, {"Sound", 1}, {"Music", 1}, {"AchievementsButton", 1}, {"CreditsButton", 1}}},
         {"ContinuePanel",
          20,
          {{"NoThanksButton", 2}, {"SpecialOfferAdContinue", 1}, {"SpecialOfferCoinsContinue", 1}}},

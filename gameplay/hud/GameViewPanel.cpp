@@ -12,6 +12,7 @@
 #include "foundation/log/TDebug.h"
 #include "fx/animation/SimpleAnimator.h"
 #include "gameplay/hud/HudHooks.h"
+#include "gameplay/hud/SpecialAbilityButton.h"
 #include "gameplay/puzzle/Puzzle.h"
 #include "gameplay/scenery/Enemy.h"
 #include "gameplay/session/PlaytimeOverseer.h"
@@ -89,6 +90,7 @@ void GameViewPanel::panelWillMoveIn() {
         setActive(tutorial, false);
         if (SimpleAnimator* bar = specialAbilities.get()) bar->moveToFront();
         isShowingSpecials_ = false;
+        setPotionButtonsActive(false);
     }
     if (SimpleAnimator* crit = criticalHitAnimator.get()) {
         crit->stop();
@@ -115,8 +117,27 @@ void GameViewPanel::tapAreaOut() {
 
 void GameViewPanel::hideSpecials() {
     if (!isShowingSpecials_) return;
-    if (SimpleAnimator* bar = specialAbilities.get()) bar->goReverse();
+    sinkSpecials();
+}
+
+// Below the screen the potion buttons are out of reach, and they stay so for everyone: a press
+// there (the autotest bot's, which looks buttons up by name) would drink or open the shop in the
+// middle of a stage, with the paddle running.
+void GameViewPanel::setPotionButtonsActive(bool active) {
+    SimpleAnimator* bar = specialAbilities.get();
+    if (!bar) return;
+    for (SpecialAbilityButton* button :
+         bar->gameObject()->getComponentsInChildren<SpecialAbilityButton>(true))
+        button->gameObject()->setActive(active);
+}
+
+void GameViewPanel::sinkSpecials() {
     isShowingSpecials_ = false;
+    SimpleAnimator* bar = specialAbilities.get();
+    if (!bar) return;
+    bar->goReverse([self = engine::Handle<GameViewPanel>(this)] {
+        if (GameViewPanel* me = self.get(); me && !me->isShowingSpecials_) me->setPotionButtonsActive(false);
+    });
 }
 
 void GameViewPanel::LevelTransitionEnd() {
@@ -137,6 +158,7 @@ void GameViewPanel::ShowSpecials() {
         TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::SpecialIce);
     if (!knowsAPotion) return;
     isShowingSpecials_ = true;
+    setPotionButtonsActive(true);
     if (SimpleAnimator* bar = specialAbilities.get()) bar->goForward();
 }
 
@@ -218,8 +240,7 @@ void GameViewPanel::SpecialButtonWasPressed(SpecialAbilityType specialAbility) {
         const int level = driver->currentLevel();
         showClose(false);
         tapAreaOut();
-        if (SimpleAnimator* bar = specialAbilities.get()) bar->goReverse();
-        isShowingSpecials_ = false;
+        sinkSpecials();
         driver->useSpecialAbility(specialAbility, 0.5f,
                                   [self = engine::Handle<GameViewPanel>(this), level, specialAbility] {
                                       GameViewPanel* me = self.get();

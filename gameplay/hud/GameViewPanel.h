@@ -70,6 +70,8 @@ private:
     void tapAreaIn();
     void tapAreaOut();
     void hideSpecials();
+    void sinkSpecials();
+    void setPotionButtonsActive(bool active);
     void showClose(bool visible);
 
     engine::Handle<engine::Camera> mainCamera_;

@@ -12,7 +12,6 @@
 #include "engine/core/ui/Button.h"
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/log/TDebug.h"
-#include "gameplay/session/PlaytimeOverseer.h"
 #include "tests/support/RealScenes.h"
 #include "ui/panels/PanelMover.h"
 
@@ -46,13 +45,9 @@ TEST_F(AutotestBotTest, TheBotPicksAHeroAndBeatsATrainingDummyByItself) {
     EXPECT_TRUE(game().logged("[AUTOPLAYER] I'M ALIVE!! (autoplayer is active)"));
     EXPECT_EQ(EnvironmentController::stringForKey("testBotAppName"), "SNORVY1")
         << "the shipped name keeps its case, so the bot gets its skill";
-    // The bot drinks potions at random; with none in stock each press would open the shop and
-    // leave the bot outside the fight.
-    for (SpecialAbilityType kind : {SpecialAbilityType::Strength, SpecialAbilityType::Shield,
-                                    SpecialAbilityType::Lightning, SpecialAbilityType::Ice})
-        PlaytimeOverseer::instance()->updateSpecialAbility(kind, 20);
-    int frames = 0;
-    for (; frames < 60 * 40 && game().postCount("EnemyWasKilled") < 1; ++frames)
+    // The bot plans a miss on nine levels in ten, and the dummy's one hit point makes its only
+    // target the planned one: it takes the bot a few tries, each ended by the tutorial's card.
+    for (int frames = 0; frames < 60 * 90 && game().postCount("EnemyWasKilled") < 1; ++frames)
         step();
     EXPECT_TRUE(game().logged("[AUTOPLAYER] click button: ChooseButton"));
     EXPECT_GE(game().postCount("TestOMaticTargetEntered"), 1);

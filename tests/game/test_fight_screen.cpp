@@ -175,6 +175,19 @@ TEST_F(FightScreenTest, PotionButtonsFollowTheStockAndAnEmptyOneOpensTheShop) {
     EXPECT_TRUE(hud->isComingBackFromShop());
 }
 
+TEST_F(FightScreenTest, ThePotionBarsButtonsAreOutOfReachWhileItIsDown) {
+    intoAWildsFight(6);
+    PlaytimeOverseer::instance()->updateSpecialStrengthCount(1);
+    engine::GameObject* strength = find("SpecialStrengthButton");
+    ASSERT_NE(strength, nullptr);
+    Puzzle* puzzle = livePuzzle();
+    const engine::Vector2 track = onScreen(*puzzle->spline.get(), 0.5f);
+    tap(track.x, track.y); // the stage starts and the bar sinks below the screen
+    step(40);
+    EXPECT_FALSE(strength->activeInHierarchy()) << "no press reaches a potion during the stage";
+    EXPECT_EQ(PlaytimeOverseer::instance()->specialStrengthCount(), 1);
+}
+
 TEST_F(FightScreenTest, APotionPressedAsTheHudLeavesOpensNoShop) {
     intoAWildsFight(6);
     // The board comes as the fight ends; the potion bar is still on screen as the HUD slides out.
