@@ -243,8 +243,9 @@ void AchievementController::achievementWasCollected(AchievementHandler& handler)
     handler.achievementWasCollected();
 }
 
-// The collected mark and the reward go into the same save, written at once, so a game killed
-// right after the tap has either both or neither: the reward is never lost or paid twice.
+// The collected mark and the reward go into the same save, handed to the save worker at once, so
+// a game killed right after the tap has either both or neither: the reward is never lost or paid
+// twice. The tap does not wait for the disk; a kill before the write leaves it to collect again.
 void AchievementController::processCompletedAchievement(AchievementHandler& handler) {
     if (!handler.needsToBeCollected()) return;
     const std::string reward = handler.reward();

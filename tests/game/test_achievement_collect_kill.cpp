@@ -2,7 +2,7 @@
 // A child process opens the achievements screen on the real scenes with "Pocket Money" (100
 // coins) waiting, presses Collect, and is killed with SIGKILL before and after the press; the
 // next run must hold it collected and paid, or neither and still waiting, and collecting it then
-// pays once.
+// pays once. Once the collect's save is on disk, only the first will do.
 
 #include "engine/core/GameObject.h"
 #include "gameplay/session/PlaytimeOverseer.h"
@@ -58,24 +58,27 @@ TEST_F(AchievementCollectKillTest, AKilledGamePaysACollectedAchievementOnce) {
     const int start = prepare();
     struct Kill {
         const char* moment;
-        int delayMs;
+        bool onDisk; // the collect's save has been written: the next run must find it collected
     };
-    // On the screen just before the press, at once after it, and once the save has long been made.
-    const Kill kills[] = {{"ready", 0}, {"collected", 0}, {"collected", 1500}};
-    int collectedRuns = 0;
+    // At once on the screen before the press, and at once after it, a kill may land before or
+    // after the collect's save reaches the disk (the press never waits for the disk); once that
+    // save is written, the collect must be kept.
+    const Kill kills[] = {{"ready", false}, {"collected", false}, {"saved", true}};
     for (size_t k = 0; k < std::size(kills); ++k) {
-        SCOPED_TRACE(std::string(kills[k].moment) + " +" + std::to_string(kills[k].delayMs) + " ms");
+        SCOPED_TRACE(kills[k].moment);
         const fs::path folder = copyOfPrepared(k);
         ASSERT_TRUE(testsupport::runAndKillAt(SNORVY_KILL_CHILD, {folder.string(), "achievement"},
-                                              kills[k].moment, kills[k].delayMs));
+                                              kills[k].moment, 0));
 
         RealScenes game(on(folder));
         ASSERT_TRUE(game.boot());
         game.step(60);
         AchievementHandler* tracker = pocketMoney();
         const int coins = PlaytimeOverseer::instance()->coinCount();
+        if (kills[k].onDisk) {
+            EXPECT_TRUE(tracker->isCompleteAndCollected()) << "the written collect is kept";
+        }
         if (tracker->isCompleteAndCollected()) {
-            ++collectedRuns;
             EXPECT_EQ(coins, start + 100) << "collected and paid";
             EXPECT_TRUE(AchievementController::instance()->handlerWithID("ach_coins_2")->hasStarted());
         } else {
@@ -91,6 +94,4 @@ TEST_F(AchievementCollectKillTest, AKilledGamePaysACollectedAchievementOnce) {
         EXPECT_EQ(waitingToBeCollected(), 0);
         EXPECT_EQ(game.find("CollectButton"), nullptr) << "nothing left to collect on the screen";
     }
-    // A kill once Collect has been pressed finds it collected.
-    EXPECT_GE(collectedRuns, 2);
 }

@@ -3,14 +3,17 @@
 // on stepping until the test kills it.
 //   wait, collect  plays the board's first quest (one stage, owing 50 coins and a potion) and,
 //                  to collect, presses the quest's Collect
-//   achievement    opens the achievements screen from the title's options ("ready") and presses
-//                  the Collect of the one achievement waiting there ("collected")
+//   achievement    opens the achievements screen from the title's options ("ready"), presses
+//                  the Collect of the one achievement waiting there ("collected") and waits,
+//                  without a frame in between, for the saves queued so far to reach the disk
+//                  ("saved")
 //
 //   kill_child <documents folder> wait|collect|achievement
 
 #include "foundation/config/EnvironmentController.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/quests/QuestController.h"
+#include "state/store/GameStateController.h"
 #include "tests/support/FightBot.h"
 #include "tests/support/RealScenes.h"
 #include "ui/menu/MenuController.h"
@@ -86,6 +89,11 @@ int collectAchievement(RealScenes& game) {
     say("ready");
     if (!game.press("CollectButton")) return 8;
     say("collected");
+    // The collect ran in the tap's last frame and no frame has run since, so the saves waiting
+    // here are the one the collect queued and those before it: none comes from the timed saves.
+    if (GameStateController* state = GameStateController::instance(); state && state->store())
+        state->store()->flush();
+    say("saved");
     return 0;
 }
 
