@@ -192,4 +192,23 @@ TEST_F(UiLayout, BestFitPicksTheLargestSizeThatFits) {
     EXPECT_EQ(t->lineCount(), 1);
 }
 
+TEST_F(UiLayout, BestFitWrapsBetweenWordsButShrinksRatherThanBreakAWord) {
+    struct Case {
+        const char* text;
+        int size;
+        int lines;
+    };
+    // A 100 x 80 box: at 30, two lines fit its height, and five characters its width.
+    const Case cases[] = {{"abcde fghij", 30, 2}, {"abcdefghij", 20, 1}, {"ab abcdefghij", 20, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Text* t = uikit::text(uikit::canvas(), "Label", c.text, {0, 0}, {100, 80}, 30);
+        t->resizeTextForBestFit = true;
+        t->resizeTextMinSize = 8;
+        t->resizeTextMaxSize = 30;
+        EXPECT_EQ(t->fontSizeUsed(), c.size);
+        EXPECT_EQ(t->lineCount(), c.lines);
+    }
+}
+
 } // namespace

@@ -65,6 +65,11 @@ void Text::ensureLayout() {
             if (r.height > k.heightPx + 0.5f) return false;
             for (auto& l : r.lines)
                 if (l.width > k.widthPx + 0.5f) return false;
+            // A word broken across two lines ("Part" / "ir") reads as two words: a size that
+            // needs it does not fit while a smaller one keeps the word whole.
+            for (size_t i = 1; i < r.lines.size(); ++i)
+                if (r.lines[i].begin == r.lines[i - 1].end && r.lines[i].begin > r.lines[i - 1].begin)
+                    return false;
             return true;
         };
         size = lo;
