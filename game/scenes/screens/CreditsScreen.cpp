@@ -13,13 +13,12 @@ using widgets::Place;
 
 namespace {
 
-// Names are not translated; "<1>" is the version, "<2>" the test groups.
+// The name, the version ("<1>") and the test groups ("<2>"), none of them words to translate; the
+// prose below it is a localised text of its own.
 constexpr const char* kCredits = "Snorvy Quest\n"
-                                 "Version <1>\n\n"
-                                 "Made by the Snorvy Quest team\n\n"
-                                 "Pictures drawn and sounds made by hand and by code, all our own.\n\n"
-                                 "Fonts: League Spartan, Quicksand, DejaVu Sans, Noto Sans Arabic\n\n"
+                                 "<1>\n"
                                  "<2>";
+constexpr float kNamesHeight = 170;
 
 } // namespace
 
@@ -29,10 +28,15 @@ void buildCreditsScreen(const MenuRoot& root) {
                              {nullptr, "", [] { MenuController::returnToCallingPanel(); }});
     auto* credits = screen.mover->gameObject()->addComponent<CreditsPanel>();
     credits->creditsAsset = kCredits;
-    Place textPlace = Place::fill(10);
-    textPlace.size = {-20, -(widgets::kButtonHeight + 40)};
-    textPlace.position = {0, (widgets::kButtonHeight + 20) / 2};
-    credits->creditsText = widgets::bodyText(screen.body, "CreditsText", {}, textPlace, widgets::kBodySize);
+    credits->creditsText = widgets::bodyText(screen.body, "CreditsText", {},
+                                             Place::band(40, kNamesHeight, 10), widgets::kBodySize);
+    // Between the names and the button.
+    const float top = 40 + kNamesHeight + 50, bottom = widgets::kButtonHeight + 40;
+    Place prose = Place::fill(10);
+    prose.size = {-20, -(top + bottom)};
+    prose.position = {0, (bottom - top) / 2};
+    widgets::bodyText(screen.body, "CreditsBody", "credits_body", prose, widgets::kBodySize,
+                      palette::textDark, engine::TextAnchor::UpperCenter);
     // Found something wrong? The form gets the version, the test group and the device.
     auto* report = screen.body->addComponent<MenuButtonOpenURL>();
     widgets::button(
