@@ -45,6 +45,14 @@ protected:
     }
     std::vector<std::string> flags{"-showDebugButtons", "yes"};
 
+    // The tap dial turns from the first frame, and a boot takes a varying number of frames: held
+    // still at one angle, it looks the same in every golden frame.
+    void holdTheDial() {
+        auto* dial = find("TapToTryHit")->getComponent<SpinningFilledImage>();
+        dial->fillAmount = 0.3f;
+        dial->rotationsPerSecond = 0;
+    }
+
     std::vector<std::string> saveFiles() {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(game().documentsDir()))
@@ -88,6 +96,7 @@ TEST_F(DeveloperScenesTest, WithoutTheSwitchesEvenADevelopmentBuildShowsNoDebugO
 TEST_F(DeveloperScenesTest, TheDebugColumnShowsItsButtonsAndTapProbes) {
     boot();
     ASSERT_NE(find("DebugButtons"), nullptr);
+    holdTheDial();
     step(20);
     expectGolden("debug_buttons_en");
 
@@ -148,6 +157,7 @@ TEST_F(DeveloperScenesTest, TheRightBracketKeySavesABigScreenshotOfTheGameWithou
     enginetest::TempDir desktop;
     enginetest::ScopedEnv desktopDir("XDG_DESKTOP_DIR", desktop.path());
     boot();
+    holdTheDial();
     BigScreenshot* shooter = find("BigScreenshot")->getComponent<BigScreenshot>();
     shooter->rezMultiplier = 2; // 1080 x 1920: enough to check, quick to draw
     engine::CanvasGroup* ui = shooter->uiCanvas.get();
