@@ -37,12 +37,17 @@ AwardCard awardCard(const MenuRoot& root, const std::string& name, std::string_v
     guildpieces::tapCatcher(parts.panel, widgets::call(static_cast<AwardPanelBase*>(component),
                                                        &AwardPanelBase::panelDidTap, "panelDidTap"));
 
-    parts.card = widgets::panel(parts.panel, "Card", Place::at({0, 40}, {820, 900}));
+    parts.card = widgets::panel(parts.panel, "Card", Place::at({0, 30}, {820, 960}));
     parts.card->getComponent<engine::Image>()->raycastTarget = false;
     guildpieces::ribbonTitle(parts.card, Place::top(-70, {740, 192}), titleKey);
-    parts.body = widgets::box(parts.card, "Body", Place::fill(60));
-    widgets::bodyText(parts.panel, "TapToContinue", "tap_to_continue", Place::bottom(240, {900, 90}),
-                      widgets::kBodySize, palette::textLight);
+    Place body = Place::fill(60);
+    body.size.y -= 60;
+    body.position.y = 30;
+    parts.body = widgets::box(parts.card, "Body", body);
+    // On the card's foot, so it reads as the card's own way on and not as part of the screen
+    // under the dim.
+    widgets::bodyText(parts.card, "TapToContinue", "tap_to_continue", Place::bottom(36, {700, 70}),
+                      widgets::kSmallSize, palette::textSecondary);
 
     // The card pops in and shrinks away.
     SimpleAnimator* pop = guildpieces::timeline(parts.card, 0.35f);
