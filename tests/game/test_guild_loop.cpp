@@ -4,7 +4,10 @@
 // player's record ("pto"), the board ("QC_CQ") and what is owed are checked after each step.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/ui/Button.h"
+#include "engine/core/ui/ScrollRect.h"
+#include "engine/core/ui/Text.h"
 #include "gameplay/avatar/AvatarController.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/quests/QuestBoardStore.h"
@@ -124,6 +127,18 @@ protected:
             step();
         }
         return showing(panel);
+    }
+    // A finger drawn along the screen, a little each frame, then lifted where it stopped.
+    void drag(engine::Vector2 from, engine::Vector2 to) {
+        constexpr int kMoves = 12;
+        engine::Input::queueTouch(0, engine::TouchPhase::Began, from);
+        step();
+        for (int i = 1; i <= kMoves; ++i) {
+            engine::Input::queueTouch(0, engine::TouchPhase::Moved, from + (to - from) * (i / float(kMoves)));
+            step();
+        }
+        engine::Input::queueTouch(0, engine::TouchPhase::Ended, to);
+        step();
     }
     // Taps away the full-screen message on top.
     void dismissMessage() {
@@ -260,7 +275,18 @@ TEST_F(GuildLoopTest, TheGuildAndTheWildsPlayFromTheFirstQuestToAReplay) {
     EXPECT_GT(board[2]->RegenerationCooldown, 0.0f);
     EXPECT_EQ(board[0]->RequiresWildsLevel, 5);
     expectSaved("the bought quest collected and replaced");
+    // The new quest waits at the foot of the list, its countdown on its card.
+    drag({270, 300}, {270, 800});
+    step(90);
+    auto* list = find("Quests")->getComponent<engine::ScrollRect>();
+    EXPECT_LT(list->verticalNormalizedPosition(), 0.05f) << "scrolled to the last card";
+    engine::GameObject* cooling = find("RegeneratingText");
+    ASSERT_NE(cooling, nullptr) << "the replaced quest shows its cooldown";
+    EXPECT_FALSE(cooling->getComponent<engine::Text>()->text().empty());
     expectScreen("quest_board_cooling_en");
+    drag({270, 700}, {270, 200});
+    step(90);
+    EXPECT_GT(list->verticalNormalizedPosition(), 0.95f) << "back at the top";
     // The wilds leave the board as it is.
     const std::vector<std::string> guildBoard = summary(storedBoard());
     const Record beforeWilds = storedRecord();
