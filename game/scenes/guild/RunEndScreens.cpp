@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ui/Image.h"
+#include "engine/core/ui/LayoutElement.h"
 #include "engine/core/ui/LayoutGroup.h"
 #include "engine/core/ui/Text.h"
 #include "fx/animation/SimpleAnimator.h"
@@ -82,21 +83,27 @@ void buildGameOverScreen(const MenuRoot& root) {
     widgets::picture(best, "Trophy", "icons/icon_trophy", Place::inLayout({84, 84}));
     panel->maxLevelText = widgets::bodyText(best, "MaxLevel", {}, Place::inLayout({560, 90}),
                                             widgets::kHeadingSize - 8, palette::textSecondary);
+    // As wide as its words, so the trophy stands beside them in any language.
+    auto* bestWidth = panel->maxLevelText->gameObject()->getComponent<engine::LayoutElement>();
+    bestWidth->preferredWidth = -1;
+    bestWidth->minWidth = -1;
+    panel->maxLevelText->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    panel->maxLevelText->resizeTextForBestFit = false;
     // The hits of the run fill the bar toward the next potion.
     buildTargetProgressionBar(content, Place::top(774, {840, 126}));
     panel->specialOffers = guildpieces::offerRow(content, "GameOverOffers", Place::top(940, {900, 290}));
 
     GameObject* buttons = widgets::box(content, "Buttons", Place::fill());
     widgets::button(buttons, "PlayButton", "game_over_play_again", widgets::ButtonColour::Green,
-                    Place::bottom(470, {660, 220}),
+                    Place::bottom(440, {660, widgets::kButtonHeight}),
                     widgets::call(panel, &GameOverPanel::playButtonWasPressed, "playButtonWasPressed"),
                     "icons/icon_play");
     widgets::button(
         buttons, "MainMenuButton", "game_over_guild", widgets::ButtonColour::Blue,
-        Place::bottom(250, {560, widgets::kButtonHeight}),
+        Place::bottom(228, {560, widgets::kButtonHeight}),
         widgets::call(panel, &GameOverPanel::mainMenuButtonWasPressed, "mainMenuButtonWasPressed"),
         "icons/icon_quest_guild");
-    GameObject* icons = widgets::row(buttons, "More", Place::bottom(30, {960, 200}), 36);
+    GameObject* icons = widgets::row(buttons, "More", Place::bottom(16, {960, 200}), 36);
     const auto round = [&](const char* name, const char* icon, widgets::ButtonColour colour,
                            void (GameOverPanel::*method)(), const char* methodName) {
         return widgets::iconButton(icons, name, icon, colour,
