@@ -74,13 +74,13 @@ void addTasks(const MenuRoot& root) {
         hud->gameObject()->addComponent<AutotestStabOMatic>()->priority = 10;
     // The wardrobe: dress the hero, swipe the carousels, now and then off to the prize machine.
     weighted<AutotestAvatarCustomisation>(panelObject(root, "AvatarCustomisationPanel"), 5,
-                                          {{"PlayButton", 3},
-                                           {"PrizeMachineButton", 3},
-                                           {"RandomAvatarButton", 2},
+                                          {{"PlayButton", 8},
+                                           {"PrizeMachineButton", 2},
+                                           {"RandomAvatarButton", 1},
                                            {"TotalLevelButton", 1},
-                                           {"BodyScrollView", 2},
-                                           {"WeaponScrollView", 2},
-                                           {"HatScrollView", 2}});
+                                           {"BodyScrollView", 1},
+                                           {"WeaponScrollView", 1},
+                                           {"HatScrollView", 1}});
 
     // Every other screen presses one of its own buttons (the options, the achievements and the
     // daily gift carry the retention screens' own tasks). A screen shown over another outranks
@@ -92,24 +92,26 @@ void addTasks(const MenuRoot& root) {
         std::initializer_list<std::pair<const char*, int>> buttons;
     };
     const ScreenTask screens[] = {
-        // The title: mostly into the guild, now and then the wilds or another hero.
+        // A soak run is worth most in the fights: the title, the board, the wardrobe and the game
+        // over lean hard on the play and wilds buttons, and the screens that mostly spend coins the
+        // bot rarely has (the shop, the prize machine) get small weights. The options stay in
+        // reach, as that is the way to the achievements waiting to be collected.
         {"FitoutPanel",
          5,
-         {{"PlayButton", 6}, {"WildsButton", 3}, {"ChooseButton", 4}, {"NextHero", 1}, {"OptionsButton", 1}}},
-        // The board: mostly quests and the wilds, with visits to the wardrobe and the shop.
+         {{"PlayButton", 8}, {"WildsButton", 8}, {"ChooseButton", 2}, {"NextHero", 1}, {"OptionsButton", 2}}},
         {"QuestPanel",
          5,
-         {{"PlayButton", 6},
-          {"WildsButton", 4},
-          {"CharacterButton", 3},
+         {{"PlayButton", 10},
+          {"WildsButton", 8},
+          {"CharacterButton", 1},
           {"BuyButton", 1},
           {"SkipButton", 1},
           {"ShopButton", 1},
-          {"OptionsButton", 1}}},
+          {"OptionsButton", 2}}},
         // The prize machine sits over the wardrobe: pull, wear the prize, pull again, or leave.
         {"PrizeMachinePanel",
          8,
-         {{"BuyButton", 4}, {"EquipButton", 3}, {"UnlockMoreButton", 2}, {"CloseButtonGraphic", 1}}},
+         {{"BuyButton", 2}, {"EquipButton", 3}, {"UnlockMoreButton", 1}, {"CloseButtonGraphic", 3}}},
         {"QuestCompletePanel", 15, {{"CollectButton", 1}}},
         {"CheckpointPanel",
          15,
@@ -122,22 +124,22 @@ void addTasks(const MenuRoot& root) {
           {"QuestGuildButton", 1}}},
         {"GameOverPanel",
          15,
-         {{"PlayButton", 4},
+         {{"PlayButton", 8},
           {"MainMenuButton", 3},
-          {"CharacterButton", 2},
+          {"CharacterButton", 1},
           {"ShopButton", 1},
-          {"OptionsButton", 1}}},
+          {"OptionsButton", 2}}},
         {"ContinuePanel",
          20,
          {{"NoThanksButton", 2}, {"SpecialOfferAdContinue", 1}, {"SpecialOfferCoinsContinue", 1}}},
-        {"ShopPanel", 20, {{"CloseButton", 3}, {"BuyButton", 2}}},
+        {"ShopPanel", 20, {{"CloseButton", 6}, {"BuyButton", 1}}},
         {"LevelSelectPanel", 20, {{"PlayButton", 3}, {"CloseButton", 1}}},
         {"NotEnoughCoinsPanel",
          25,
          {{"CloseButton", 2},
           {"SpecialOfferCoinShop", 1},
           {"SpecialOfferAdCoins", 1},
-          {"SpecialOfferGoToWilds", 1}}},
+          {"SpecialOfferGoToWilds", 3}}},
         {"CreditsPanel", 25, {{"CloseButton", 1}}},
         {"FacebookNotLoggedInPanel", 25, {{"CloseButton", 1}}},
         {"FacebookPanel", 25, {{"CloseButton", 1}}},
