@@ -133,15 +133,18 @@ struct PersistentStorage::Ring {
     std::vector<std::pair<bool, std::string>> reports; // (is error, line) for the main thread
 
     void report(bool error, std::string line) { reports.emplace_back(error, std::move(line)); }
-    bool isUntouchable(const std::string& stem, int slot) const {
+    static bool isUntouchable(const std::vector<std::string>& files, const std::string& stem, int slot) {
         for (bool online : {false, true})
-            if (std::find(untouchable.begin(), untouchable.end(), ringFileName(stem, slot, online)) !=
-                untouchable.end())
+            if (std::find(files.begin(), files.end(), ringFileName(stem, slot, online)) != files.end())
                 return true;
         return false;
     }
-    void stampAfterWrite(const std::string& path);
+    // On the worker: the newest last-write time after writing that path.
+    static std::optional<fs::file_time_type> stampAfterWrite(const std::string& path,
+                                                             std::optional<fs::file_time_type> previous);
     // On the worker: the next slot that takes the text, skipping those that cannot be written.
+    // The lock is held only to read and publish the ring's state, never across the disk work, so
+    // the main thread's checks never wait on an fsync.
     bool write(const std::string& stem, std::string_view scrambled, bool online);
 };
 
@@ -542,42 +545,61 @@ void PersistentStorage::outrankRingFiles() {
     if (newest && (!ring->lastWriteTime || *newest > *ring->lastWriteTime)) ring->lastWriteTime = newest;
 }
 
-void PersistentStorage::Ring::stampAfterWrite(const std::string& path) {
+std::optional<fs::file_time_type>
+PersistentStorage::Ring::stampAfterWrite(const std::string& path,
+                                         std::optional<fs::file_time_type> previous) {
     // Loading picks the newest file by last-write time. The file system's clock is coarse and the
     // device clock can be set back, so each save is made strictly newer than the one before.
     std::error_code ec;
     auto t = fs::last_write_time(path, ec);
-    if (ec) return;
-    if (lastWriteTime && t <= *lastWriteTime) {
-        fs::last_write_time(path, *lastWriteTime + std::chrono::microseconds(1), ec);
+    if (ec) return previous;
+    if (previous && t <= *previous) {
+        fs::last_write_time(path, *previous + std::chrono::microseconds(1), ec);
         t = fs::last_write_time(path, ec);
-        if (ec) return;
+        if (ec) return previous;
     }
-    lastWriteTime = t;
+    return t;
 }
 
 bool PersistentStorage::Ring::write(const std::string& stem, std::string_view scrambled, bool online) {
-    std::lock_guard guard(lock);
+    // Only the worker changes these once the ring is loaded, so the copy stays current.
+    int from = 0;
+    std::vector<std::string> skipped;
+    std::optional<fs::file_time_type> stamp;
+    {
+        std::lock_guard guard(lock);
+        from = index;
+        skipped = untouchable;
+        stamp = lastWriteTime;
+    }
+    std::vector<std::pair<bool, std::string>> lines;
     for (int attempt = 0; attempt <= rollingFileCount; ++attempt) {
-        int slot = (index + 1 + attempt) % (rollingFileCount + 1);
-        if (isUntouchable(stem, slot)) continue;
+        int slot = (from + 1 + attempt) % (rollingFileCount + 1);
+        if (isUntouchable(skipped, stem, slot)) continue;
         std::string path = ringFileName(stem, slot, online);
         std::string failure;
         if (!SystemHelper::replaceFileQuietly(path, scrambled, failure)) {
             // A folder or anything else that cannot be replaced: that slot is passed over.
-            report(false,
-                   "[PersistentStorage] Could not write " + failure + "; saving into the next ring file");
+            lines.emplace_back(false, "[PersistentStorage] Could not write " + failure +
+                                          "; saving into the next ring file");
             continue;
         }
-        index = slot;
-        stampAfterWrite(path);
+        stamp = stampAfterWrite(path, stamp);
         // The same slot under the other suffix now holds the oldest save of all: drop it, so the
         // ring keeps exactly the six newest saves.
         std::error_code ec;
         fs::remove(ringFileName(stem, slot, !online), ec);
+        std::lock_guard guard(lock);
+        index = slot;
+        lastWriteTime = stamp;
         lastWriteFailed = false;
+        for (auto& line : lines)
+            reports.push_back(std::move(line));
         return true;
     }
+    std::lock_guard guard(lock);
+    for (auto& line : lines)
+        reports.push_back(std::move(line));
     lastWriteFailed = true;
     report(true, "[PersistentStorage] saveToDisk - no ring file of " + stem + " could be written");
     return false;
