@@ -53,6 +53,16 @@ Svg barFrame() {
     return s;
 }
 
+// The groove of a bar on a light card: pale, shaded under its top edge, so an empty bar reads
+// as empty rather than as a dark blob.
+Svg barTrack() {
+    Svg s(160, 44);
+    s.rect(2, 2, 156, 40, 20, ink(mix(pal::cream, pal::stone, 0.3)));
+    s.path(P().M(16, 11).H(144), {"none", pal::ink, 5, 0.14});
+    s.path(P().M(16, 34).H(144), {"none", "#ffffff", 3, 0.6});
+    return s;
+}
+
 Svg barFill(const std::string& c) {
     Svg s(160, 28);
     s.rect(0, 0, 160, 28, 14, flat(s.linear(lighten(c, 0.3), darken(c, 0.1))));
@@ -108,6 +118,7 @@ void addInterface(ArtList& out) {
         out.push_back({std::string("ui/button_round_") + c.name + "_pressed.svg", roundButton(c, true)});
     }
     out.push_back({"ui/bar_frame.svg", barFrame()});
+    out.push_back({"ui/bar_track.svg", barTrack()});
     out.push_back({"ui/bar_fill_red.svg", barFill(pal::danger)});
     out.push_back({"ui/bar_fill_gold.svg", barFill(pal::gold)});
     out.push_back({"ui/bar_fill_green.svg", barFill(pal::grass)});

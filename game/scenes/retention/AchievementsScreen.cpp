@@ -66,19 +66,8 @@ AchievementFrame* makeFrame(GameObject* list) {
     // Under way: the bar and the count of the goal.
     GameObject* counts = widgets::box(card, "Counts", Place::corner({0, 0}, {kTextLeft, 44}, {640, 90}));
     frame->countGroup = counts;
-    GameObject* bar = widgets::box(counts, "Bar", Place::corner({0, 0.5f}, {0, -26}, {330, 52}));
-    auto* barFrame = bar->addComponent<engine::Image>();
-    barFrame->picture = widgets::art("ui/bar_frame");
-    barFrame->setSliced({22, 0, 22, 0});
-    barFrame->sliceScale = widgets::kUnitsPerPixel;
-    barFrame->raycastTarget = false;
-    GameObject* fill = widgets::box(bar, "Fill", Place::fill(8));
-    auto* fillImage = fill->addComponent<engine::Image>();
-    fillImage->picture = widgets::art("ui/bar_fill_gold");
-    fillImage->setSliced({14, 0, 14, 0});
-    fillImage->sliceScale = widgets::kUnitsPerPixel * 0.75f;
-    fillImage->raycastTarget = false;
-    frame->progressFill = fill->getComponent<engine::RectTransform>();
+    frame->progressFill =
+        widgets::progressBar(counts, "Bar", Place::corner({0, 0.5f}, {0, -26}, {330, 52})).fill;
     frame->countLabel =
         widgets::numberText(counts, "Count", Place::corner({0, 0.5f}, {346, -36}, {140, 72}),
                             widgets::kNumberSize - 4, palette::textDark, engine::TextAnchor::MiddleRight);

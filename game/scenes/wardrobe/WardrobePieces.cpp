@@ -17,21 +17,10 @@ namespace wardrobepieces {
 LevelBar levelBar(GameObject* parent, std::string name, engine::Vector2 position, engine::Vector2 size,
                   int textSize) {
     LevelBar bar;
-    bar.object = widgets::box(parent, std::move(name), Place::at(position, size));
-    auto* frame = bar.object->addComponent<engine::Image>();
-    frame->picture = widgets::art("ui/bar_frame");
-    frame->setSliced({22, 0, 22, 0});
-    frame->sliceScale = widgets::kUnitsPerPixel;
-    frame->raycastTarget = false;
-    GameObject* area = widgets::box(bar.object, "FillArea", Place::fill(8));
-    GameObject* fill = widgets::box(area, "Fill", Place::fill());
-    auto* gold = fill->addComponent<engine::Image>();
-    gold->picture = widgets::art("ui/bar_fill_gold");
-    gold->setSliced({14, 0, 14, 0});
-    gold->sliceScale = widgets::kUnitsPerPixel * 0.75f;
-    gold->raycastTarget = false;
+    const widgets::BarParts parts = widgets::progressBar(parent, std::move(name), Place::at(position, size));
+    bar.object = parts.object;
     bar.slider = bar.object->addComponent<engine::Slider>();
-    bar.slider->fillRect = fill->getComponent<engine::RectTransform>();
+    bar.slider->fillRect = parts.fill;
     // A gauge, not a control: nothing of it takes a touch, so the player cannot drag it.
     bar.level = widgets::numberText(
         bar.object, "Level",

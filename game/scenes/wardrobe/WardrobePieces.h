@@ -22,7 +22,7 @@ struct LevelBar {
     engine::Slider* slider = nullptr;
     engine::Text* level = nullptr;
 };
-// A bar frame with a gold fill, `size` in canvas units, its level text at its right end.
+// A gold progress bar, `size` in canvas units, its level text at its right end.
 LevelBar levelBar(engine::GameObject* parent, std::string name, engine::Vector2 position,
                   engine::Vector2 size, int textSize);
 

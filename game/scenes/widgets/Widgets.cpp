@@ -369,6 +369,25 @@ CounterParts coinCounter(GameObject* parent, const Place& where, PanelStyle styl
     return parts;
 }
 
+BarParts progressBar(GameObject* parent, std::string name, const Place& where) {
+    BarParts parts;
+    parts.object = box(parent, std::move(name), where);
+    auto* track = parts.object->addComponent<engine::Image>();
+    track->picture = art("ui/bar_track");
+    track->setSliced({22, 0, 22, 0});
+    track->sliceScale = kUnitsPerPixel;
+    track->raycastTarget = false;
+    GameObject* area = box(parts.object, "FillArea", Place::fill(8));
+    GameObject* fill = box(area, "Fill", Place::fill());
+    auto* gold = fill->addComponent<engine::Image>();
+    gold->picture = art("ui/bar_fill_gold");
+    gold->setSliced({14, 0, 14, 0});
+    gold->sliceScale = kUnitsPerPixel * 0.75f;
+    gold->raycastTarget = false;
+    parts.fill = fill->getComponent<engine::RectTransform>();
+    return parts;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Layout
 

@@ -137,6 +137,15 @@ CounterParts iconCounter(engine::GameObject* parent, std::string name, std::stri
 // The player's coins, live: follows every change of the balance.
 CounterParts coinCounter(engine::GameObject* parent, const Place& where, PanelStyle style = PanelStyle::Dark);
 
+// A gold progress bar on a pale groove, for bars on light cards (the fight's bars sit on dark
+// frames of their own). `fill` spans the groove's inside; code moves its right anchor from 0
+// (empty) to 1 (full), or gives it to a Slider.
+struct BarParts {
+    engine::GameObject* object = nullptr;
+    engine::RectTransform* fill = nullptr;
+};
+BarParts progressBar(engine::GameObject* parent, std::string name, const Place& where);
+
 // Children laid out side by side or one under another; give them Place::inLayout sizes.
 engine::GameObject* row(engine::GameObject* parent, std::string name, const Place& where, float spacing = 24,
                         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
