@@ -127,7 +127,9 @@ SocialLoginResult GraphSocialNetwork::readLogin(const HttpResponse& response, Gr
     nlohmann::json shown = *reply;
     shown.erase("access_token");
     result.rawResult = shown.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (reply->value("cancelled", false)) {
+    // Only a true "cancelled" is a refusal; any other value of it is no answer either way.
+    if (const auto cancelled = reply->find("cancelled");
+        cancelled != reply->end() && cancelled->is_boolean() && cancelled->get<bool>()) {
         result.cancelled = true;
         return result;
     }
