@@ -49,12 +49,15 @@ std::optional<nlohmann::json> jsonObject(const std::string& body) {
 }
 
 std::string serverMessage(const std::string& body) {
-    if (auto reply = jsonObject(body)) {
-        const nlohmann::json& error = (*reply)["error"];
-        if (error.is_object() && error["message"].is_string()) return error["message"].get<std::string>();
-        if (error.is_string()) return error.get<std::string>();
-    }
-    return {};
+    std::optional<nlohmann::json> reply = jsonObject(body);
+    if (!reply) return {};
+    const auto error = reply->find("error");
+    if (error == reply->end()) return {};
+    if (error->is_string()) return error->get<std::string>();
+    // An error object without a text message says no more than its status.
+    if (!error->is_object()) return {};
+    const auto message = error->find("message");
+    return message != error->end() && message->is_string() ? message->get<std::string>() : std::string();
 }
 
 std::string failureText(const HttpResponse& response) {

@@ -1,18 +1,24 @@
-// The desktop social network's reading of log-in replies: what a reply means, whatever its members hold.
+// The desktop social network's reading of its replies: what a reply means, whatever its members hold.
 
+#include "engine/desktop/render/SdlImageCodec.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/social/GraphSocialNetwork.h"
+#include "tests/engine/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-platform::HttpResponse ok(std::string body) {
+platform::HttpResponse answer(long status, std::string body) {
     platform::HttpResponse response;
     response.transportOk = true;
-    response.status = 200;
+    response.status = status;
     response.body = std::move(body);
     return response;
+}
+
+platform::HttpResponse ok(std::string body) {
+    return answer(200, std::move(body));
 }
 
 TEST(GraphLoginReply, OnlyATrueCancelledRefusesAndOtherValuesOfItAreIgnored) {
@@ -42,6 +48,33 @@ TEST(GraphLoginReply, OnlyATrueCancelledRefusesAndOtherValuesOfItAreIgnored) {
         }
         EXPECT_EQ(result.rawResult.find("EAAB1"), std::string::npos);
     }
+}
+
+TEST(GraphReply, AnErrorStatusShowsTheServersTextMessageOnly) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"error": {"message": "Invalid OAuth token", "code": 190}})", "HTTP 401: Invalid OAuth token"},
+        {R"({"error": "rate limited"})", "HTTP 401: rate limited"},
+        {R"({"error": {"messaGe": "misspelt", "code": 897}})", "HTTP 401"},
+        {R"({"error": {"message": 5}})", "HTTP 401"},
+        {R"({"error": [1, 2]})", "HTTP 401"},
+        {R"({"other": true})", "HTTP 401"},
+        {"<html>401</html>", "HTTP 401"},
+    };
+    for (const auto& [body, shown] : cases) {
+        SCOPED_TRACE(body);
+        EXPECT_EQ(platform::GraphSocialNetwork::readGraph(answer(401, body)).error, shown);
+        platform::GraphSession session;
+        EXPECT_EQ(platform::GraphSocialNetwork::readLogin(answer(401, body), session).error, shown);
+    }
+}
+
+TEST(GraphReply, BytesThatOnlyBeginLikeAPictureAreRefused) {
+    enginetest::LogRecorder log;
+    engine::desktop::SdlImageCodec::installIfMissing();
+    const std::string fake = "\xFF\xD8\xFF\xE0<svg\x07\x07<";
+    const platform::GraphResult result = platform::GraphSocialNetwork::readGraph(ok(fake));
+    EXPECT_FALSE(result.texture);
+    EXPECT_EQ(result.error, "the picture could not be read");
 }
 
 } // namespace
