@@ -31,6 +31,9 @@ std::string joined(const std::vector<std::string>& items) {
     return out;
 }
 
+// Profile pictures are a few hundred pixels a side.
+constexpr int64_t kMostPicturePixels = 2048 * 2048;
+
 bool looksLikePicture(const std::string& body) {
     static constexpr unsigned char png[] = {0x89, 'P', 'N', 'G'};
     static constexpr unsigned char jpeg[] = {0xFF, 0xD8, 0xFF};
@@ -196,8 +199,16 @@ GraphResult GraphSocialNetwork::readGraph(const HttpResponse& response) {
         return result;
     }
     if (looksLikePicture(response.body)) {
-        const auto* bytes = reinterpret_cast<const uint8_t*>(response.body.data());
-        result.texture = engine::ImageCodec::fromBytes(std::span<const uint8_t>(bytes, response.body.size()));
+        const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(response.body.data()),
+                                             response.body.size());
+        // A few hundred bytes can declare a picture of gigabytes: its size is looked at first.
+        const std::optional<engine::ImageCodec::Size> size = engine::ImageCodec::declaredSize(bytes);
+        if (size && size->width > 0 && size->height > 0 && size->width * size->height > kMostPicturePixels) {
+            result.error = "the picture is too large (" + std::to_string(size->width) + " x " +
+                           std::to_string(size->height) + " pixels)";
+            return result;
+        }
+        if (size) result.texture = engine::ImageCodec::fromBytes(bytes);
         if (!result.texture) result.error = "the picture could not be read";
         return result;
     }

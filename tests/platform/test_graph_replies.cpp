@@ -77,4 +77,29 @@ TEST(GraphReply, BytesThatOnlyBeginLikeAPictureAreRefused) {
     EXPECT_EQ(result.error, "the picture could not be read");
 }
 
+TEST(GraphReply, APictureDeclaringMoreThan2048SquaredIsRefusedUndecoded) {
+    enginetest::LogRecorder log;
+    engine::desktop::SdlImageCodec::installIfMissing();
+    // A JPEG's start and frame header, no more: the size alone decides.
+    auto jpegHeader = [](int width, int height) {
+        std::string bytes = "\xFF\xD8\xFF\xE0";
+        bytes += std::string("\x00\x04\x00\x00", 4);
+        bytes += "\xFF\xC0";
+        bytes += std::string("\x00\x11\x08", 3);
+        for (int v : {height, width}) {
+            bytes.push_back(static_cast<char>(v >> 8));
+            bytes.push_back(static_cast<char>(v & 0xFF));
+        }
+        return bytes + std::string("\x03\x01\x22\x00", 4);
+    };
+    const platform::GraphResult huge = platform::GraphSocialNetwork::readGraph(ok(jpegHeader(30000, 30000)));
+    EXPECT_FALSE(huge.texture);
+    EXPECT_EQ(huge.error, "the picture is too large (30000 x 30000 pixels)");
+    const platform::GraphResult wide = platform::GraphSocialNetwork::readGraph(ok(jpegHeader(65535, 65)));
+    EXPECT_EQ(wide.error, "the picture is too large (65535 x 65 pixels)");
+    // Within the limit the header passes and the (broken) bytes reach the decoder, which refuses them.
+    EXPECT_EQ(platform::GraphSocialNetwork::readGraph(ok(jpegHeader(2048, 2048))).error,
+              "the picture could not be read");
+}
+
 } // namespace

@@ -27,9 +27,13 @@ long errorStatus(std::string_view text) {
     return text.empty() ? 500 : 400 + static_cast<unsigned char>(text.back()) % 200;
 }
 
-void checkGraph(const platform::GraphResult& result) {
+void checkGraph(std::string_view body, const platform::GraphResult& result) {
     if (result.texture) {
         require(!result.error);
+        // What was decoded is what the header declared, so the size check sees the real thing.
+        const auto size = engine::ImageCodec::declaredSize(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
+        require(size && size->width == result.texture->width && size->height == result.texture->height);
         require(result.texture->pixels.size() ==
                 static_cast<size_t>(result.texture->width) * static_cast<size_t>(result.texture->height));
     }
@@ -84,7 +88,7 @@ void socialLoginReply(const uint8_t* data, size_t size) {
 void graphReply(const uint8_t* data, size_t size) {
     engine::desktop::SdlImageCodec::installIfMissing();
     const std::string_view text = asText(data, size);
-    checkGraph(platform::GraphSocialNetwork::readGraph(reply(200, text)));
+    checkGraph(text, platform::GraphSocialNetwork::readGraph(reply(200, text)));
     const platform::GraphResult failed =
         platform::GraphSocialNetwork::readGraph(reply(errorStatus(text), text));
     require(failed.error.has_value());
@@ -92,7 +96,7 @@ void graphReply(const uint8_t* data, size_t size) {
 
 void pictureReply(const uint8_t* data, size_t size) {
     engine::desktop::SdlImageCodec::installIfMissing();
-    checkGraph(platform::GraphSocialNetwork::readGraph(reply(200, asText(data, size))));
+    checkGraph(asText(data, size), platform::GraphSocialNetwork::readGraph(reply(200, asText(data, size))));
 }
 
 void ntpReply(const uint8_t* data, size_t size) {
