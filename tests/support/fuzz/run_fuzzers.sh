@@ -24,7 +24,7 @@ for target in "$@"; do
     tail -n 40 "$bin/fuzz_$target.log"
     status=1
   else
-    grep -E "^#[0-9]+ +DONE" "$bin/fuzz_$target.log" | tail -n 1 | sed "s/^/fuzz_$target: /"
+    grep -E "^#[0-9]+[[:space:]]+DONE" "$bin/fuzz_$target.log" | tail -n 1 | sed "s/^/fuzz_$target: /"
     grep -E "^stat::number_of_executed_units" "$bin/fuzz_$target.log" | sed "s/^/fuzz_$target: /"
   fi
 done
