@@ -4,21 +4,16 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/social/GraphSocialNetwork.h"
 #include "tests/engine/LogRecorder.h"
+#include "tests/support/HttpReply.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-platform::HttpResponse answer(long status, std::string body) {
-    platform::HttpResponse response;
-    response.transportOk = true;
-    response.status = status;
-    response.body = std::move(body);
-    return response;
-}
+using testsupport::httpReply;
 
 platform::HttpResponse ok(std::string body) {
-    return answer(200, std::move(body));
+    return httpReply(200, body);
 }
 
 TEST(GraphLoginReply, OnlyATrueCancelledRefusesAndOtherValuesOfItAreIgnored) {
@@ -62,9 +57,9 @@ TEST(GraphReply, AnErrorStatusShowsTheServersTextMessageOnly) {
     };
     for (const auto& [body, shown] : cases) {
         SCOPED_TRACE(body);
-        EXPECT_EQ(platform::GraphSocialNetwork::readGraph(answer(401, body)).error, shown);
+        EXPECT_EQ(platform::GraphSocialNetwork::readGraph(httpReply(401, body)).error, shown);
         platform::GraphSession session;
-        EXPECT_EQ(platform::GraphSocialNetwork::readLogin(answer(401, body), session).error, shown);
+        EXPECT_EQ(platform::GraphSocialNetwork::readLogin(httpReply(401, body), session).error, shown);
     }
 }
 

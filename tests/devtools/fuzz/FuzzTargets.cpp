@@ -3,6 +3,7 @@
 #include "devtools/google/GoogleAPIController.h"
 #include "devtools/google/GoogleAPIRequest.h"
 #include "devtools/google/GoogleAuthToken.h"
+#include "tests/support/HttpReply.h"
 #include "tests/support/fuzz/FuzzScene.h"
 
 #include <string>
@@ -10,22 +11,12 @@
 namespace fuzzing {
 namespace {
 
-platform::HttpResponse reply(long status, std::string_view body) {
-    platform::HttpResponse response;
-    response.transportOk = true;
-    response.status = status;
-    response.body = std::string(body);
-    return response;
-}
-
-// An error status the input picks, so the error paths read the same bodies.
-long errorStatus(std::string_view text) {
-    return text.empty() ? 500 : 400 + static_cast<unsigned char>(text.back()) % 200;
-}
+using testsupport::errorStatusFor;
+using testsupport::httpReply;
 
 void judgeBoth(std::string_view text, bool holdsCredential) {
-    require(GoogleAPIRequest::judge(reply(200, text), holdsCredential).text == text);
-    require(!GoogleAPIRequest::judge(reply(errorStatus(text), text), holdsCredential).success);
+    require(GoogleAPIRequest::judge(httpReply(200, text), holdsCredential).text == text);
+    require(!GoogleAPIRequest::judge(httpReply(errorStatusFor(text), text), holdsCredential).success);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/net/NtpClient.h"
 #include "platform/social/GraphSocialNetwork.h"
+#include "tests/support/HttpReply.h"
 #include "tests/support/fuzz/ScratchFolder.h"
 
 #include <string>
@@ -14,18 +15,8 @@
 namespace fuzzing {
 namespace {
 
-platform::HttpResponse reply(long status, std::string_view body) {
-    platform::HttpResponse response;
-    response.transportOk = true;
-    response.status = status;
-    response.body = std::string(body);
-    return response;
-}
-
-// An error status the input picks, so the error paths read the same bodies.
-long errorStatus(std::string_view text) {
-    return text.empty() ? 500 : 400 + static_cast<unsigned char>(text.back()) % 200;
-}
+using testsupport::errorStatusFor;
+using testsupport::httpReply;
 
 void checkGraph(std::string_view body, const platform::GraphResult& result) {
     if (result.texture) {
@@ -74,10 +65,10 @@ void gameServicesFile(const uint8_t* data, size_t size) {
 
 void socialLoginReply(const uint8_t* data, size_t size) {
     const std::string_view text = asText(data, size);
-    for (long status : {200L, errorStatus(text)}) {
+    for (long status : {200L, errorStatusFor(text)}) {
         platform::GraphSession session;
         const platform::SocialLoginResult result =
-            platform::GraphSocialNetwork::readLogin(reply(status, text), session);
+            platform::GraphSocialNetwork::readLogin(httpReply(status, text), session);
         if (session.token) {
             require(result.error.empty() && !result.cancelled);
             require(!session.token->secret.empty() && !session.token->visible.userId.empty());
@@ -88,15 +79,16 @@ void socialLoginReply(const uint8_t* data, size_t size) {
 void graphReply(const uint8_t* data, size_t size) {
     engine::desktop::SdlImageCodec::installIfMissing();
     const std::string_view text = asText(data, size);
-    checkGraph(text, platform::GraphSocialNetwork::readGraph(reply(200, text)));
+    checkGraph(text, platform::GraphSocialNetwork::readGraph(httpReply(200, text)));
     const platform::GraphResult failed =
-        platform::GraphSocialNetwork::readGraph(reply(errorStatus(text), text));
+        platform::GraphSocialNetwork::readGraph(httpReply(errorStatusFor(text), text));
     require(failed.error.has_value());
 }
 
 void pictureReply(const uint8_t* data, size_t size) {
     engine::desktop::SdlImageCodec::installIfMissing();
-    checkGraph(asText(data, size), platform::GraphSocialNetwork::readGraph(reply(200, asText(data, size))));
+    checkGraph(asText(data, size),
+               platform::GraphSocialNetwork::readGraph(httpReply(200, asText(data, size))));
 }
 
 void ntpReply(const uint8_t* data, size_t size) {

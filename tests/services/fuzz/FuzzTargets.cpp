@@ -1,12 +1,12 @@
 #include "tests/services/fuzz/FuzzTargets.h"
 
-#include "platform/net/HttpRequest.h"
 #include "platform/social/GraphSocialNetwork.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/TestGroupList.h"
 #include "services/deeplinks/DeepLinkController.h"
 #include "services/social/FacebookWrapper.h"
 #include "services/support/CodeRedeemController.h"
+#include "tests/support/HttpReply.h"
 #include "tests/support/fuzz/FuzzScene.h"
 
 #include <algorithm>
@@ -90,11 +90,8 @@ void supportCodeReply(const uint8_t* data, size_t size) {
 }
 
 void scoreReply(const uint8_t* data, size_t size) {
-    platform::HttpResponse response;
-    response.transportOk = true;
-    response.status = 200;
-    response.body = std::string(asText(data, size));
-    const platform::GraphResult result = platform::GraphSocialNetwork::readGraph(response);
+    const platform::GraphResult result =
+        platform::GraphSocialNetwork::readGraph(testsupport::httpReply(200, asText(data, size)));
     auto rows = result.resultDictionary.find("data");
     if (result.error || rows == result.resultDictionary.end() || !rows->is_array()) return;
 
