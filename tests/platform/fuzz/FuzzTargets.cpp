@@ -52,14 +52,19 @@ void gameServicesFile(const uint8_t* data, size_t size) {
         achievements != services.contents().end() && achievements->is_object() && !achievements->empty())
         achievement = achievements->begin().key();
 
+    // Scores come best first, whatever order the file keeps them in.
+    auto bestFirst = [](bool, const std::vector<platform::GameServices::Score>& scores) {
+        for (size_t i = 1; i < scores.size(); ++i)
+            require(scores[i - 1].value >= scores[i].value);
+    };
     services.loadAchievementDescriptions([](const auto&) {});
-    services.loadScores(board, [](bool, const auto&) {});
+    services.loadScores(board, bestFirst);
     services.showAchievementsUI();
     services.showLeaderboardUI();
     services.reportAchievementProgress(achievement, 50, nullptr);
     services.reportScore(7, board, nullptr);
     if (!services.isAuthenticated()) services.authenticate(nullptr);
-    services.loadScores(board, [](bool, const auto&) {});
+    services.loadScores(board, bestFirst);
     platform::LaterFrame::runDue();
 }
 
