@@ -147,6 +147,9 @@ int run(Engine& engine, const WindowOptions& options) {
     if (renderer != nullptr) {
         SdlImageCodec::installIfMissing();
         drawing = std::make_unique<SdlRenderer>(renderer);
+        // A new screen's pictures are drawn a frame or two late rather than holding up its first
+        // frame for as long as rasterising them all takes.
+        drawing->rasteriseInBackground(2);
         RenderSystem::install(engine, *drawing);
     }
     // Small copies of the screen for the tools that keep its last seconds.
