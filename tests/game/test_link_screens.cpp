@@ -181,6 +181,48 @@ TEST_F(LinkScreensTest, ALinkThatCannotBeOpenedIsSaidToThePlayerAndInTheLog) {
     EXPECT_TRUE(showing("CreditsPanel")) << "the player is back where the link was";
 }
 
+TEST_F(LinkScreensTest, TheDesktopShowsThePlatformsLeaderboardAndAchievements) {
+    ASSERT_NO_FATAL_FAILURE(returningPlayer([this] {
+        PlaytimeOverseer::instance()->increaseCoins(320);
+        step(10);
+        // Two other players added to the board by hand, and one achievement the platform holds
+        // as unlocked, beside what the game reported.
+        const std::string path = game().documentsDir() + "/" + platform::JsonFileGameServices::fileName;
+        std::ifstream in(path);
+        nlohmann::json services = nlohmann::json::parse(in, nullptr, false);
+        if (!services.is_object()) services = nlohmann::json::object();
+        nlohmann::json& board = services["leaderboards"][LeaderboardController::googleLeaderboardID()];
+        board["Mira"] = 30;
+        board["Tobin"] = 4;
+        board[platform::JsonFileGameServices::localPlayerId] = 12;
+        AchievementHandler* steps = AchievementController::instance()->handlerWithID("ach_wilds_1");
+        ASSERT_NE(steps, nullptr);
+        services["achievements"][steps->platformID()] = 100.0;
+        std::ofstream(path) << services.dump(2);
+    }));
+    ASSERT_TRUE(openAchievements());
+
+    press("LeaderboardButton");
+    ASSERT_TRUE(waitFor("PlatformLeaderboardPanel"));
+    step(40);
+    expectGolden("platform_leaderboard_en");
+    engine::GameObject* mine = find("Score2");
+    ASSERT_NE(mine, nullptr) << "best first: the player is second";
+    EXPECT_EQ(mine->findChild("Name")->getComponent<engine::Text>()->text(), "You");
+    press("CloseButton");
+    ASSERT_TRUE(waitFor("AchievementPanel"));
+    step(40);
+
+    ASSERT_TRUE(tapOn(find("PlatformAchievements")));
+    ASSERT_TRUE(waitFor("PlatformAchievementsPanel"));
+    step(40);
+    expectGolden("platform_achievements_en");
+    EXPECT_NE(find("ach_wilds_1")->findChild("Unlocked"), nullptr);
+    EXPECT_EQ(find("ach_coins_1")->findChild("Unlocked"), nullptr);
+    press("CloseButton");
+    ASSERT_TRUE(waitFor("AchievementPanel"));
+}
+
 namespace {
 
 class LinkScreensArabicTest : public LinkScreensTest {
@@ -194,11 +236,21 @@ protected:
 
 } // namespace
 
-TEST_F(LinkScreensArabicTest, TheOtherGamesReadInArabic) {
+TEST_F(LinkScreensArabicTest, TheOtherGamesAndTheLeaderboardReadInArabic) {
     ASSERT_NO_FATAL_FAILURE(returningPlayer());
     ASSERT_TRUE(openOptions());
     press("OtherGamesButton");
     ASSERT_TRUE(waitFor("OtherGamesPanel"));
     step(40);
     expectGolden("other_games_ar");
+    press("CloseButton");
+    ASSERT_TRUE(waitFor("OptionsMenu"));
+    step(40);
+    press("AchievementsButton");
+    ASSERT_TRUE(waitFor("AchievementPanel"));
+    step(40);
+    press("LeaderboardButton");
+    ASSERT_TRUE(waitFor("PlatformLeaderboardPanel"));
+    step(40);
+    expectGolden("platform_leaderboard_ar");
 }
