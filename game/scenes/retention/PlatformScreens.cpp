@@ -37,13 +37,28 @@ engine::Text* leftText(engine::Text* text) {
     return text;
 }
 
-// The rows of a list, made anew at each arrival.
+// The rows of a list, made anew at each arrival from what the game services hold.
 class PlatformList : public engine::Component {
 public:
     engine::Handle<GameObject> content;
     engine::Handle<engine::Text> emptyText;
 
+    PlatformList() {
+        handle("panelWillMoveIn", [this](const std::any&) { refresh(); });
+    }
+
 protected:
+    // Asks the services for the rows; they answer on a later frame.
+    virtual void load(platform::GameServices& services) = 0;
+
+    void refresh() {
+        clearRows();
+        showEmpty(false);
+        if (platform::GameServices* services = AchievementController::gameServices())
+            load(*services);
+        else
+            showEmpty(true);
+    }
     void clearRows() {
         GameObject* list = content.get();
         if (!list) return;
@@ -68,25 +83,13 @@ protected:
 };
 
 class PlatformLeaderboardScreen : public PlatformList {
-public:
-    PlatformLeaderboardScreen() {
-        handle("panelWillMoveIn", [this](const std::any&) { refresh(); });
-    }
-
 private:
-    void refresh() {
-        clearRows();
-        showEmpty(false);
-        platform::GameServices* services = AchievementController::gameServices();
-        if (!services) {
-            showEmpty(true);
-            return;
-        }
+    void load(platform::GameServices& services) override {
         engine::Handle<PlatformLeaderboardScreen> self(this);
-        services->loadScores(LeaderboardController::googleLeaderboardID(),
-                             [self](bool, std::vector<platform::GameServices::Score> scores) {
-                                 if (PlatformLeaderboardScreen* me = self.get()) me->fill(scores);
-                             });
+        services.loadScores(LeaderboardController::googleLeaderboardID(),
+                            [self](bool, std::vector<platform::GameServices::Score> scores) {
+                                if (PlatformLeaderboardScreen* me = self.get()) me->fill(scores);
+                            });
     }
 
     void fill(const std::vector<platform::GameServices::Score>& scores) {
@@ -111,22 +114,10 @@ private:
 };
 
 class PlatformAchievementsScreen : public PlatformList {
-public:
-    PlatformAchievementsScreen() {
-        handle("panelWillMoveIn", [this](const std::any&) { refresh(); });
-    }
-
 private:
-    void refresh() {
-        clearRows();
-        showEmpty(false);
-        platform::GameServices* services = AchievementController::gameServices();
-        if (!services) {
-            showEmpty(true);
-            return;
-        }
+    void load(platform::GameServices& services) override {
         engine::Handle<PlatformAchievementsScreen> self(this);
-        services->loadAchievementDescriptions(
+        services.loadAchievementDescriptions(
             [self](std::vector<platform::GameServices::AchievementDescription> held) {
                 if (PlatformAchievementsScreen* me = self.get()) me->fill(held);
             });
