@@ -169,6 +169,8 @@ void buildPlatformList(const MenuRoot& root, const char* name, const char* title
     widgets::TitledPanel screen = widgets::titledPanel(
         root, name, titleKey, {1000, 1600}, {nullptr, "", [] { MenuController::returnToCallingPanel(); }});
     auto* list = screen.mover->gameObject()->addComponent<Screen>();
+    // The bot looks and leaves.
+    addRetentionBotTask(screen.mover->gameObject(), 15, {{"CloseButton", 1}});
     widgets::ListParts rows = widgets::scrollList(screen.body, "List", Place::fill(), 16);
     list->content = rows.content;
     engine::Text* empty =

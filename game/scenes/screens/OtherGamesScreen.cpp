@@ -2,6 +2,8 @@
 // the way to the maker's page, whose address is the setting "maker games url".
 #include "game/scenes/screens/Screens.h"
 
+#include "game/scenes/retention/RetentionScreens.h"
+
 #include "engine/core/GameObject.h"
 #include "game/scenes/widgets/Widgets.h"
 #include "progression/rateme/MenuButtonOpenURL.h"
@@ -17,6 +19,8 @@ void buildOtherGamesScreen(const MenuRoot& root) {
         widgets::titledPanel(root, "OtherGamesPanel", "other_games_title", {920, 1060},
                              {nullptr, "", [] { MenuController::showUI(OptionsPanel::panelName); }});
     screen.mover->gameObject()->addComponent<ReportOtherDoraruRivadPanelOpened>();
+    // The bot leaves without opening the browser.
+    addRetentionBotTask(screen.mover->gameObject(), 15, {{"CloseButton", 1}});
     widgets::picture(screen.body, "Map", "icons/icon_quest_wilds", Place::top(20, {240, 240}));
     widgets::bodyText(screen.body, "Hint", "other_games_hint", Place::top(290, {780, 200}),
                       widgets::kBodySize);
