@@ -16,19 +16,20 @@
 namespace fuzzing {
 
 inline const std::filesystem::path& scratchFolder() {
-    static const std::filesystem::path folder = [] {
+    // Never destroyed, so the clean-up at exit still finds it (a static's destructor would run first).
+    static const std::filesystem::path* folder = [] {
         std::error_code ec;
         std::filesystem::path base = "/dev/shm";
         if (!std::filesystem::is_directory(base, ec)) base = std::filesystem::temp_directory_path(ec);
-        std::filesystem::path made = base / ("snorvy-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(made, ec);
+        auto* made = new std::filesystem::path(base / ("snorvy-fuzz-" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*made, ec);
         std::atexit([] {
             std::error_code ignored;
             std::filesystem::remove_all(scratchFolder(), ignored);
         });
         return made;
     }();
-    return folder;
+    return *folder;
 }
 
 // Writes the bytes as the named file of the scratch folder, removing what an earlier input left
