@@ -7,8 +7,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/RemoteSettings.h"
 #include "engine/core/Templates.h"
+#include "engine/core/render/Gizmos.h"
 #include "engine/core/render/RenderPipeline.h"
 #include "engine/core/render/Screen.h"
+#include "engine/core/render/ScreenCapture.h"
+#include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/RectTransformUtility.h"
 #include "engine/headless/render/SmallFrameGrabber.h"
@@ -84,6 +87,26 @@ struct RealScenes::Impl {
     std::unique_ptr<engine::headless::SmallFrameGrabber> grabber;
     int logToken = 0;
     bool ownsDocuments = false;
+    // Whether the screen holds the last frame. Frames are laid out every step but drawn only
+    // when a test looks at one: drawing is nearly all of a step's time under the sanitizers,
+    // and a test looks at a few frames of thousands.
+    bool drawn = false;
+
+    void layOutFrame() {
+        engine::Screen::setSize(renderer->screenSize().width, renderer->screenSize().height);
+        engine::Canvas::forceUpdateCanvases();
+        drawn = false;
+        // The debug overlay's lines are asked for as the frame is drawn; they are the frame's too.
+        if (engine::Gizmos::overlayEnabled()) engine::Gizmos::collect();
+        // A capture the game asked for is drawn at once, as the full pipeline would.
+        engine::ScreenCapture::frameRendered(*renderer);
+    }
+    void drawIfStale() {
+        if (drawn || !renderer) return;
+        engine::Canvas::forceUpdateCanvases();
+        engine::RenderPipeline::redrawFrame(*renderer);
+        drawn = true;
+    }
 };
 
 RealScenes::RealScenes() : RealScenes(Options{}) {}
@@ -147,7 +170,11 @@ void RealScenes::start() {
                                 3'600'000);
     engine_ = std::make_unique<engine::Engine>();
     impl_->renderer = engine::headless::makeSoftwareRenderer(Options::kWidth, Options::kHeight);
-    if (impl_->renderer) engine::RenderSystem::install(*engine_, *impl_->renderer);
+    if (impl_->renderer) {
+        engine::RenderSystem::install(*engine_, *impl_->renderer);
+        engine_->setRenderHook([impl = impl_.get()] { impl->layOutFrame(); });
+    }
+    impl_->drawn = false;
     impl_->grabber = std::make_unique<engine::headless::SmallFrameGrabber>();
     impl_->grabber->install();
     GameSceneOptions sceneOptions;
@@ -245,6 +272,7 @@ engine::GameObject* RealScenes::find(std::string_view objectName) const {
 }
 
 engine::PixelBuffer RealScenes::frame() const {
+    impl_->drawIfStale();
     return impl_->renderer ? impl_->renderer->frame()
                            : engine::PixelBuffer(Options::kWidth, Options::kHeight, {});
 }
