@@ -6,10 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/ui/Button.h"
+#include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/ScrollRect.h"
 #include "engine/core/ui/Text.h"
+#include "fx/audio/SoundController.h"
 #include "gameplay/avatar/AvatarController.h"
 #include "gameplay/session/PlaytimeOverseer.h"
+#include "progression/economy/EconomyController.h"
 #include "progression/quests/QuestBoardStore.h"
 #include "progression/quests/QuestController.h"
 #include "progression/quests/QuestRewardPayout.h"
@@ -18,6 +21,7 @@
 #include "state/containers/GameStateList.h"
 #include "state/store/GameStateController.h"
 #include "state/tutorial/TutorialProgress.h"
+#include "tests/support/AnalyticsRecords.h"
 #include "tests/support/FightBot.h"
 #include "tests/support/RealScenes.h"
 #include "ui/menu/MenuController.h"
@@ -169,6 +173,38 @@ protected:
     FightBot* bot() {
         if (!bot_) bot_ = std::make_unique<FightBot>();
         return bot_.get();
+    }
+
+    // From the board: a camp of the wilds cut to its last stage before the campfire of `level`,
+    // its enemy falling to one strike, played to the campfire.
+    void atTheCampfire(int level) {
+        PlaytimeOverseer* driver = PlaytimeOverseer::instance();
+        std::shared_ptr<QuestDefinition> camp = driver->generateWildsQuest(level - 1);
+        camp->Stages.resize(1);
+        driver->startNewSession(camp, true);
+        MenuController::switchMainGroup("GameView");
+        MenuController::clearToMain();
+        driver->setDamagePerHit(level);
+        ASSERT_TRUE(bot()->playUntil(
+            game(), [this] { return showing("CheckpointPanel"); }, 3000));
+        ASSERT_EQ(driver->currentLevel(), level);
+        step(60);
+    }
+    // The campfire burns and its loop plays.
+    bool campIsLit() {
+        const SoundController* sound = engine::findObjectOfType<SoundController>();
+        if (sound == nullptr) return false;
+        const auto loop = sound->loopControllers.find("event_campfire_activate"); // loops go by lower case
+        return PlaytimeOverseer::instance()->campfireActivatedEffect->activeSelf() &&
+               loop != sound->loopControllers.end() && loop->second.get() && loop->second->isPlaying();
+    }
+    // How each campfire so far was set up, as the analytics wrote it.
+    std::vector<std::string> campfireUnlocks() {
+        std::vector<std::string> methods;
+        for (const auto& record :
+             testsupport::analyticsRecords(game().documentsDir(), "EVENT_CAMPFIRE_UNLOCKED"))
+            methods.push_back(record.value("UnlockMethod", ""));
+        return methods;
     }
 
     std::unique_ptr<FightBot> bot_;
@@ -441,6 +477,81 @@ TEST_F(GuildLoopTest, FromTheThirdCampfireOnSettingUpCampCostsCoins) {
     ASSERT_TRUE(waitFor("QuestPanel", 300));
     EXPECT_EQ(storedRecord().coins, rich.coins - 30);
 }
+
+// Campfires with the analytics written down, to read how each was set up, and the fire heard.
+class CampfireTest : public GuildLoopTest {
+protected:
+    RealScenes::Options options() const override {
+        RealScenes::Options o;
+        o.buildFlags = {"-sendAnalytics", "yes"};
+        o.playSounds = true;
+        return o;
+    }
+};
+
+TEST_F(CampfireTest, ACampSetUpBeforeIsLitOnArrivalAndCostsNothingAgain) {
+    ASSERT_NO_FATAL_FAILURE(atTheBoard());
+    LevelSelectPanel::UnlockLevel(16);
+    ASSERT_NO_FATAL_FAILURE(atTheCampfire(16));
+    PlaytimeOverseer::instance()->increaseCoins(100);
+    step();
+    const Record before = storedRecord();
+    // Lit at once: no price to pay, no way to pay it, straight to where to go next.
+    EXPECT_TRUE(campIsLit());
+    EXPECT_EQ(find("CoinsButton"), nullptr);
+    EXPECT_EQ(find("SkipButton"), nullptr);
+    EXPECT_EQ(find("AdButton"), nullptr);
+    ASSERT_NE(find("ContinueButton"), nullptr);
+    EXPECT_NE(find("QuestGuildButton"), nullptr);
+    expectScreen("campfire_relit_en");
+    EXPECT_EQ(storedRecord(), before);
+    EXPECT_TRUE(campfireUnlocks().empty()) << "nothing was unlocked again";
+
+    // On into the camp that follows, from the campfire's level.
+    press("ContinueButton");
+    ASSERT_TRUE(waitFor("GameViewPanel", 300));
+    ASSERT_TRUE(bot()->playUntil(
+        game(),
+        [] {
+            return PlaytimeOverseer::instance()->currentLevelIndexInQuest() == 0 && FightBot::livePuzzle();
+        },
+        600));
+    EXPECT_EQ(PlaytimeOverseer::instance()->currentLevel(), 16);
+    EXPECT_TRUE(PlaytimeOverseer::instance()->currentQuest()->IsWildsQuest);
+    EXPECT_FALSE(campIsLit()) << "the fire is left behind";
+    EXPECT_EQ(storedRecord().coins, before.coins);
+}
+
+// Either item that stands for the flint makes every paid camp free.
+class FlintTest : public CampfireTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FlintTest, OwningTheFlintLightsAPaidCampForFree) {
+    ASSERT_NO_FATAL_FAILURE(atTheBoard());
+    EconomyController::instance()->unlockDurableItem(GetParam());
+    // Campfire 3, the first that costs coins.
+    ASSERT_NO_FATAL_FAILURE(atTheCampfire(11));
+    ASSERT_NE(find("UseFlintButton"), nullptr);
+    for (const char* other : {"CoinsButton", "SkipButton", "FreeButton", "AdButton"})
+        EXPECT_EQ(find(other), nullptr) << other;
+    if (std::string_view(GetParam()) == "snorvy_campfire_unlocker") expectScreen("campfire_flint_en");
+    EXPECT_FALSE(LevelSelectPanel::IsLevelUnlocked(11));
+
+    const Record before = storedRecord();
+    const engine::Vector2 flint =
+        RealScenes::screenCentreOf(find("UseFlintButton")->getComponent<engine::RectTransform>());
+    tap(flint.x, flint.y);
+    tap(flint.x, flint.y); // a second tap as the buttons leave does nothing more
+    step(60);
+    EXPECT_TRUE(LevelSelectPanel::IsLevelUnlocked(11));
+    EXPECT_TRUE(campIsLit());
+    EXPECT_EQ(storedRecord(), before) << "the flint is kept and nothing is paid";
+    EXPECT_TRUE(EconomyController::instance()->durableItemIsUnlocked(GetParam()));
+    EXPECT_EQ(campfireUnlocks(), std::vector<std::string>{"flint"});
+    EXPECT_NE(find("ContinueButton"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, FlintTest,
+                         ::testing::Values("snorvy_campfire_unlocker", "snorvy_value_pack"));
 
 TEST_F(GuildLoopTest, TheBoardsOptionsButtonOpensTheOptionsAndTheirCloseComesBack) {
     ASSERT_NO_FATAL_FAILURE(atTheBoard());

@@ -1,5 +1,6 @@
 #include "tests/support/RealScenes.h"
 
+#include "engine/core/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
@@ -14,6 +15,7 @@
 #include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/RectTransformUtility.h"
+#include "engine/desktop/OpenALAudioDevice.h"
 #include "engine/headless/render/SmallFrameGrabber.h"
 #include "engine/headless/render/SoftwareRenderer.h"
 #include "foundation/bus/NotificationServer.h"
@@ -169,6 +171,8 @@ void RealScenes::start() {
     DeviceClock::useManualClock(options_.deviceUtcMillis + static_cast<int64_t>(frames_ * 1000 / 60),
                                 3'600'000);
     engine_ = std::make_unique<engine::Engine>();
+    // Sounds load and play on the silent device, as in the game run without a window.
+    if (options_.playSounds) engine::desktop::installDesktopAudio(false);
     impl_->renderer = engine::headless::makeSoftwareRenderer(Options::kWidth, Options::kHeight);
     if (impl_->renderer) {
         engine::RenderSystem::install(*engine_, *impl_->renderer);
@@ -191,6 +195,11 @@ void RealScenes::stop(Ending ending) {
     engine_.reset();
     impl_->grabber.reset(); // its fonts go before the main renderer's
     impl_->renderer.reset();
+    if (options_.playSounds) {
+        // The next test in the process plays no sound unless it asks.
+        engine::Audio::setClipLoader(nullptr);
+        engine::Audio::clearClipCache();
+    }
 }
 
 bool RealScenes::boot() {

@@ -81,6 +81,9 @@ public:
         // Remote settings the run starts with (key, value), as a settings file gives them: they
         // are merged after the configuration's first slice, so they win over its values.
         std::vector<std::pair<std::string, std::string>> remoteSettings;
+        // Sounds load their clips and play on the silent device, as in the game without a
+        // window. Off by default: playing a sound draws random numbers, so it changes the run.
+        bool playSounds = false;
         static constexpr int kWidth = 540;
         static constexpr int kHeight = 960;
     };
