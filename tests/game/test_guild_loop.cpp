@@ -15,6 +15,7 @@
 #include "progression/economy/EconomyController.h"
 #include "progression/quests/QuestBoardStore.h"
 #include "progression/quests/QuestController.h"
+#include "progression/quests/QuestDisplay.h"
 #include "progression/quests/QuestRewardPayout.h"
 #include "progression/screens/LevelSelectDisplay.h"
 #include "progression/screens/LevelSelectPanel.h"
@@ -552,6 +553,38 @@ TEST_P(FlintTest, OwningTheFlintLightsAPaidCampForFree) {
 
 INSTANTIATE_TEST_SUITE_P(Items, FlintTest,
                          ::testing::Values("snorvy_campfire_unlocker", "snorvy_value_pack"));
+
+TEST_F(GuildLoopTest, ACoolingCardCountsDownInMinutesOrHoursAndOpensWhenItsTimeIsUp) {
+    ASSERT_NO_FATAL_FAILURE(atTheBoard());
+    QuestDisplay* card = nullptr;
+    for (QuestDisplay* display : engine::findObjectsOfType<QuestDisplay>())
+        if (display->MyQuestDefinition == QuestController::instance()->CurrentQuests[0]) card = display;
+    ASSERT_NE(card, nullptr);
+    QuestDefinition& quest = *card->MyQuestDefinition;
+    const auto cooling = [&](float minutes) {
+        quest.RegeneratedRealTimeMintues = QuestDefinition::nowRealMinutes();
+        quest.RegenerationCooldown = minutes;
+        card->UpdateDisplay(); // within the frame: no time passes before the text is made
+        EXPECT_FALSE(card->ReadyItems->activeSelf());
+        return card->RegeneratingText->text();
+    };
+    // Whole minutes, halves to the even one; an hour or more in hours and two-digit minutes.
+    EXPECT_EQ(cooling(61), "New quest in 1h 01m");
+    EXPECT_EQ(cooling(59.6f), "New quest in 1h 00m");
+    EXPECT_EQ(cooling(125), "New quest in 2h 05m");
+    EXPECT_EQ(cooling(7.5f), "New quest in 8 min");
+    EXPECT_EQ(cooling(6.5f), "New quest in 6 min");
+    EXPECT_EQ(cooling(1), "New quest in 1 min");
+
+    // The card counts down on its own, and opens when its time is up.
+    cooling(1.5f);
+    step(60 * 31);
+    EXPECT_EQ(card->RegeneratingText->text(), "New quest in 1 min");
+    step(60 * 60);
+    EXPECT_TRUE(card->ReadyItems->activeSelf());
+    EXPECT_FALSE(card->RegeneratingItems->activeSelf());
+    EXPECT_TRUE(find("BuyButton") != nullptr) << "ready to be bought";
+}
 
 TEST_F(GuildLoopTest, TheBoardsOptionsButtonOpensTheOptionsAndTheirCloseComesBack) {
     ASSERT_NO_FATAL_FAILURE(atTheBoard());
