@@ -9,14 +9,17 @@
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/ScrollRect.h"
 #include "engine/core/ui/Text.h"
+#include "foundation/config/EnvironmentController.h"
 #include "fx/audio/SoundController.h"
 #include "gameplay/avatar/AvatarController.h"
+#include "gameplay/puzzle/Puzzle.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/economy/EconomyController.h"
 #include "progression/quests/QuestBoardStore.h"
 #include "progression/quests/QuestController.h"
 #include "progression/quests/QuestDisplay.h"
 #include "progression/quests/QuestRewardPayout.h"
+#include "progression/screens/GameOverPanel.h"
 #include "progression/screens/LevelSelectDisplay.h"
 #include "progression/screens/LevelSelectPanel.h"
 #include "state/containers/GameStateList.h"
@@ -25,7 +28,9 @@
 #include "tests/support/AnalyticsRecords.h"
 #include "tests/support/FightBot.h"
 #include "tests/support/RealScenes.h"
+#include "ui/localisation/LocalizationController.h"
 #include "ui/menu/MenuController.h"
+#include "ui/popups/FullScreenMessage.h"
 
 #include <cstdlib>
 #include <ostream>
@@ -584,6 +589,71 @@ TEST_F(GuildLoopTest, ACoolingCardCountsDownInMinutesOrHoursAndOpensWhenItsTimeI
     EXPECT_TRUE(card->ReadyItems->activeSelf());
     EXPECT_FALSE(card->RegeneratingItems->activeSelf());
     EXPECT_TRUE(find("BuyButton") != nullptr) << "ready to be bought";
+}
+
+TEST_F(GuildLoopTest, AQuestTargetInTheWildsReadiesTheQuestClosestToReadyOnceAndTheGameOverSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(atTheBoard());
+    // Two quests cooling; every target a quest target while one cools.
+    QuestController* guild = QuestController::instance();
+    const float now = QuestDefinition::nowRealMinutes();
+    for (auto [slot, minutes] : {std::pair{1, 30.0f}, std::pair{2, 10.0f}}) {
+        guild->CurrentQuests[slot]->RegeneratedRealTimeMintues = now;
+        guild->CurrentQuests[slot]->RegenerationCooldown = minutes;
+    }
+    guild->SaveState();
+    EnvironmentController::addEnvironmentValueForKey("1", "chance for quest target in the wilds");
+    for (const char* coins :
+         {"chance for coin target in the wilds", "chance for mega coin target in the wilds"})
+        EnvironmentController::addEnvironmentValueForKey("0", coins);
+
+    // A camp from level 6, whose first enemy takes six strikes: one fight, one run of the paddle.
+    PlaytimeOverseer* driver = PlaytimeOverseer::instance();
+    driver->startNewSession(driver->generateWildsQuest(6), true);
+    MenuController::switchMainGroup("GameView");
+    MenuController::clearToMain();
+    ASSERT_TRUE(bot()->playUntil(
+        game(), [] { return FightBot::livePuzzle() && FightBot::livePuzzle()->started(); }, 600));
+    Puzzle* puzzle = FightBot::livePuzzle();
+    EXPECT_EQ(puzzle->currentTargetType(), TargetType::Quest);
+    EXPECT_FALSE(GameOverPanel::showFoundQuest);
+
+    // The first strike: the quest closest to ready is ready, the other still cools.
+    ASSERT_TRUE(bot()->playUntil(
+        game(), [] { return PlaytimeOverseer::instance()->hitsInCurrentLevel() == 1; }, 1200));
+    EXPECT_TRUE(GameOverPanel::showFoundQuest);
+    EXPECT_FALSE(guild->CurrentQuests[2]->IsCurrentlyInCooldown()) << "10 minutes left: readied";
+    EXPECT_TRUE(guild->CurrentQuests[1]->IsCurrentlyInCooldown()) << "30 minutes left: still cooling";
+    EXPECT_FALSE(storedBoard()[2]->IsCurrentlyInCooldown()) << "and saved";
+    EXPECT_EQ(puzzle->currentChanceForQuestTarget(), 0.0f);
+    // No other quest target for the rest of this fight (each new enemy starts the chances afresh).
+    bool another = false;
+    ASSERT_TRUE(bot()->playUntil(
+        game(),
+        [&] {
+            another = another || puzzle->currentTargetType() == TargetType::Quest;
+            return PlaytimeOverseer::instance()->hitsInCurrentLevel() == 3;
+        },
+        2400));
+    EXPECT_FALSE(another);
+    EXPECT_TRUE(guild->CurrentQuests[1]->IsCurrentlyInCooldown());
+
+    // A miss: the game over screen says a quest was found, once.
+    bot()->striking = false;
+    ASSERT_TRUE(bot()->playUntil(
+        game(), [this] { return showing("ContinuePanel") || showing("GameOverPanel"); }, 2000));
+    if (showing("ContinuePanel")) {
+        step(60);
+        press("NoThanksButton");
+    }
+    ASSERT_TRUE(waitFor("GameOverPanel"));
+    ASSERT_TRUE(waitFor("FullScreenMessage", 120));
+    auto* message = engine::findObjectOfType<FullScreenMessage>();
+    EXPECT_EQ(message->content->text(), LocalizationController::stringForKey("tutorial_found_quest"));
+    EXPECT_FALSE(GameOverPanel::showFoundQuest) << "told once";
+    step(40);
+    tap(270, 480);
+    step(40);
+    EXPECT_FALSE(showing("FullScreenMessage"));
 }
 
 TEST_F(GuildLoopTest, TheBoardsOptionsButtonOpensTheOptionsAndTheirCloseComesBack) {
