@@ -181,19 +181,9 @@ protected:
         return bot_.get();
     }
 
-    // From the board: a camp of the wilds cut to its last stage before the campfire of `level`,
-    // its enemy falling to one strike, played to the campfire.
+    // From the board to the campfire of `level`, at the end of a one-stage camp.
     void atTheCampfire(int level) {
-        PlaytimeOverseer* driver = PlaytimeOverseer::instance();
-        std::shared_ptr<QuestDefinition> camp = driver->generateWildsQuest(level - 1);
-        camp->Stages.resize(1);
-        driver->startNewSession(camp, true);
-        MenuController::switchMainGroup("GameView");
-        MenuController::clearToMain();
-        driver->setDamagePerHit(level);
-        ASSERT_TRUE(bot()->playUntil(
-            game(), [this] { return showing("CheckpointPanel"); }, 3000));
-        ASSERT_EQ(driver->currentLevel(), level);
+        ASSERT_TRUE(bot()->playToTheCampfire(game(), level));
         step(60);
     }
     // The campfire burns and its loop plays.
