@@ -6,7 +6,7 @@
 #include "engine/core/ui/RectTransform.h"
 #include "fx/animation/SimpleAnimator.h"
 #include "gameplay/session/WildsCamp.h"
-#include "progression/quests/QuestDefinition.h"
+#include "gameplay/quests/QuestDefinition.h"
 #include "progression/screens/GuildScreenHooks.h"
 
 #include <algorithm>
