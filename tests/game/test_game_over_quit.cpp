@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ui/Text.h"
+#include "gameplay/quests/QuestDefinition.h"
 #include "gameplay/session/PlaytimeOverseer.h"
-#include "progression/quests/QuestDefinition.h"
 #include "progression/screens/LevelSelectPanel.h"
 #include "state/tutorial/TutorialProgress.h"
 #include "tests/support/AnalyticsRecords.h"
