@@ -3,6 +3,7 @@
 // grows for a long quest and shows only the stages of the next.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/ui/RectTransform.h"
 #include "gameplay/quests/QuestDefinition.h"
@@ -114,6 +115,8 @@ TEST_F(StageStripTest, TheTrainingShowsNoStripAndACampShowsItsStagesWithTheCampA
 
 TEST_F(StageStripTest, WonStagesAreTickedAndALongQuestGrowsTheStripThatTheNextCampCutsBack) {
     ASSERT_NO_FATAL_FAILURE(bootAsReturningPlayer());
+    // The targets of the frame below are drawn from here on, whatever the boot drew before.
+    engine::Random::initState(7);
     play(guildQuest(12));
     ASSERT_EQ(strip().allStageDisplays.size(), 12u) << "grown to the quest's twelve stages";
     expectStrip(12, 0, false);
