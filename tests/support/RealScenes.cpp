@@ -27,6 +27,7 @@
 #include "fx/boot/BootLoadingPanel.h"
 #include "game/boot/GameBoot.h"
 #include "gameplay/avatar/AvatarController.h"
+#include "progression/offers/SpecialOfferController.h"
 #include "state/cloud/PlatformSpecificCloudSave.h"
 #include "state/device/DeviceInfo.h"
 #include "state/pause/ApplicationPauseController.h"
@@ -76,6 +77,7 @@ void resetProcessStores() {
     PlatformSpecificCloudSave::destroyInstance();
     DeviceInfo::resetShared();
     LocalizationController::forgetUnfoundKeys();
+    SpecialOfferController::lastOfferShown.reset();
 }
 
 } // namespace
