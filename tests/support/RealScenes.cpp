@@ -25,6 +25,7 @@
 #include "state/cloud/PlatformSpecificCloudSave.h"
 #include "state/device/DeviceInfo.h"
 #include "state/pause/ApplicationPauseController.h"
+#include "state/time/BuildDate.h"
 #include "state/time/DeviceClock.h"
 #include "state/tutorial/TutorialProgress.h"
 #include "tests/platform/NtpResponder.h"
@@ -100,6 +101,8 @@ RealScenes::RealScenes(Options options) : options_(std::move(options)), impl_(st
     const Language language = languageFromName(options_.language);
     LocalizationController::setDeviceLanguageSource([language] { return language; });
     // Network time from our own server on 127.0.0.1; the build's public servers are never asked.
+    // The game's day is the build's, so the server's times are believed.
+    builddate::setDayForTesting(options_.deviceUtcMillis / 1000 - 86400);
     impl_->ntp.setTime(options_.deviceUtcMillis);
     std::vector<std::string> arguments{"snorvy",
                                        "-CloudTimeNTPServer1",
@@ -130,6 +133,7 @@ RealScenes::~RealScenes() {
     LocalizationController::setDeviceLanguageSource(nullptr);
     BuildTimeConfig::setProcessArguments({});
     DeviceClock::useSystemClock();
+    builddate::setDayForTesting(0);
     engine::PlayerPrefs::setStore(nullptr);
     engine::Paths::setDocumentsDir("");
     if (impl_->ownsDocuments) {
