@@ -80,6 +80,7 @@ const std::vector<std::string>& stillMissingHooks();
 
 struct RealScenes::Impl {
     NtpResponder ntp;
+    int64_t networkAheadMillis = 0;
     std::unique_ptr<engine::headless::SoftwareRenderer> renderer;
     // Small copies of the screen, as the runners keep them for the autotest capture.
     std::unique_ptr<engine::headless::SmallFrameGrabber> grabber;
@@ -200,7 +201,13 @@ void RealScenes::step(int frames) {
 
 void RealScenes::moveClock(int64_t millis) {
     options_.deviceUtcMillis += millis;
-    impl_->ntp.setTime(options_.deviceUtcMillis + static_cast<int64_t>(frames_ * 1000 / 60));
+    impl_->ntp.setTime(options_.deviceUtcMillis + static_cast<int64_t>(frames_ * 1000 / 60) +
+                       impl_->networkAheadMillis);
+}
+
+void RealScenes::setNetworkTimeAhead(int64_t millis) {
+    impl_->networkAheadMillis = millis;
+    moveClock(0);
 }
 
 void RealScenes::tap(float x, float y) {
