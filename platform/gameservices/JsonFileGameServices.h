@@ -10,13 +10,15 @@
 // is replaced in one step after each change; one that does not parse is kept aside as
 // "<name>.corrupt" and the services start empty. One that can't be read at all (no permission) is
 // left untouched and never written this run: changes stay in memory and each write answers false.
-// The platform's own screens are log lines here.
+// The platform's own screens are log lines here, and screens of the game's when it gives them
+// (`screens`).
 
 #include "platform/gameservices/GameServices.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 
 namespace platform {
 
@@ -24,6 +26,13 @@ class JsonFileGameServices : public GameServices {
 public:
     static constexpr const char* fileName = "gameservices.json";
     static constexpr const char* localPlayerId = "local-player";
+
+    // What stands in for the platform's own leaderboard and achievements screens.
+    struct Screens {
+        std::function<void()> leaderboard;
+        std::function<void()> achievements;
+    };
+    Screens screens;
 
     explicit JsonFileGameServices(std::filesystem::path file);
 
