@@ -146,7 +146,7 @@ void RealScenes::start() {
     DeviceClock::useManualClock(options_.deviceUtcMillis + static_cast<int64_t>(frames_ * 1000 / 60),
                                 3'600'000);
     engine_ = std::make_unique<engine::Engine>();
-    impl_->renderer = engine::headless::makeSoftwareRenderer(Options::kWidth, Options::kHeight);
+    impl_->renderer = engine::headless::makeSoftwareRenderer(options_.width, options_.height);
     if (impl_->renderer) engine::RenderSystem::install(*engine_, *impl_->renderer);
     impl_->grabber = std::make_unique<engine::headless::SmallFrameGrabber>();
     impl_->grabber->install();
@@ -246,7 +246,7 @@ engine::GameObject* RealScenes::find(std::string_view objectName) const {
 
 engine::PixelBuffer RealScenes::frame() const {
     return impl_->renderer ? impl_->renderer->frame()
-                           : engine::PixelBuffer(Options::kWidth, Options::kHeight, {});
+                           : engine::PixelBuffer(options_.width, options_.height, {});
 }
 
 GoldenResult RealScenes::compareGolden(const std::string& name) const {
