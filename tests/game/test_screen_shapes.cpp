@@ -87,13 +87,31 @@ void collectCutOff(const engine::GameObject* object, std::vector<std::string>& o
         collectCutOff(object->child(i), out);
 }
 
-class ScreenShapeTest : public RealSceneTest, public ::testing::WithParamInterface<Shape> {
+// A returning player past the guild's first steps, on the title and then at the board.
+class ReturningPlayerTest : public RealSceneTest {
+protected:
+    void onTheTitle() {
+        bootAsReturningPlayer("hero_ranger_1", [] {
+            for (TutorialStep done : {TutorialStep::QuestGuild, TutorialStep::FirstQuest,
+                                      TutorialStep::TheWilds, TutorialStep::Campfire})
+                TutorialProgress::CompleteTutorialStep(done);
+        });
+    }
+    void toTheBoard() {
+        press("PlayButton");
+        for (int i = 0; i < 300 && !MenuController::panelIsShowing("QuestPanel"); ++i)
+            step();
+        ASSERT_TRUE(MenuController::panelIsShowing("QuestPanel"));
+        step(80);
+    }
+};
+
+class ScreenShapeTest : public ReturningPlayerTest, public ::testing::WithParamInterface<Shape> {
 protected:
     RealScenes::Options options() const override {
         RealScenes::Options o;
         o.width = GetParam().width;
         o.height = GetParam().height;
-        o.buildFlags = flags;
         return o;
     }
     std::string golden(const char* screen) const {
@@ -115,8 +133,6 @@ protected:
             if (p->gameObject()->activeInHierarchy()) return p;
         return nullptr;
     }
-
-    std::vector<std::string> flags;
 };
 
 TEST_P(ScreenShapeTest, TheGameFillsTheWindowOrSitsBetweenBars) {
@@ -163,11 +179,7 @@ TEST_P(ScreenShapeTest, TheTrainingFightShowsBothEndsOfTheTrack) {
 }
 
 TEST_P(ScreenShapeTest, TheOptionsAndTheBoardKeepTheirButtonsOnScreen) {
-    bootAsReturningPlayer("hero_ranger_1", [] {
-        for (TutorialStep done : {TutorialStep::QuestGuild, TutorialStep::FirstQuest, TutorialStep::TheWilds,
-                                  TutorialStep::Campfire})
-            TutorialProgress::CompleteTutorialStep(done);
-    });
+    ASSERT_NO_FATAL_FAILURE(onTheTitle());
     press("OptionsButton");
     step(40);
     ASSERT_TRUE(MenuController::panelIsShowing("OptionsMenu"));
@@ -176,18 +188,14 @@ TEST_P(ScreenShapeTest, TheOptionsAndTheBoardKeepTheirButtonsOnScreen) {
     press("CloseButton");
     step(40);
 
-    press("PlayButton");
-    for (int i = 0; i < 300 && !MenuController::panelIsShowing("QuestPanel"); ++i)
-        step();
-    ASSERT_TRUE(MenuController::panelIsShowing("QuestPanel"));
-    step(80);
+    ASSERT_NO_FATAL_FAILURE(toTheBoard());
     expectOnScreen("QuestPanel");
     expectOnScreen("CloseButtonGraphic");
     expectGolden(golden("board"));
 }
 
 // The friends button, when the build turns the social log-in on, joins the board's bottom bar.
-class FriendsButtonTest : public RealSceneTest {
+class FriendsButtonTest : public ReturningPlayerTest {
 protected:
     RealScenes::Options options() const override {
         RealScenes::Options o;
@@ -197,16 +205,8 @@ protected:
 };
 
 TEST_F(FriendsButtonTest, TheBoardsBottomBarKeepsTheFriendsButtonOnScreen) {
-    bootAsReturningPlayer("hero_ranger_1", [] {
-        for (TutorialStep done : {TutorialStep::QuestGuild, TutorialStep::FirstQuest, TutorialStep::TheWilds,
-                                  TutorialStep::Campfire})
-            TutorialProgress::CompleteTutorialStep(done);
-    });
-    press("PlayButton");
-    for (int i = 0; i < 300 && !MenuController::panelIsShowing("QuestPanel"); ++i)
-        step();
-    ASSERT_TRUE(MenuController::panelIsShowing("QuestPanel"));
-    step(80);
+    ASSERT_NO_FATAL_FAILURE(onTheTitle());
+    ASSERT_NO_FATAL_FAILURE(toTheBoard());
     ASSERT_NE(find("FacebookButton"), nullptr);
     const Box bar = boxOf(find("BottomButtons"));
     for (const char* button : {"ShopButton", "CharacterButton", "OptionsButton", "FacebookButton"}) {
