@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/render/Screen.h"
 #include "engine/desktop/DesktopRunner.h"
 #include "engine/desktop/OpenALAudioDevice.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -53,6 +54,9 @@ bool prepareFolders(const CommandLine& cl) {
 } // namespace
 
 void startGame(engine::Engine& engine, const GameSceneOptions& options, bool headless) {
+    // The interface is laid out on a 9:16 screen and grows taller on narrower phones, down to
+    // 9:21; a window of another shape shows the game in the largest such screen, with bars.
+    engine::Screen::setShapeRange(9.0f / 21.0f, 9.0f / 16.0f);
     wireGameServices();
     DeviceFacts facts = DeviceFacts::fromSystem();
     // Headless frames are drawn by SDL's software renderer.

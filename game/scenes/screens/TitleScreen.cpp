@@ -103,7 +103,7 @@ PanelMover* buildTitleScreen(const MenuRoot& root) {
 
     // The forest, a little larger than the screen so any shape of screen is covered; 544 px wide,
     // the width the renderer keeps its raster at, so it is copied rather than scaled.
-    widgets::picture(object, "Backdrop", "backgrounds/background_forest", Place::at({0, 0}, {1088, 2256}),
+    widgets::picture(object, "Backdrop", "backgrounds/background_forest", Place::at({0, 0}, {1088, 4352}),
                      false);
     GameObject* logo = widgets::box(object, "Logo", Place::top(110, {920, 460}));
     widgets::picture(logo, "Picture", "logo/logo_snorvy_quest", Place::fill());
@@ -140,8 +140,9 @@ PanelMover* buildTitleScreen(const MenuRoot& root) {
     title->menuAnimator->childAnimations.emplace_back(menu);
     title->objectsToHideOnFirstPlaythrough.emplace_back(menu);
 
-    // The first run's hero choice.
-    GameObject* choose = widgets::box(object, "ChooseCharacter", Place::fill());
+    // The first run's hero choice, laid out on a 9:16 screen and kept together in the middle of
+    // a taller one, so its title and button stay on its panel.
+    GameObject* choose = widgets::box(object, "ChooseCharacter", Place::at({0, 0}, {1080, 1920}));
     widgets::panel(choose, "Backing", Place::at({0, -220}, {1000, 1240}), widgets::PanelStyle::Dark)
         ->getComponent<engine::Image>()
         ->raycastTarget = false;
