@@ -22,6 +22,7 @@
 #include "gameplay/puzzle/Puzzle.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "state/tutorial/TutorialProgress.h"
+#include "tests/support/FightBot.h"
 #include "tests/support/RealScenes.h"
 #include "ui/menu/MenuController.h"
 
@@ -67,6 +68,34 @@ protected:
     static engine::Vector2 onScreen(const BezierSpline& spline, float t) {
         const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint(spline.GetPoint(t));
         return {s.x, s.y};
+    }
+
+    // Starts the paddle and taps once it stands in the critical centre; false if it never did.
+    bool strikeACritical() {
+        PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
+        overseer->tapOMatic();
+        for (int i = 0; i < 600; ++i) {
+            step();
+            Puzzle* puzzle = livePuzzle();
+            if (puzzle && puzzle->started() &&
+                std::fabs(puzzle->currentPaddlePoint() - puzzle->currentTargetPoint()) <
+                    puzzle->targetAreaForCriticalHit() * 0.5f) {
+                overseer->tapOMatic();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether the critical text draws anything: its holder scaled above nothing and its text
+    // not clear.
+    bool criticalTextShows() {
+        engine::GameObject* holder = find("CriticalHit");
+        if (holder == nullptr) return false;
+        const engine::Vector3 scale = holder->transform()->lossyScale();
+        const auto* text = holder->getComponentInChildren<engine::Text>();
+        return std::fabs(scale.x) > 0.0001f && std::fabs(scale.y) > 0.0001f && text &&
+               text->color().a > 0.01f && !text->text().empty();
     }
 
     // A new player who picked the knight; the first dummy is ready.
@@ -289,22 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FightScreenTest, ACriticalHitShowsItsBurstAndItsText) {
     intoAWildsFight(6);
-    PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
-    Puzzle* puzzle = livePuzzle();
     recordSounds();
-    overseer->tapOMatic();
-    bool struck = false;
-    for (int i = 0; i < 600 && !struck; ++i) {
-        step();
-        puzzle = livePuzzle();
-        if (puzzle && puzzle->started() &&
-            std::fabs(puzzle->currentPaddlePoint() - puzzle->currentTargetPoint()) <
-                puzzle->targetAreaForCriticalHit() * 0.5f) {
-            overseer->tapOMatic();
-            struck = true;
-        }
-    }
-    ASSERT_TRUE(struck);
+    ASSERT_TRUE(strikeACritical());
     EXPECT_TRUE(notified("CriticalHit"));
     step(2);
     EXPECT_TRUE(asked("EVENT_Target_Hit_Normal_Critical") || asked("EVENT_Target_Hit_Coin_Critical") ||
@@ -312,6 +327,51 @@ TEST_F(FightScreenTest, ACriticalHitShowsItsBurstAndItsText) {
     step(7);
     expectGolden("fight_critical_hit_en");
     expectEverySoundInTheLibrary();
+}
+
+// The last critical's text never comes back outside its own critical: not at the next stage,
+// not when a new run brings the HUD in again.
+TEST_F(FightScreenTest, TheCriticalTextIsGoneAtTheNextStage) {
+    intoAWildsFight(2);
+    ASSERT_TRUE(strikeACritical());
+    step(9);
+    EXPECT_TRUE(criticalTextShows());
+    testsupport::FightBot bot;
+    ASSERT_TRUE(bot.playUntil(
+        game(),
+        [] {
+            Puzzle* p = livePuzzle();
+            return PlaytimeOverseer::instance()->currentLevel() == 3 && p && !p->started() &&
+                   MenuController::panelIsShowing("GameViewPanel");
+        },
+        2400));
+    step(30);
+    EXPECT_FALSE(criticalTextShows());
+    expectGolden("fight_next_stage_after_critical_en");
+}
+
+TEST_F(FightScreenTest, TheCriticalTextIsGoneWhenANewRunStarts) {
+    intoAWildsFight(2);
+    ASSERT_TRUE(strikeACritical());
+    // The next stage is missed; playing again brings the HUD in for a new run.
+    testsupport::FightBot bot;
+    bot.striking = false;
+    ASSERT_TRUE(bot.playUntil(
+        game(), [] { return MenuController::panelIsShowing("GameOverPanel"); }, 2400));
+    step(40);
+    press("PlayButton");
+    ASSERT_TRUE(bot.playUntil(
+        game(),
+        [] {
+            Puzzle* p = livePuzzle();
+            return p && !p->started() && MenuController::panelIsShowing("GameViewPanel");
+        },
+        900));
+    for (int i = 0; i < 60; ++i) {
+        step();
+        ASSERT_FALSE(criticalTextShows()) << "as the new run starts, frame " << i;
+    }
+    expectGolden("fight_new_run_after_critical_en");
 }
 
 TEST_F(FightScreenTest, AMissLeavesItsMarkSoundsAndEndsTheRun) {

@@ -97,9 +97,11 @@ TEST_F(MessageCardTest, TheFirstCampfireExplainsItselfWithoutRepeatingItsPanel) 
     // No sentence of the campfire's own texts is said again on the card.
     engine::GameObject* campfire = find("CheckpointPanel");
     ASSERT_NE(campfire, nullptr);
-    for (engine::Text* text : campfire->getComponentsInChildren<engine::Text>())
-        if (text->gameObject()->activeInHierarchy() && text->text().size() > 12)
+    for (engine::Text* text : campfire->getComponentsInChildren<engine::Text>()) {
+        if (text->gameObject()->activeInHierarchy() && text->text().size() > 12) {
             EXPECT_EQ(message->text().find(text->text()), std::string::npos) << text->text();
+        }
+    }
     expectGolden("message_campfire_en");
     dismiss();
     EXPECT_TRUE(TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::Campfire));
