@@ -143,7 +143,7 @@ TEST_F(FightScreenTest, NothingOfTheHudLiesOverTheTrackSoATapThereStartsThePaddl
     EXPECT_TRUE(notified("PlayerStartedLevel"));
 }
 
-TEST_F(FightScreenTest, TheWindowHasItsTunedWidthOnEveryShippedLayout) {
+TEST_F(FightScreenTest, TheWindowHasItsTunedWidthAndItsCentreIsInSightOnEveryShippedLayout) {
     intoTheTraining();
     PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
     const float level0 = EnvironmentController::floatForKey("target hit area at equipment level 0");
@@ -174,6 +174,26 @@ TEST_F(FightScreenTest, TheWindowHasItsTunedWidthOnEveryShippedLayout) {
                 along += (puzzle->spline->GetPoint(b) - puzzle->spline->GetPoint(a)).magnitude();
             }
             EXPECT_NEAR(along, 2 * 10 * area, 0.12f * 2 * 10 * area) << "target at " << target;
+        }
+        // The brighter centre spans just the critical zone, and the target marker beside the
+        // track leaves it, and the window, in sight (each run's first target lies down the
+        // track's steep side, the marker's nearest to the rail).
+        const float critical = puzzle->targetAreaForCriticalHit();
+        ASSERT_GT(critical, 0.0f);
+        BezierSplineMesh* centre = puzzle->criticalSplineMesh.get();
+        ASSERT_NE(centre, nullptr);
+        const auto* marker = puzzle->target->getComponent<engine::VectorRenderer>();
+        const float radius = std::max(marker->drawnSize().x, marker->drawnSize().y) / 2;
+        for (int n = 0; n < 12; ++n) {
+            puzzle->StartGameplay(true, true);
+            const float t = puzzle->currentTargetPoint();
+            EXPECT_NEAR(centre->partialSplineStart, std::max(t - critical, 0.0f), 1e-5f);
+            EXPECT_NEAR(centre->partialSplineEnd, std::min(t + critical, 1.0f), 1e-5f);
+            const engine::Vector3 at = puzzle->target->transform()->position();
+            for (float u = puzzle->partialSplineStart(); u <= puzzle->partialSplineEnd(); u += 0.002f) {
+                const engine::Vector3 p = puzzle->spline->GetPoint(u);
+                EXPECT_GT(std::hypot(p.x - at.x, p.y - at.y), radius) << "the marker covers t = " << u;
+            }
         }
         puzzle->gameObject()->setActive(puzzle == livePuzzle());
     }
