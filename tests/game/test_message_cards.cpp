@@ -58,7 +58,7 @@ protected:
     }
 };
 
-TEST_F(MessageCardTest, TheGuildsGreetingAndTheWardrobesExplanationSitOnTheirCards) {
+TEST_F(MessageCardTest, TheGuildsGreetingSitsOnItsCard) {
     returningPlayer({TutorialStep::QuestGuild});
     press("PlayButton");
     ASSERT_TRUE(waitFor("FullScreenMessage", 300));
@@ -67,8 +67,12 @@ TEST_F(MessageCardTest, TheGuildsGreetingAndTheWardrobesExplanationSitOnTheirCar
     expectGolden("message_guild_greeting_en");
     dismiss();
     EXPECT_TRUE(TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::QuestGuild));
+}
 
-    ASSERT_TRUE(waitFor("QuestPanel", 120));
+TEST_F(MessageCardTest, TheWardrobesExplanationSitsOnItsCard) {
+    returningPlayer({});
+    press("PlayButton");
+    ASSERT_TRUE(waitFor("QuestPanel", 300));
     step(40);
     press("CharacterButton");
     ASSERT_TRUE(waitFor("AvatarCustomisationPanel", 120));
@@ -89,6 +93,7 @@ TEST_F(MessageCardTest, TheFirstCampfireExplainsItselfWithoutRepeatingItsPanel) 
     MenuController::switchMainGroup("GameView");
     MenuController::clearToMain();
     testsupport::FightBot bot;
+    bot.speed = 5; // the fights on the way are not looked at
     ASSERT_TRUE(bot.playUntil(
         game(), [] { return showing("CheckpointPanel") && showing("FullScreenMessage"); }, 3000));
     step(40);
