@@ -31,6 +31,7 @@
 #include "state/cloud/PlatformSpecificCloudSave.h"
 #include "state/device/DeviceInfo.h"
 #include "state/pause/ApplicationPauseController.h"
+#include "state/time/BuildDate.h"
 #include "state/time/DeviceClock.h"
 #include "state/tutorial/TutorialProgress.h"
 #include "tests/platform/NtpResponder.h"
@@ -86,6 +87,7 @@ const std::vector<std::string>& stillMissingHooks();
 
 struct RealScenes::Impl {
     NtpResponder ntp;
+    int64_t networkAheadMillis = 0;
     std::unique_ptr<engine::headless::SoftwareRenderer> renderer;
     // Small copies of the screen, as the runners keep them for the autotest capture.
     std::unique_ptr<engine::headless::SmallFrameGrabber> grabber;
@@ -127,6 +129,8 @@ RealScenes::RealScenes(Options options) : options_(std::move(options)), impl_(st
     const Language language = languageFromName(options_.language);
     LocalizationController::setDeviceLanguageSource([language] { return language; });
     // Network time from our own server on 127.0.0.1; the build's public servers are never asked.
+    // The game's day is the build's, so the server's times are believed.
+    builddate::setDayForTesting(options_.deviceUtcMillis / 1000 - 86400);
     impl_->ntp.setTime(options_.deviceUtcMillis);
     std::vector<std::string> arguments{"snorvy",
                                        "-CloudTimeNTPServer1",
@@ -157,6 +161,7 @@ RealScenes::~RealScenes() {
     LocalizationController::setDeviceLanguageSource(nullptr);
     BuildTimeConfig::setProcessArguments({});
     DeviceClock::useSystemClock();
+    builddate::setDayForTesting(0);
     engine::PlayerPrefs::setStore(nullptr);
     engine::Paths::setDocumentsDir("");
     if (impl_->ownsDocuments) {
@@ -234,7 +239,13 @@ void RealScenes::step(int frames) {
 
 void RealScenes::moveClock(int64_t millis) {
     options_.deviceUtcMillis += millis;
-    impl_->ntp.setTime(options_.deviceUtcMillis + static_cast<int64_t>(frames_ * 1000 / 60));
+    impl_->ntp.setTime(options_.deviceUtcMillis + static_cast<int64_t>(frames_ * 1000 / 60) +
+                       impl_->networkAheadMillis);
+}
+
+void RealScenes::setNetworkTimeAhead(int64_t millis) {
+    impl_->networkAheadMillis = millis;
+    moveClock(0);
 }
 
 void RealScenes::tap(float x, float y) {

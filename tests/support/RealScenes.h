@@ -121,6 +121,9 @@ public:
     // Moves the device clock and the network time together by that much (a day away, a clock set
     // back), as if that time had passed between two frames; a restart then boots at the new time.
     void moveClock(int64_t millis);
+    // The network time runs this far ahead of the device from now on (a server gone wrong);
+    // asked again at the next boot.
+    void setNetworkTimeAhead(int64_t millis);
     // A touch at the screen point: down on one frame, up on the next (two frames).
     void tap(float x, float y);
     void tap(engine::Vector2 point) { tap(point.x, point.y); }
