@@ -3,11 +3,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/StopSignals.h"
 #include "engine/core/render/RenderPipeline.h"
 #include "engine/desktop/WindowFit.h"
 #include "engine/desktop/render/SdlImageCodec.h"
 #include "engine/desktop/render/SdlRenderer.h"
-#include "engine/headless/StopSignals.h"
 #include "engine/headless/render/SmallFrameGrabber.h"
 
 #include <SDL.h>

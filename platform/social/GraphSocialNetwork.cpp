@@ -3,14 +3,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/render/ImageCodec.h"
 #include "platform/cloud/LaterFrame.h"
-#include "platform/net/UrlEncoding.h"
 #include "platform/http/HttpClient.h"
+#include "platform/net/UrlEncoding.h"
 
 #include <algorithm>
 #include <span>
 
 namespace platform {
 namespace {
+
+// Enough of a log-in reply to see what it said.
+constexpr size_t kShownReplyBytes = 2000;
 
 // Polls the call once a frame until it is done, then answers.
 void whenDone(std::shared_ptr<HttpCall> call, std::function<void(const HttpResponse&)> answer) {
@@ -57,6 +60,31 @@ std::string serverMessage(const std::string& body) {
     return {};
 }
 
+// A token goes into a header line as it is: a control character in it would end that line and
+// start another of the server's choosing.
+bool fitsInAHeader(const std::string& token) {
+    return std::none_of(token.begin(), token.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+// Every text of a reply, with the token taken out wherever it is repeated.
+void scrubStrings(nlohmann::json& value, std::string_view secret) {
+    if (value.is_string()) {
+        value = GraphSocialNetwork::scrubbed(value.get<std::string>(), secret);
+    } else if (value.is_structured()) {
+        for (auto& item : value)
+            scrubStrings(item, secret);
+        if (value.is_object()) {
+            nlohmann::json renamed = nlohmann::json::object();
+            for (auto& [key, item] : value.items())
+                renamed[GraphSocialNetwork::scrubbed(key, secret)] = std::move(item);
+            value = std::move(renamed);
+        }
+    }
+}
+
 std::string failureText(const HttpResponse& response) {
     if (!response.transportOk) return response.error.empty() ? "the request failed" : response.error;
     std::string text = "HTTP " + std::to_string(response.status);
@@ -65,6 +93,14 @@ std::string failureText(const HttpResponse& response) {
 }
 
 } // namespace
+
+std::string GraphSocialNetwork::scrubbed(std::string text, std::string_view secret) {
+    if (secret.empty()) return text;
+    static constexpr std::string_view mark = "(token)";
+    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + mark.size()))
+        text.replace(at, secret.size(), mark);
+    return text;
+}
 
 GraphSocialNetwork::GraphSocialNetwork(std::function<std::string()> serverAddress)
     : serverAddress_(std::move(serverAddress)) {}
@@ -102,6 +138,7 @@ void GraphSocialNetwork::logIn(const std::vector<std::string>& permissions, Logi
     }
     HttpOptions options;
     options.headers = {std::string(formContentType)};
+    options.maxBodyBytes = loginMaxBytes;
     auto call =
         HttpClient::shared().post(server + "/login", formEncode({{"permissions", joined(permissions)}}),
                                   options, requestTimeoutSeconds);
@@ -123,20 +160,31 @@ SocialLoginResult GraphSocialNetwork::readLogin(const HttpResponse& response, Gr
         result.rawResult = "(" + std::to_string(response.body.size()) + " bytes that are not JSON)";
         return result;
     }
-    // The text handed on for the log keeps everything but the token.
+    // The text handed on for the log keeps everything but the token, wherever the reply repeats it.
+    const nlohmann::json& secret = (*reply)["access_token"];
+    const std::string secretText = secret.is_string() ? secret.get<std::string>() : std::string();
     nlohmann::json shown = *reply;
     shown.erase("access_token");
-    result.rawResult = shown.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    result.rawResult =
+        scrubbed(shown.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), secretText);
+    if (result.rawResult.size() > kShownReplyBytes) {
+        result.rawResult.resize(kShownReplyBytes);
+        result.rawResult += "... (" + std::to_string(response.body.size()) + " bytes)";
+    }
     if (reply->value("cancelled", false)) {
         result.cancelled = true;
         return result;
     }
-    const nlohmann::json& secret = (*reply)["access_token"];
     const nlohmann::json& user = (*reply)["user_id"];
     const nlohmann::json& grants = (*reply)["permissions"];
     if (!secret.is_string() || secret.get<std::string>().empty() || !user.is_string() ||
         user.get<std::string>().empty() || !grants.is_array()) {
         result.error = "the log-in reply lacks a token, a user or the permissions";
+        return result;
+    }
+    const nlohmann::json& type = (*reply)["token_type"];
+    if (!fitsInAHeader(secretText) || (type.is_string() && !fitsInAHeader(type.get<std::string>()))) {
+        result.error = "the log-in reply's token holds control characters; it is refused";
         return result;
     }
     GraphSession::Token token;
@@ -171,6 +219,7 @@ void GraphSocialNetwork::graphRequest(std::string_view path, GraphMethod method,
     if (path.empty() || path.front() != '/') return fail("a Graph path begins with /");
     HttpOptions options;
     options.headers = {"Authorization: Bearer " + session_->token->secret};
+    options.maxBodyBytes = graphMaxBytes;
     const std::string url = server + std::string(path);
     std::shared_ptr<HttpCall> call;
     if (method == GraphMethod::POST) {
@@ -179,9 +228,13 @@ void GraphSocialNetwork::graphRequest(std::string_view path, GraphMethod method,
     } else {
         call = HttpClient::shared().get(url, requestTimeoutSeconds, options);
     }
-    whenDone(std::move(call), [done = std::move(done)](const HttpResponse& response) {
-        if (done) done(readGraph(response));
-    });
+    whenDone(std::move(call),
+             [done = std::move(done), secret = session_->token->secret](const HttpResponse& response) {
+                 GraphResult result = readGraph(response);
+                 if (result.error) result.error = scrubbed(*result.error, secret);
+                 scrubStrings(result.resultDictionary, secret);
+                 if (done) done(result);
+             });
 }
 
 GraphResult GraphSocialNetwork::readGraph(const HttpResponse& response) {

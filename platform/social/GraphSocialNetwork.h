@@ -36,11 +36,19 @@ struct GraphSession {
 class GraphSocialNetwork : public SocialNetwork {
 public:
     static constexpr double requestTimeoutSeconds = 15;
+    // A log-in reply is a token, a user and a few grants; a Graph reply a page of friends or
+    // scores, or a profile picture.
+    static constexpr size_t loginMaxBytes = 64u << 10;
+    static constexpr size_t graphMaxBytes = 2u << 20;
 
     struct Invite {
         std::string appLinkUrl;
         std::string previewImageUrl;
     };
+
+    // `text` with every copy of `secret` replaced by a mark, so a reply or a message that repeats
+    // the token can be logged.
+    static std::string scrubbed(std::string text, std::string_view secret);
 
     // Asked at each request, so a changed setting takes effect at once.
     explicit GraphSocialNetwork(std::function<std::string()> serverAddress);
