@@ -119,6 +119,40 @@ TEST_F(SocialScreensTest, TheFriendsScreenShowsEveryScoreAfterTheLogInAndPostsTh
     expectGolden("friends_screen_en");
 }
 
+TEST_F(SocialScreensTest, AFriendsNameOfAHundredThousandLettersIsCutAndStallsNoFrame) {
+    bootWithFriends();
+    std::string huge;
+    while (huge.size() < 100000)
+        huge += "Wolfgang";
+    graph->setScores({GraphServer::row(31, "3003", huge), GraphServer::row(12, kPlayerId, "Sam")});
+    FacebookWrapper::showFacebookUI("FitoutPanel");
+    ASSERT_TRUE(until([this] { return showing("FacebookNotLoggedInPanel"); }));
+    step(30);
+    ASSERT_TRUE(press("LoginButton"));
+    double longest = 0;
+    const auto timedFrames = [&](int frames, const std::function<bool()>& done) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            const auto started = std::chrono::steady_clock::now();
+            step();
+            longest = std::max(
+                longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return done();
+    };
+    ASSERT_TRUE(timedFrames(
+        900, [this] { return showing("FacebookPanel") && platform::HttpClient::shared().openCount() == 0; }));
+    timedFrames(60, [] { return false; });
+    auto* panel = engine::findObjectOfType<FacebookPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->framesShown(), 2);
+    const std::string shown = panel->allFrames[0]->nameLabel->text();
+    EXPECT_EQ(shown, huge.substr(0, 40));
+    RecordProperty("longest_frame_ms", static_cast<int>(longest * 1000));
+    EXPECT_LT(longest, 0.25) << "a frame stalled on the name";
+    expectGolden("friends_screen_long_name_en");
+}
+
 TEST_F(SocialScreensTest, TheLogInPromptLooksRight) {
     bootWithFriends();
     FacebookWrapper::showFacebookUI("FitoutPanel");
