@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/log/TDebug.h"
+#include "platform/net/SecretText.h"
 
 #include <algorithm>
 #include <chrono>
@@ -175,12 +176,8 @@ void GoogleAPIController::acceptToken(const std::string& reply, std::string& err
     }
     // Both go into a header line as they are: a line break in one would start a header of the
     // server's choosing.
-    const auto hasControl = [](const std::string& text) {
-        return std::any_of(text.begin(), text.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) == 0x7F;
-        });
-    };
-    if (hasControl(issued->access_token) || hasControl(issued->token_type)) {
+    if (platform::hasControlCharacter(issued->access_token) ||
+        platform::hasControlCharacter(issued->token_type)) {
         error = "the token reply holds control characters in its token; it is refused";
         return;
     }

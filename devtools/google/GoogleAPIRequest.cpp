@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "platform/http/HttpClient.h"
+#include "platform/net/SecretText.h"
 #include "platform/net/UrlEncoding.h"
 
 #include <nlohmann/json.hpp>
@@ -46,7 +47,7 @@ std::string loggableCredentialReply(const nlohmann::json& reply, size_t bytes) {
     if (!reply.is_object() || !reply.contains("error")) return note;
     std::string error = reply["error"].dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (auto token = reply.find("access_token"); token != reply.end() && token->is_string())
-        error = GoogleAPIRequest::scrubbed(std::move(error), token->get<std::string>());
+        error = platform::withoutSecret(std::move(error), token->get<std::string>());
     if (error.size() > kExcerptBytes) return note;
     return error;
 }
@@ -84,26 +85,18 @@ std::string GoogleAPIRequest::excerpt(std::string_view body) {
     return shown + "... (" + std::to_string(body.size()) + " bytes)";
 }
 
-std::string GoogleAPIRequest::scrubbed(std::string text, std::string_view secret) {
-    if (secret.empty()) return text;
-    static constexpr std::string_view mark = "(token)";
-    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + mark.size()))
-        text.replace(at, secret.size(), mark);
-    return text;
-}
-
 GoogleAPIRequest::Outcome GoogleAPIRequest::judge(const platform::HttpResponse& response,
                                                   bool replyHoldsCredential, std::string_view secret) {
     const std::string prefix(kPrefix);
     if (!response.transportOk) {
         const std::string description =
-            scrubbed(response.error.empty() ? "no reply" : response.error, secret);
+            platform::withoutSecret(response.error.empty() ? "no reply" : response.error, secret);
         engine::Log::error(prefix + "Error: " + description);
         return {description, false};
     }
     // Every text below may be printed by a tool: the token the request carried is taken out of
     // the reply first, and only an excerpt of an ordinary reply (none of a credential) is shown.
-    const std::string body = scrubbed(response.body, secret);
+    const std::string body = platform::withoutSecret(response.body, secret);
     const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
     const bool isJson = !reply.is_discarded();
     const std::string shown =

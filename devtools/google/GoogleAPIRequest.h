@@ -68,6 +68,4 @@ struct GoogleAPIRequest {
                          std::string_view secret = {});
     // What of a reply a log line or a tool's message may hold: its size and its first bytes.
     static std::string excerpt(std::string_view body);
-    // `text` with every copy of `secret` marked out.
-    static std::string scrubbed(std::string text, std::string_view secret);
 };

@@ -4,6 +4,7 @@
 #include "engine/core/render/ImageCodec.h"
 #include "platform/cloud/LaterFrame.h"
 #include "platform/http/HttpClient.h"
+#include "platform/net/SecretText.h"
 #include "platform/net/UrlEncoding.h"
 
 #include <algorithm>
@@ -60,26 +61,17 @@ std::string serverMessage(const std::string& body) {
     return {};
 }
 
-// A token goes into a header line as it is: a control character in it would end that line and
-// start another of the server's choosing.
-bool fitsInAHeader(const std::string& token) {
-    return std::none_of(token.begin(), token.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7F;
-    });
-}
-
 // Every text of a reply, with the token taken out wherever it is repeated.
 void scrubStrings(nlohmann::json& value, std::string_view secret) {
     if (value.is_string()) {
-        value = GraphSocialNetwork::scrubbed(value.get<std::string>(), secret);
+        value = withoutSecret(value.get<std::string>(), secret);
     } else if (value.is_structured()) {
         for (auto& item : value)
             scrubStrings(item, secret);
         if (value.is_object()) {
             nlohmann::json renamed = nlohmann::json::object();
             for (auto& [key, item] : value.items())
-                renamed[GraphSocialNetwork::scrubbed(key, secret)] = std::move(item);
+                renamed[withoutSecret(key, secret)] = std::move(item);
             value = std::move(renamed);
         }
     }
@@ -93,14 +85,6 @@ std::string failureText(const HttpResponse& response) {
 }
 
 } // namespace
-
-std::string GraphSocialNetwork::scrubbed(std::string text, std::string_view secret) {
-    if (secret.empty()) return text;
-    static constexpr std::string_view mark = "(token)";
-    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + mark.size()))
-        text.replace(at, secret.size(), mark);
-    return text;
-}
 
 GraphSocialNetwork::GraphSocialNetwork(std::function<std::string()> serverAddress)
     : serverAddress_(std::move(serverAddress)) {}
@@ -166,7 +150,7 @@ SocialLoginResult GraphSocialNetwork::readLogin(const HttpResponse& response, Gr
     nlohmann::json shown = *reply;
     shown.erase("access_token");
     result.rawResult =
-        scrubbed(shown.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), secretText);
+        withoutSecret(shown.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), secretText);
     if (result.rawResult.size() > kShownReplyBytes) {
         result.rawResult.resize(kShownReplyBytes);
         result.rawResult += "... (" + std::to_string(response.body.size()) + " bytes)";
@@ -183,7 +167,8 @@ SocialLoginResult GraphSocialNetwork::readLogin(const HttpResponse& response, Gr
         return result;
     }
     const nlohmann::json& type = (*reply)["token_type"];
-    if (!fitsInAHeader(secretText) || (type.is_string() && !fitsInAHeader(type.get<std::string>()))) {
+    if (hasControlCharacter(secretText) ||
+        (type.is_string() && hasControlCharacter(type.get<std::string>()))) {
         result.error = "the log-in reply's token holds control characters; it is refused";
         return result;
     }
@@ -231,7 +216,7 @@ void GraphSocialNetwork::graphRequest(std::string_view path, GraphMethod method,
     whenDone(std::move(call),
              [done = std::move(done), secret = session_->token->secret](const HttpResponse& response) {
                  GraphResult result = readGraph(response);
-                 if (result.error) result.error = scrubbed(*result.error, secret);
+                 if (result.error) result.error = withoutSecret(*result.error, secret);
                  scrubStrings(result.resultDictionary, secret);
                  if (done) done(result);
              });

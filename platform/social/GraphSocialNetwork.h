@@ -46,10 +46,6 @@ public:
         std::string previewImageUrl;
     };
 
-    // `text` with every copy of `secret` replaced by a mark, so a reply or a message that repeats
-    // the token can be logged.
-    static std::string scrubbed(std::string text, std::string_view secret);
-
     // Asked at each request, so a changed setting takes effect at once.
     explicit GraphSocialNetwork(std::function<std::string()> serverAddress);
 

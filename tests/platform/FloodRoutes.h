@@ -63,27 +63,23 @@ inline httplib::Server::Handler trickleReply(std::chrono::milliseconds every, si
 inline void resetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
-inline long peakMemoryMegabytes() {
+// A line of /proc/self/status ("VmHWM:", "VmRSS:") in MB.
+inline long statusMegabytes(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string word;
     while (status >> word)
-        if (word == "VmHWM:") {
+        if (word == field) {
             long kb = 0;
             status >> kb;
             return kb / 1024;
         }
     return -1;
 }
+inline long peakMemoryMegabytes() {
+    return statusMegabytes("VmHWM:");
+}
 inline long currentMemoryMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == "VmRSS:") {
-            long kb = 0;
-            status >> kb;
-            return kb / 1024;
-        }
-    return -1;
+    return statusMegabytes("VmRSS:");
 }
 
 } // namespace testsupport
