@@ -8,6 +8,7 @@
 #include <cctype>
 #include <curl/curl.h>
 #include <mutex>
+#include <type_traits>
 
 namespace platform {
 namespace {
@@ -66,7 +67,8 @@ bool HttpRequest::stopping() {
     return g_abortAll.load() || engine::StopSignals::stopRequested();
 }
 
-int HttpRequest::onProgress(void* target, long long, long long, long long, long long) {
+int HttpRequest::onProgress(void* target, int64_t, int64_t, int64_t, int64_t) {
+    static_assert(std::is_same_v<curl_off_t, int64_t>);
     if (!stopping()) return 0;
     static_cast<HttpRequest*>(target)->aborted_ = true;
     return 1; // libcurl ends the transfer as aborted

@@ -3,6 +3,7 @@
 // frame until it reports done. The *Blocking forms are the same exchange for tools that may wait.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,7 +87,8 @@ private:
     static HttpResponse waitFor(std::unique_ptr<HttpRequest> request);
     void finish(int curlCode);
     static size_t appendBody(char* data, size_t size, size_t count, void* target);
-    static int onProgress(void* target, long long, long long, long long, long long);
+    // libcurl's curl_off_t, which is int64_t on the platforms built for.
+    static int onProgress(void* target, int64_t, int64_t, int64_t, int64_t);
     static bool stopping();
 
     void* easy_ = nullptr;

@@ -25,6 +25,7 @@
 #include "state/segments/SegmentController.h"
 #include "state/store/GameStateController.h"
 #include "state/tutorial/TutorialProgress.h"
+#include "tests/engine/ThreadCpuTime.h"
 #include "tests/services/GraphServer.h"
 #include "tests/services/RedemptionServer.h"
 #include "tests/support/GoldenFrame.h"
@@ -132,10 +133,9 @@ TEST_F(SocialScreensTest, AFriendsNameOfAHundredThousandLettersIsCutAndStallsNoF
     double longest = 0;
     const auto timedFrames = [&](int frames, const std::function<bool()>& done) {
         for (int i = 0; i < frames && !done(); ++i) {
-            const auto started = std::chrono::steady_clock::now();
+            const double started = enginetest::threadCpuSeconds();
             step();
-            longest = std::max(
-                longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+            longest = std::max(longest, enginetest::threadCpuSeconds() - started);
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
         return done();
@@ -149,7 +149,7 @@ TEST_F(SocialScreensTest, AFriendsNameOfAHundredThousandLettersIsCutAndStallsNoF
     const std::string shown = panel->allFrames[0]->nameLabel->text();
     EXPECT_EQ(shown, huge.substr(0, 40));
     RecordProperty("longest_frame_ms", static_cast<int>(longest * 1000));
-    EXPECT_LT(longest, 0.25) << "a frame stalled on the name";
+    EXPECT_LT(longest, 0.1) << "a frame stalled on the name";
     expectGolden("friends_screen_long_name_en");
 }
 

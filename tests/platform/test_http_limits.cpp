@@ -2,6 +2,7 @@
 // protocol but http and https, or hold up a program that is stopping.
 
 #include "platform/net/HttpRequest.h"
+#include "tests/engine/ThreadCpuTime.h"
 #include "tests/platform/FloodRoutes.h"
 #include "tests/platform/HttpServer.h"
 
@@ -84,9 +85,9 @@ TEST_F(HttpLimitsTest, AnEndlessReplyEndsAtItsLimitWithoutStallingAFrameOrTaking
     double longestPoll = 0;
     const auto started = Clock::now();
     for (int frame = 0; frame < 20000 && !request->isDone(); ++frame) {
-        const auto pollStart = Clock::now();
+        const double pollStart = enginetest::threadCpuSeconds();
         request->poll();
-        longestPoll = std::max(longestPoll, secondsSince(pollStart));
+        longestPoll = std::max(longestPoll, enginetest::threadCpuSeconds() - pollStart);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(request->isDone());

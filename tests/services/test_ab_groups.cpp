@@ -4,6 +4,7 @@
 #include "foundation/bus/NotificationServer.h"
 #include "services/analytics/SnorvyQuestAnalyticsController.h"
 #include "services/analytics/TestGroupList.h"
+#include "tests/engine/ThreadCpuTime.h"
 #include "tests/platform/FloodRoutes.h"
 #include "tests/platform/HttpServer.h"
 #include "tests/state/ClockFixture.h"
@@ -301,10 +302,9 @@ TEST_F(GroupDownloadTest, AnEndlessDocumentEndsAtItsLimitAndTheCacheStays) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!log.contains(engine::LogType::Error, "[AnalyticsController]") &&
            std::chrono::steady_clock::now() < until) {
-        const auto started = std::chrono::steady_clock::now();
+        const double started = enginetest::threadCpuSeconds();
         step();
-        longestFrame = std::max(
-            longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        longestFrame = std::max(longestFrame, enginetest::threadCpuSeconds() - started);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(

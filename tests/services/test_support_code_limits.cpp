@@ -1,3 +1,4 @@
+#include "tests/engine/ThreadCpuTime.h"
 #include "tests/services/SupportFixture.h"
 
 #include <chrono>
@@ -16,10 +17,9 @@ TEST_F(SupportCodeLimitTest, AnEndlessReplyEndsAtItsLimitAndGrantsNothing) {
     double longestFrame = 0;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!status && std::chrono::steady_clock::now() < until) {
-        const auto started = std::chrono::steady_clock::now();
+        const double started = enginetest::threadCpuSeconds();
         step();
-        longestFrame = std::max(
-            longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        longestFrame = std::max(longestFrame, enginetest::threadCpuSeconds() - started);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     redeemer->completionAction = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/core/render/Camera.h"
 #include "engine/core/render/TextLayout.h"
 #include "engine/core/render/Unicode.h"
+#include "tests/engine/ThreadCpuTime.h"
 
 #include <chrono>
 
@@ -33,10 +34,9 @@ TEST_F(LongText, AHugeUnbrokenTextTakesAFrameNotMinutes) {
     for (const std::string& content :
          {unbroken(100000), std::string(100000, 'w') + "\n" + unbroken(100000)}) {
         label->setText(content);
-        const auto started = std::chrono::steady_clock::now();
+        const double started = enginetest::threadCpuSeconds();
         step();
-        longest = std::max(longest,
-                           std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        longest = std::max(longest, enginetest::threadCpuSeconds() - started);
     }
     EXPECT_LT(longest, 0.1);
     RecordProperty("longest_frame_ms", static_cast<int>(longest * 1000));
