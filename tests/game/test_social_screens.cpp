@@ -149,7 +149,9 @@ TEST_F(SocialScreensTest, AFriendsNameOfAHundredThousandLettersIsCutAndStallsNoF
     const std::string shown = panel->allFrames[0]->nameLabel->text();
     EXPECT_EQ(shown, huge.substr(0, 40));
     RecordProperty("longest_frame_ms", static_cast<int>(longest * 1000));
-    EXPECT_LT(longest, 0.1) << "a frame stalled on the name";
+    // A frame of this screen costs some 80 ms of CPU in the sanitizer build, the name or not; a
+    // name laid out whole cost seconds.
+    EXPECT_LT(longest, 0.15) << "a frame stalled on the name";
     expectGolden("friends_screen_long_name_en");
 }
 
