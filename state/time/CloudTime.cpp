@@ -205,17 +205,23 @@ engine::Routine CloudTime::lastResort() {
     while (!answer->done.load(std::memory_order_acquire))
         co_await engine::WaitFrame{};
     const platform::HttpResponse& response = answer->response;
-    std::optional<double> seconds;
-    if (response.succeeded()) seconds = MathfExtensions::tryParseDouble(response.body);
-    if (!seconds || !std::isfinite(*seconds) || *seconds <= 0 || *seconds > kLatestPlausibleSeconds) {
+    std::optional<int64_t> millis;
+    if (response.succeeded()) millis = fallbackReplyMillis(response.body);
+    if (!millis) {
         std::string line = "[CloudTime] Last resort failed, the player is probably offline.";
         if (!response.error.empty()) line += " (" + response.error + ")";
         fail(line);
         co_return;
     }
     fallbackRunning = false;
-    auto millis = static_cast<int64_t>(std::llround(*seconds * 1000.0));
-    checkTimeDidSucceed(*shared, epoc().addMillis(millis), cachedTime);
+    checkTimeDidSucceed(*shared, epoc().addMillis(*millis), cachedTime);
+}
+
+std::optional<int64_t> CloudTime::fallbackReplyMillis(std::string_view body) {
+    const std::optional<double> seconds = MathfExtensions::tryParseDouble(body);
+    if (!seconds || !std::isfinite(*seconds) || *seconds <= 0 || *seconds > kLatestPlausibleSeconds)
+        return std::nullopt;
+    return static_cast<int64_t>(std::llround(*seconds * 1000.0));
 }
 
 void CloudTime::onDisable() {

@@ -20,6 +20,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CloudTime : public BootableComponent {
@@ -47,6 +48,9 @@ public:
 
     static DateTime epoc() { return DateTime::epoch(); }
     static int64_t systemUnixTimestamp();
+    // The time the HTTP fallback's body names, in milliseconds since 1970; none when it names no
+    // plausible time.
+    static std::optional<int64_t> fallbackReplyMillis(std::string_view body);
 
     // Settings of one attempt. The receive and send time-outs of an NTP exchange; the time-out of
     // the HTTP fallback.
