@@ -4,13 +4,13 @@
 #include "engine/core/HeapSettings.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/StopSignals.h"
 #include "engine/core/render/RenderPipeline.h"
 #include "engine/core/render/Screen.h"
 #include "engine/desktop/FrameTimeReport.h"
 #include "engine/desktop/WindowFit.h"
 #include "engine/desktop/render/SdlImageCodec.h"
 #include "engine/desktop/render/SdlRenderer.h"
-#include "engine/headless/StopSignals.h"
 #include "engine/headless/render/SmallFrameGrabber.h"
 
 #include <SDL.h>
