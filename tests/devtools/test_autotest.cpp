@@ -525,7 +525,8 @@ TEST_F(GifCaptureTest, AnErrorDumpsTheRingOldestFirstBesideTheMessage) {
     engine::Log::error("[Somewhere] and again"); // during the dump: nothing more
     step(4);
     ASSERT_TRUE(fs::exists(root() + "000/error.txt"));
-    EXPECT_EQ(read(root() + "000/error.txt"), "[Somewhere] it broke\n");
+    const std::string report = read(root() + "000/error.txt");
+    EXPECT_EQ(report.rfind("[Somewhere] it broke\n#0 ", 0), 0u) << "the message, then the stack: " << report;
     EXPECT_TRUE(fs::exists(root() + "000/024.png"));
     EXPECT_FALSE(fs::exists(root() + "000/025.png"));
     EXPECT_FALSE(fs::exists(root() + "001"));

@@ -17,6 +17,7 @@
 #include "ui/menu/MenuController.h"
 #include "ui/panels/PanelMover.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -95,6 +96,20 @@ TEST_F(AutotestCaptureTest, AnErrorDumpsSmallFramesOfTheRealScreen) {
     step(4);
     const std::string dump = game().documentsDir() + "/GifCapture/000/";
     ASSERT_TRUE(std::filesystem::exists(dump + "error.txt"));
+    std::ifstream report(dump + "error.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(report, line);)
+        lines.push_back(line);
+    ASSERT_GT(lines.size(), 4u) << "the message and the stack under it";
+    EXPECT_TRUE(lines[0].ends_with("[Test] something went wrong")) << lines[0];
+    for (size_t i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].rfind("#" + std::to_string(i - 1) + " ", 0), 0u) << lines[i];
+    const auto names = [&](std::string_view function) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(function) != std::string::npos; });
+    };
+    EXPECT_TRUE(names("TDebug::LogError")) << "the frame that logged the error, by name";
+    EXPECT_FALSE(names("currentStackTrace")) << "the logger leaves itself out";
     ASSERT_TRUE(std::filesystem::exists(dump + "029.png")) << "3 s at 10 frames a second";
     std::ifstream in(dump + "029.png", std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
