@@ -28,6 +28,7 @@ bench: setup
 	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DSNORVY_TESTS=OFF -DSNORVY_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b; done
+	@echo "== render_bench, window case"; bash bench/window_cases.sh build/bench/bench/render_bench
 
 clean:
 	rm -rf build

@@ -1,5 +1,6 @@
 // Text look-ups by key in a language of 500 texts: a hit in the key's own case, a hit in another
-// case, a text with a line break, and a miss after its first report.
+// case, a text with a line break, and a miss after its first report; and loading languages of 10k to
+// 50k texts.
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -58,5 +59,24 @@ void BM_LookupMiss(benchmark::State& state) {
         benchmark::DoNotOptimize(LocalizationController::stringForKey("not_a_key"));
 }
 BENCHMARK(BM_LookupMiss);
+
+// Loading a language file of N texts (setLanguage reads and decodes the whole file): the cost must
+// grow with the file's size, not with the square of its number of keys.
+void BM_LoadLanguage(benchmark::State& state) {
+    TDebug::SetLogLevel(TDebug::LogLevel::None);
+    engine::Engine engine;
+    auto* controller = engine::GameObject::create("Localization")->addComponent<LocalizationController>();
+    std::string json = "{";
+    for (int64_t i = 0; i < state.range(0); ++i)
+        json += "\"quest_text_key_" + std::to_string(i) + "\": \"A text of about forty characters, number " +
+                std::to_string(i) + "\",";
+    json.back() = '}';
+    controller->englishJSON = TextResource::fromText("English", json);
+    controller->supportedLanguages = {Language::English};
+    for (auto _ : state)
+        controller->setLanguage(Language::English);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(json.size()));
+}
+BENCHMARK(BM_LoadLanguage)->Arg(10000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace

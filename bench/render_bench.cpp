@@ -7,10 +7,13 @@
 // software renderer into a memory surface (the headless frame) and, with --window, a real
 // window through SDL's default renderer, to compare with other engines under the same display.
 // The text-measuring renderer (no pixels, real font metrics) gives the cost of everything but
-// drawing. Pictures and texts are cached after the first frames, as in a running game.
+// drawing. Pictures and texts are cached after the first frames, as in a running game. The heap is
+// kept between frames as the game's window runner keeps it; --default-heap leaves glibc's own
+// trimming on. Counters sys_ms and sys_share give the kernel's part of each frame.
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HeapSettings.h"
 #include "engine/core/Random.h"
 #include "engine/core/render/Camera.h"
 #include "engine/core/render/Font.h"
@@ -32,6 +35,9 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -43,6 +49,8 @@ namespace {
 using namespace engine;
 
 bool g_window = false;
+// --default-heap: leave glibc trimming the heap after every frame, as a plain SDL program does.
+bool g_defaultHeap = false;
 std::string g_dumpDir; // --dump DIR: the first measured frame of each software case as PNG
 
 // Writes the software surface as a PNG named after the case, once per case.
@@ -173,6 +181,25 @@ struct Surface {
     }
 };
 
+// The measured frames, with the kernel's share of them (page faults, the heap handed back and
+// taken again) as counters: system milliseconds per frame and the system share of the frame.
+template <typename Frame> void measureFrames(benchmark::State& state, Frame&& frame) {
+    auto systemSeconds = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return static_cast<double>(usage.ru_stime.tv_sec) +
+               static_cast<double>(usage.ru_stime.tv_usec) * 1e-6;
+    };
+    const double systemBefore = systemSeconds();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        frame();
+    const double system = systemSeconds() - systemBefore;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+    state.counters["sys_ms"] = benchmark::Counter(system * 1000.0, benchmark::Counter::kAvgIterations);
+    state.counters["sys_share"] = wall > 0 ? system / wall : 0.0;
+}
+
 void engineFrames(benchmark::State& state, Renderer& renderer, SDL_Renderer* sdl, bool present) {
     Engine engine;
     RenderSystem::install(engine, renderer);
@@ -187,8 +214,7 @@ void engineFrames(benchmark::State& state, Renderer& renderer, SDL_Renderer* sdl
     };
     for (int i = 0; i < 3; ++i)
         frame(); // rasters and text cached
-    for (auto _ : state)
-        frame();
+    measureFrames(state, frame);
     if (auto* s = dynamic_cast<desktop::SdlRenderer*>(&renderer)) {
         auto stats = s->cacheStats();
         state.counters["rasters"] = static_cast<double>(stats.rasterisations);
@@ -362,8 +388,7 @@ void rawFrames(benchmark::State& state, SDL_Renderer* sdl, SDL_Surface* surface,
     };
     for (int i = 0; i < 3; ++i)
         frame();
-    for (auto _ : state)
-        frame();
+    measureFrames(state, frame);
 }
 
 void rawSoftware(benchmark::State& state) {
@@ -459,11 +484,15 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--window") == 0)
             g_window = true;
+        else if (std::strcmp(argv[i], "--default-heap") == 0)
+            g_defaultHeap = true;
         else if (std::strcmp(argv[i], "--dump") == 0 && i + 1 < argc)
             g_dumpDir = argv[++i];
         else
             args.push_back(argv[i]);
     }
+    // As the game's window runner does.
+    if (!g_defaultHeap) keepHeapBetweenFrames();
     int n = static_cast<int>(args.size());
     benchmark::Initialize(&n, args.data());
     if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;

@@ -1,6 +1,7 @@
 #include "engine/desktop/DesktopRunner.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/HeapSettings.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/render/RenderPipeline.h"
@@ -113,6 +114,7 @@ bool displayAvailable() {
 }
 
 int run(Engine& engine, const WindowOptions& options) {
+    keepHeapBetweenFrames();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("[DesktopRunner] SDL could not start: ") + SDL_GetError());
         return 1;

@@ -14,7 +14,7 @@
 #include "gameplay/session/SessionHooks.h"
 #include "gameplay/session/SessionPuzzle.h"
 #include "gameplay/session/SpecialAbilityType.h"
-#include "progression/quests/QuestDefinition.h"
+#include "gameplay/quests/QuestDefinition.h"
 #include "state/containers/GameStateList.h"
 #include "state/pause/IPauseable.h"
 

@@ -6,7 +6,7 @@
 // as missing. The plain functions are optional: unset, sound and navigation go to the
 // SoundController and the MenuController, and wilds quests come from the driver's own generator.
 #include "foundation/hooks/Hook.h"
-#include "progression/quests/QuestDefinition.h"
+#include "gameplay/quests/QuestDefinition.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 // roster-size levels starting at a multiple of the roster size plus one meets each enemy once, in
 // an order fixed by that run's number; each camp keeps one background, repeating in list order.
 #include "foundation/random/PRNG.h"
-#include "progression/quests/QuestDefinition.h"
+#include "gameplay/quests/QuestDefinition.h"
 
 #include <memory>
 #include <string>

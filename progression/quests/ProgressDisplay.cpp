@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "fx/animation/SimpleAnimator.h"
 #include "gameplay/session/WildsCamp.h"
-#include "progression/quests/QuestDefinition.h"
+#include "gameplay/quests/QuestDefinition.h"
 #include "progression/screens/GuildScreenHooks.h"
 
 namespace {

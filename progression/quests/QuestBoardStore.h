@@ -2,7 +2,7 @@
 // The quest board's stored form under one player string: "[" + each quest's compact JSON object
 // + "]". Reading never throws: bad text is logged and reads as an empty board; a failed write
 // leaves the stored text as it was.
-#include "progression/quests/QuestDefinition.h"
+#include "gameplay/quests/QuestDefinition.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,5 @@
 #include "progression/quests/QuestController.h"
+#include "progression/quests/QuestRewardTypeNames.h"
 
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/log/TDebug.h"

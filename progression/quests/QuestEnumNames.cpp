@@ -1,6 +1,6 @@
 #include "progression/economy/EconomyText.h"
 #include "progression/quests/QuestFlavour.h"
-#include "progression/quests/QuestRewardType.h"
+#include "progression/quests/QuestRewardTypeNames.h"
 
 std::optional<QuestRewardType> questRewardTypeFromName(std::string_view name) {
     const std::string lowered = economyText::lowered(economyText::trimmed(name));

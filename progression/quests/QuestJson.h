@@ -3,7 +3,7 @@
 // (written as ordered JSON so the text keeps that order),
 // reward kinds as numbers. Fields missing from an object keep the values of a new record; a field
 // of the wrong kind throws (the board store catches it).
-#include "progression/quests/QuestDefinition.h"
+#include "gameplay/quests/QuestDefinition.h"
 
 #include <nlohmann/json.hpp>
 

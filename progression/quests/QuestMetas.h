@@ -2,7 +2,7 @@
 // The two configuration records guild quests are generated from; defined by the configuration
 // text and never stored.
 
-#include "progression/quests/QuestRewardType.h"
+#include "gameplay/quests/QuestRewardType.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 // quest complete screen pays on Collect; a record still owed when the player is back at the board
 // (the game was closed on the quest complete screen) is paid there.
 
-#include "progression/quests/QuestDefinition.h"
+#include "gameplay/quests/QuestDefinition.h"
 
 #include <functional>
 #include <vector>

@@ -40,6 +40,17 @@ TEST_F(LocalizationControllerTest, ANameMetLaterInAnotherCaseWins) {
     EXPECT_EQ(LocalizationController::stringForKey("title"), "second");
 }
 
+TEST_F(LocalizationControllerTest, NestedMembersAreSkippedWholeAndTheirInnerNamesAreNoTexts) {
+    addLanguage(Language::German,
+                R"({"menu": {"inner": "x", "deeper": {"inner2": "y"}}, "list": ["z", {"inner3": "w"}],
+                    "after": "kept"})");
+    controller->setLanguage(Language::German);
+    EXPECT_EQ(LocalizationController::stringForKey("after"), "kept");
+    for (const char* inner : {"inner", "inner2", "inner3", "menu", "list"})
+        EXPECT_FALSE(LocalizationController::keyExists(inner)) << inner;
+    EXPECT_TRUE(log.contains(LogType::Warning, "2 members of the file for German are not texts"));
+}
+
 TEST_F(LocalizationControllerTest, JapaneseGetsASpaceAfterFourPunctuationMarks) {
     addLanguage(Language::Japanese, R"({"line": "一。二！三：四 1-2<br>五"})");
     controller->setLanguage(Language::Japanese);

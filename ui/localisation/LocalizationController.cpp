@@ -5,12 +5,11 @@
 #include "foundation/log/TDebug.h"
 #include "foundation/remotelog/TWebDebug.h"
 #include "foundation/timetext/LocalizedTextHook.h"
+#include "ui/localisation/LanguageFileReader.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <exception>
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -262,31 +261,22 @@ Language LocalizationController::loadLanguage(Language language, Dictionary& dic
 }
 
 bool LocalizationController::decodeInto(const std::string& json, Language language, Dictionary& dictionary) {
-    nlohmann::ordered_json document;
-    try {
-        document = nlohmann::ordered_json::parse(json);
-    } catch (const std::exception& e) {
+    Dictionary texts;
+    const LanguageFileResult read = readLanguageFile(json, [&texts](std::string&& key, std::string&& text) {
+        texts.insert_or_assign(asciiLowercase(key), std::move(text));
+    });
+    if (read.outcome == LanguageFileResult::Outcome::NotJson) {
         TDebug::LogError("[LocalizationController] The file for " + nameOf(language) +
-                         " is not valid JSON: " + e.what());
+                         " is not valid JSON: " + read.error);
         return false;
     }
-    if (!document.is_object()) {
+    if (read.outcome == LanguageFileResult::Outcome::NotAnObject) {
         TDebug::LogError("[LocalizationController] The file for " + nameOf(language) +
                          " is not a JSON object of texts");
         return false;
     }
-    Dictionary texts;
-    texts.reserve(document.size());
-    int skipped = 0;
-    for (const auto& [name, value] : document.items()) {
-        if (!value.is_string()) {
-            ++skipped;
-            continue;
-        }
-        texts.insert_or_assign(asciiLowercase(name), value.get<std::string>());
-    }
-    if (skipped > 0)
-        TDebug::LogWarning("[LocalizationController] " + std::to_string(skipped) +
+    if (read.skippedMembers > 0)
+        TDebug::LogWarning("[LocalizationController] " + std::to_string(read.skippedMembers) +
                            " members of the file for " + nameOf(language) +
                            " are not texts and were skipped");
     dictionary.swap(texts);

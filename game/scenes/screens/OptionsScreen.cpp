@@ -68,12 +68,23 @@ SwitchRow switchRow(GameObject* list, const char* name, const char* labelKey, co
     return parts;
 }
 
+// A switch row whose component shows the look of its state and flips it when the row is pressed.
+// Components that ask a service booted after the panels were built wait for the panel's arrival.
+enum class SwitchStart { Now, OnArrival };
+
 template <class Switch>
-void pressable(GameObject* row, Switch* target, void (Switch::*press)(), const char* name) {
-    auto* button = row->addComponent<engine::Button>();
+void switchRowWith(GameObject* list, const char* name, const char* labelKey, const char* iconOn,
+                   const char* iconOff, engine::Handle<GameObject> Switch::*onLook,
+                   engine::Handle<GameObject> Switch::*offLook, SwitchStart start) {
+    const SwitchRow parts = switchRow(list, name, labelKey, iconOn, iconOff);
+    auto* target = parts.row->addComponent<Switch>();
+    target->*onLook = parts.on;
+    target->*offLook = parts.off;
+    auto* button = parts.row->addComponent<engine::Button>();
     button->transition = engine::SelectableTransition::None;
-    widgets::Click click = widgets::call(target, press, name);
+    widgets::Click click = widgets::call(target, &Switch::buttonWasPressed, "buttonWasPressed");
     button->onClick().addPersistentListener(click.target, click.name, click.action);
+    if (start == SwitchStart::OnArrival) widgets::enableOnArrival(target);
 }
 
 void languageRow(GameObject* list) {
@@ -121,28 +132,12 @@ void buildOptionsScreen(const MenuRoot& root) {
         group->childControlWidth = true;
     }
 
-    SwitchRow sound =
-        switchRow(list, "Sound", "options_sound", "icons/icon_sound_on", "icons/icon_sound_off");
-    auto* soundButton = sound.row->addComponent<SoundButton>();
-    soundButton->soundIsOn = sound.on;
-    soundButton->soundIsOff = sound.off;
-    pressable(sound.row, soundButton, &SoundButton::buttonWasPressed, "buttonWasPressed");
-    widgets::enableOnArrival(soundButton);
-
-    SwitchRow music =
-        switchRow(list, "Music", "options_music", "icons/icon_music_on", "icons/icon_music_off");
-    auto* musicButton = music.row->addComponent<MusicButton>();
-    musicButton->musicIsOn = music.on;
-    musicButton->musicIsOff = music.off;
-    pressable(music.row, musicButton, &MusicButton::buttonWasPressed, "buttonWasPressed");
-    widgets::enableOnArrival(musicButton);
-
-    SwitchRow shake =
-        switchRow(list, "Shake", "options_shake", "icons/icon_camera_shake", "icons/icon_camera_shake");
-    auto* shakeButton = shake.row->addComponent<ShakeButton>();
-    shakeButton->shakeIsOn = shake.on;
-    shakeButton->shakeIsOff = shake.off;
-    pressable(shake.row, shakeButton, &ShakeButton::buttonWasPressed, "buttonWasPressed");
+    switchRowWith(list, "Sound", "options_sound", "icons/icon_sound_on", "icons/icon_sound_off",
+                  &SoundButton::soundIsOn, &SoundButton::soundIsOff, SwitchStart::OnArrival);
+    switchRowWith(list, "Music", "options_music", "icons/icon_music_on", "icons/icon_music_off",
+                  &MusicButton::musicIsOn, &MusicButton::musicIsOff, SwitchStart::OnArrival);
+    switchRowWith(list, "Shake", "options_shake", "icons/icon_camera_shake", "icons/icon_camera_shake",
+                  &ShakeButton::shakeIsOn, &ShakeButton::shakeIsOff, SwitchStart::Now);
 
     languageRow(list);
 

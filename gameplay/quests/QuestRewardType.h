@@ -1,7 +1,6 @@
 #pragma once
 // What a quest pays when its last stage falls; stored as the number.
 
-#include <optional>
 #include <string_view>
 
 enum class QuestRewardType {
@@ -25,6 +24,3 @@ constexpr std::string_view questRewardTypeName(QuestRewardType type) {
     }
     return {};
 }
-
-// The kind a name stands for, without regard to case; none for any other text.
-std::optional<QuestRewardType> questRewardTypeFromName(std::string_view name);

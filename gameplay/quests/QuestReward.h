@@ -1,6 +1,6 @@
 #pragma once
 // One reward of a quest: a kind and how many of it.
-#include "progression/quests/QuestRewardType.h"
+#include "gameplay/quests/QuestRewardType.h"
 
 struct QuestReward {
     QuestRewardType RewardType = QuestRewardType::SpecialAbility;

@@ -1,10 +1,9 @@
 #pragma once
 // One quest: a guild quest from the board or one camp of the wilds. The board and the session
-// driver share the same record, so a flag set by one is seen by the other.
-//
-// Kept header-only: the session driver plays these records and must not link the quest guild.
-#include "progression/quests/QuestReward.h"
-#include "progression/quests/QuestStageDefinition.h"
+// driver share the same record, so a flag set by one is seen by the other. It lives with the
+// session, which plays it; the guild above builds, stores and shows it.
+#include "gameplay/quests/QuestReward.h"
+#include "gameplay/quests/QuestStageDefinition.h"
 #include "state/clock/TimeController.h"
 
 #include <cmath>
