@@ -123,7 +123,7 @@ TEST(DeepLinkScheme, TheSchemeComparesWithoutCaseButWhole) {
         const DeepLinkController::ParsedLink parsed = DeepLinkController::parseLink(c.link, c.scheme);
         EXPECT_EQ(parsed.problem == DeepLinkController::LinkProblem::none, c.read)
             << c.scheme << " " << c.link;
-        if (c.read) EXPECT_EQ(parsed.code, "A1");
+        EXPECT_EQ(parsed.code, c.read ? "A1" : "");
     }
 }
 
