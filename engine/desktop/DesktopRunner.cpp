@@ -5,6 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/render/RenderPipeline.h"
+#include "engine/desktop/FrameTimeReport.h"
 #include "engine/desktop/WindowFit.h"
 #include "engine/desktop/render/SdlImageCodec.h"
 #include "engine/desktop/render/SdlRenderer.h"
@@ -147,6 +148,9 @@ int run(Engine& engine, const WindowOptions& options) {
     if (renderer != nullptr) {
         SdlImageCodec::installIfMissing();
         drawing = std::make_unique<SdlRenderer>(renderer);
+        // A new screen's pictures are drawn a frame or two late rather than holding up its first
+        // frame for as long as rasterising them all takes.
+        drawing->rasteriseInBackground(2);
         RenderSystem::install(engine, *drawing);
     }
     // Small copies of the screen for the tools that keep its last seconds.
@@ -159,6 +163,7 @@ int run(Engine& engine, const WindowOptions& options) {
     SDL_StopTextInput();
     bool textInput = false;
     bool running = true;
+    FrameTimeReport frameReport;
     bool paused = false;
     bool mouseDown = false;
     auto last = Clock::now();
@@ -256,7 +261,11 @@ int run(Engine& engine, const WindowOptions& options) {
         last = now;
         // A frame after a long stall (a debugger, a dragged window) counts as one slow frame.
         if (dt > 0.25f) dt = 0.25f;
+        const auto stepStart = Clock::now();
         engine.step(paused ? 0.0f : dt);
+        const auto stepEnd = Clock::now();
+        frameReport.frame(std::chrono::duration<double>(stepEnd - frameStart).count(),
+                          std::chrono::duration<double>(stepEnd - stepStart).count());
         followTextInput(textInput);
 
         const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;

@@ -5,6 +5,7 @@
 #include "engine/core/render/Camera.h"
 #include "engine/core/render/ParticleSystem.h"
 #include "fx/particles/ParticleController.h"
+#include "fx/particles/ParticleRecipe.h"
 #include "fx/particles/PoolableParticleSystem.h"
 #include "fx/particles/UIParticleCamera.h"
 
@@ -12,7 +13,6 @@
 
 using engine::Color;
 using engine::GameObject;
-using engine::ParticleBurst;
 using engine::ParticleShape;
 using engine::ParticleSystem;
 
@@ -22,40 +22,12 @@ constexpr const char* kUICameraTemplate = "UIParticleCamera";
 // UI cameras stand far from the play field, 50 units apart, so no camera films another's effects.
 const engine::Vector3 kFirstUICameraPosition{1000, 1000, 0};
 
-// One effect: the template name is the pool key, so it is kept apart from the catalogue id.
-struct EffectRecipe {
-    const char* eventID;
-    const char* templateName;
-    void (*build)(GameObject* root, PoolableParticleSystem& poolable);
-};
-
-ParticleSystem* addSystem(GameObject* object, bool loop, float duration) {
-    auto* system = object->addComponent<ParticleSystem>();
-    system->main.loop = loop;
-    system->main.duration = duration;
-    // Pooled copies start when played, never on activation.
-    system->main.playOnAwake = false;
-    system->main.space = engine::SimulationSpace::World;
-    system->emission.rateOverTime = 0;
-    return system;
-}
-
-ParticleBurst burst(int minCount, int maxCount, float time = 0) {
-    ParticleBurst b;
-    b.time = time;
-    b.minCount = minCount;
-    b.maxCount = maxCount;
-    return b;
-}
+using particlerecipe::addSystem;
+using particlerecipe::burst;
+using particlerecipe::sizeOver;
 
 void fadeOut(ParticleSystem& system, Color from, Color to) {
-    system.colorOverLifetime.enabled = true;
-    system.colorOverLifetime.gradient = engine::Gradient({{from, 0}, {to, 1}}, {{1, 0}, {1, 0.6f}, {0, 1}});
-}
-
-void sizeOver(ParticleSystem& system, float start, float end) {
-    system.sizeOverLifetime.enabled = true;
-    system.sizeOverLifetime.curve = engine::AnimationCurve::linear(0, start, 1, end);
+    particlerecipe::fade(system, from, to, 0.6f);
 }
 
 void buildHitSpark(GameObject* root, PoolableParticleSystem& poolable) {
@@ -212,8 +184,8 @@ void buildAmbientEmbers(GameObject* root, PoolableParticleSystem& poolable) {
     poolable.totalDuration = 1;
 }
 
-const std::vector<EffectRecipe>& effectRecipes() {
-    static const std::vector<EffectRecipe> recipes{
+const std::vector<ParticleRecipe>& effectRecipes() {
+    static const std::vector<ParticleRecipe> recipes{
         {ParticleEffectIds::HitSpark, "FX_HitSpark", buildHitSpark},
         {ParticleEffectIds::HitCritical, "FX_HitCritical", buildHitCritical},
         {ParticleEffectIds::CoinBurst, "FX_CoinBurst", buildCoinBurst},
@@ -243,31 +215,45 @@ GameObject* buildUICamera(GameObject* parent) {
 
 } // namespace
 
+namespace {
+
+void registerTemplate(const ParticleRecipe& recipe) {
+    engine::Templates::registerTemplate(recipe.templateName, [recipe](GameObject* parent) {
+        GameObject* root = GameObject::create(recipe.templateName, parent);
+        auto* poolable = root->addComponent<PoolableParticleSystem>();
+        recipe.build(root, *poolable);
+        poolable->theSystem = root->getComponent<ParticleSystem>();
+        return root;
+    });
+}
+
+} // namespace
+
 void registerParticleEffectTemplates() {
-    for (const EffectRecipe& recipe : effectRecipes()) {
-        engine::Templates::registerTemplate(recipe.templateName, [recipe](GameObject* parent) {
-            GameObject* root = GameObject::create(recipe.templateName, parent);
-            auto* poolable = root->addComponent<PoolableParticleSystem>();
-            recipe.build(root, *poolable);
-            poolable->theSystem = root->getComponent<ParticleSystem>();
-            return root;
-        });
-    }
+    for (const ParticleRecipe& recipe : effectRecipes())
+        registerTemplate(recipe);
     engine::Templates::registerTemplate(kUICameraTemplate, buildUICamera);
 }
 
-std::vector<GameObject*> registerParticleEffects(ParticleController& controller, GameObject* templateParent) {
+std::vector<GameObject*> registerParticleEffects(ParticleController& controller, GameObject* templateParent,
+                                                 std::span<const ParticleRecipe> moreEffects) {
     registerParticleEffectTemplates();
+    for (const ParticleRecipe& recipe : moreEffects)
+        registerTemplate(recipe);
     GameObject* parent = templateParent ? templateParent : controller.gameObject();
 
     std::vector<GameObject*> templates;
-    for (const EffectRecipe& recipe : effectRecipes()) {
+    auto add = [&](const ParticleRecipe& recipe) {
         GameObject* object = engine::instantiate(recipe.templateName, parent);
-        if (object == nullptr) continue;
+        if (object == nullptr) return;
         object->setActive(false);
         controller.events.push_back(ParticleEvent{recipe.eventID, object->getComponent<ParticleSystem>()});
         templates.push_back(object);
-    }
+    };
+    for (const ParticleRecipe& recipe : effectRecipes())
+        add(recipe);
+    for (const ParticleRecipe& recipe : moreEffects)
+        add(recipe);
     // Weak devices drop scenery first, then the buff auras; fight feedback always plays.
     controller.particlesToCullOnLow = {"Ambient_", "Aura_"};
     controller.particlesToCullOnMedium = {"Ambient_"};

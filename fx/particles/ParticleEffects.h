@@ -4,6 +4,9 @@
 //
 // Game code plays them by these ids (any case) through ParticleController.
 
+#include "fx/particles/ParticleRecipe.h"
+
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -32,9 +35,11 @@ void registerParticleEffectTemplates();
 
 // Registers the templates, makes one inactive template object of each effect under
 // templateParent (none: under the controller's object), and fills the controller's catalogue, cull
-// lists and UI camera template. Returns the effect template objects, in catalogue order.
+// lists and UI camera template. `moreEffects` (the fight's own) join the catalogue after these.
+// Returns the effect template objects, in catalogue order.
 std::vector<engine::GameObject*> registerParticleEffects(ParticleController& controller,
-                                                         engine::GameObject* templateParent = nullptr);
+                                                         engine::GameObject* templateParent = nullptr,
+                                                         std::span<const ParticleRecipe> moreEffects = {});
 
 // The shared particle camera the controller finds at boot: an object tagged "ParticleCamera"
 // whose camera starts switched off.

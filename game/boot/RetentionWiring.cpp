@@ -5,6 +5,7 @@
 #include "platform/gameservices/JsonFileGameServices.h"
 #include "platform/notifications/DesktopNotificationScheduler.h"
 #include "progression/achievements/AchievementController.h"
+#include "progression/achievements/AchievementPanel.h"
 #include "progression/daily/DailyRewardPanel.h"
 #include "progression/links/SystemBrowser.h"
 #include "progression/offers/OfferHooks.h"
@@ -18,6 +19,7 @@
 #include "services/notifications/LocalNotificationController.h"
 #include "services/social/FacebookWrapper.h"
 #include "state/time/DeviceClock.h"
+#include "ui/menu/MenuController.h"
 
 namespace {
 
@@ -30,8 +32,16 @@ bool hasUncollectedAchievements() {
 
 void wireRetentionServices() {
     // The desktop's platform stand-ins, kept in this start's documents folder.
-    AchievementController::useGameServices(std::make_shared<platform::JsonFileGameServices>(
-        SystemHelper::documentFilePath(platform::JsonFileGameServices::fileName)));
+    auto services = std::make_shared<platform::JsonFileGameServices>(
+        SystemHelper::documentFilePath(platform::JsonFileGameServices::fileName));
+    // The platform's own screens are the game's here, closing back to the achievements.
+    services->screens.leaderboard = [] {
+        MenuController::callUIWithReturn("PlatformLeaderboardPanel", {}, AchievementPanel::panelName);
+    };
+    services->screens.achievements = [] {
+        MenuController::callUIWithReturn("PlatformAchievementsPanel", {}, AchievementPanel::panelName);
+    };
+    AchievementController::useGameServices(std::move(services));
     LocalNotificationController::useScheduler(std::make_shared<platform::DesktopNotificationScheduler>(
         SystemHelper::documentFilePath(platform::DesktopNotificationScheduler::recordFileName),
         [] { return DeviceClock::utcNowMillis(); }));

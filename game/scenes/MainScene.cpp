@@ -110,7 +110,8 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& options) {
     // Effect templates join the factory's list as the effects arrive.
     auto* factory = controllerWithBooter<ObjectFactory, ObjectFactoryBooter>("ObjectFactory");
     auto* particleObject = GameObject::create("ParticleController");
-    registerParticleEffects(*particleObject->addComponent<ParticleController>());
+    registerParticleEffects(*particleObject->addComponent<ParticleController>(), nullptr,
+                            fightEffectRecipes());
     auto* particles = particleObject->addComponent<ParticleControllerBooter>();
     makeParticleCamera();
 
@@ -126,7 +127,6 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& options) {
     buildAvatarWorkspace(*avatarObject->getComponent<AvatarController>());
     auto* avatars = avatarObject->addComponent<AvatarControllerBooter>();
     auto* records = service<PlayerRecordsBooter>("PlayerRecordsBooter");
-    registerFightEffects(*particleObject->getComponent<ParticleController>());
     buildPlayfield(*overseer);
     wireSessionRetention(overseer->hooks);
 

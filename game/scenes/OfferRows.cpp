@@ -153,6 +153,8 @@ void fill(const MenuRoot& root) {
         add<SpecialOfferDoUnlock>(row, "SpecialOfferDoUnlock");
         add<SpecialOfferFacebook>(row, "SpecialOfferFacebook");
         add<SpecialOfferRateUs>(row, "SpecialOfferRateUs");
+        if (auto* link = add<SpecialOfferOpenURL>(row, "SpecialOfferOpenURL"))
+            link->urlKey = "tarvel game url";
         add<SpecialOfferCoinsUntilUnlock>(row, "SpecialOfferCoinsUntilUnlock");
     }
     // Fewer than three tiles, at the wider spacing, sit in the middle of the room left for three.

@@ -198,6 +198,10 @@ void Puzzle::ApplyStrengthSpecial() {
     setActive(paddleStrengthEffect, true);
 }
 
+void Puzzle::ApplyShieldSpecial() {
+    setActive(paddleShield, true);
+}
+
 void Puzzle::hidePaddleShield() {
     setActive(paddleShield, false);
 }

@@ -61,7 +61,7 @@ public:
     void ApplyIceSpecial() override;
     void ApplyStrengthSpecial() override;
     void setPaused(bool paused) override { paused_ = paused; }
-    void ApplyShieldSpecial() override {}
+    void ApplyShieldSpecial() override;
     void hidePaddleShield() override;
     bool isIcy() const override { return iceSpecialsApplied_ > 0; }
     bool IsIcy() const { return isIcy(); }

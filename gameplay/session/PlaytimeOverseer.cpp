@@ -114,7 +114,7 @@ void PlaytimeOverseer::startNewSession(std::shared_ptr<QuestDefinition> quest, b
     hitsInCurrentLevel_ = 0;
     damagePerHit_ = 1;
     consecutiveCriticalHits_ = 0;
-    shieldsActive_ = 0;
+    clearShields();
     showContinue_ = true;
     playingFastMusic_ = false;
     attacksBeforeAllowNextAttackVO_ = 0;
@@ -240,7 +240,7 @@ void PlaytimeOverseer::resetFromTutorial() {
     currentLevelAttempts_ = 0;
     damagePerHit_ = 1;
     consecutiveCriticalHits_ = 0;
-    shieldsActive_ = 0;
+    clearShields();
     if (SessionPuzzle* puzzle = activePuzzle_.get()) puzzle->StartGameplay(true, true);
     post("ProgressDidChange", 0.0f);
     post("LevelTransitionEnd", currentLevel_);
@@ -304,6 +304,15 @@ void PlaytimeOverseer::HitTarget(bool critical) {
 
     AnimationHelper::playAfterDelay(
         this, 0.2f, [this] { playSound(SoundController::getWeaponSpecificSoundEventKey("EVENT_Attack_")); });
+}
+
+void PlaytimeOverseer::clearShields() {
+    // The loop plays only while a shield is up.
+    if (shieldsActive_ > 0) stopLoop(kShieldLoop);
+    shieldsActive_ = 0;
+    // A run given up under a shield would otherwise carry its bubble into the next one.
+    if (engine::GameObject* bubble = heroShieldBubble.get()) bubble->setActive(false);
+    if (SessionPuzzle* puzzle = activePuzzle_.get()) puzzle->hidePaddleShield();
 }
 
 void PlaytimeOverseer::MissedTarget() {

@@ -55,6 +55,8 @@ public:
     // The frozen enemy's tint, the ice animation's second colour.
     engine::Color iceOverlayColor{0.5f, 0.85f, 0.95f, 0.55f};
     engine::Handle<HeroHolder> hero;
+    // The bubble round the hero while a shield is up.
+    engine::Handle<engine::GameObject> heroShieldBubble;
 
     // Fight operations.
     void bootstrap();
@@ -82,6 +84,9 @@ public:
     void loadState();
     void saveState();
     bool increaseCoins(int coinCountToIncreseBy);
+    // Gives back coins taken for something that was not delivered: the balance only, never the
+    // lifetime total or what counts as coins earned.
+    bool refundCoins(int amount);
     bool decreaseCoins(int coinCountToDecreaseBy);
     int getSpecialAbilityBalance(SpecialAbilityType specialAbility) const;
     bool updateSpecialAbility(SpecialAbilityType specialAbility, int amountToChangeBy);
@@ -159,6 +164,8 @@ private:
     const engine::Handle<SimpleAnimator>& potionAnimation(SpecialAbilityType kind) const;
     void applyPotion(SpecialAbilityType kind);
     void clearPotionLooks();
+    // Drops every shield with its looks and its loop.
+    void clearShields();
 
     // Plays the timeline, or when the scene has none runs the completion on the next frame.
     void play(const engine::Handle<SimpleAnimator>& animator, bool forward, Completion done);

@@ -66,6 +66,19 @@ bool PlaytimeOverseer::increaseCoins(int coinCountToIncreseBy) {
     return true;
 }
 
+bool PlaytimeOverseer::refundCoins(int amount) {
+    if (amount <= 0 || coinCount_ > std::numeric_limits<int>::max() - amount) {
+        TDebug::Log(
+            "[PlaytimeOverseer] refundCoins - Tried to refund an invalid amount. Current coin count: " +
+            std::to_string(coinCount_) + ", amount: " + std::to_string(amount));
+        return false;
+    }
+    coinCount_ += amount;
+    saveState();
+    NotificationServer::instance().postNotification("CoinCountDidChange", std::any(coinCount_));
+    return true;
+}
+
 bool PlaytimeOverseer::decreaseCoins(int coinCountToDecreaseBy) {
     if (coinCountToDecreaseBy < 1 || coinCount_ - coinCountToDecreaseBy < 0) {
         TDebug::Log(

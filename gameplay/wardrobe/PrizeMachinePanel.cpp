@@ -117,7 +117,7 @@ void PrizeMachinePanel::BuyButtonWasPressed() {
     if (!unlockedPart || !picture) {
         TDebug::LogError("[PrizeMachinePanel] Failed to get a random unlock part from the AvatarController");
         // Nothing was sold: the player keeps the coins.
-        overseer->increaseCoins(coinsRequiredForUnlock);
+        overseer->refundCoins(coinsRequiredForUnlock);
         unlockedPart = nullptr;
         buttonWasPressed = false;
         return;

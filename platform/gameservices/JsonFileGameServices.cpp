@@ -97,6 +97,7 @@ void JsonFileGameServices::showAchievementsUI() {
     for (const auto& [id, progress] : section("achievements").items())
         list += " " + id + "=" + (isNumber(progress) ? std::to_string(progress.get<double>()) : "?");
     engine::Log::info("[JsonFileGameServices] Achievements:" + (list.empty() ? std::string(" none") : list));
+    if (screens.achievements) screens.achievements();
 }
 
 void JsonFileGameServices::reportScore(int64_t score, std::string_view boardId, Done done) {
@@ -135,6 +136,7 @@ void JsonFileGameServices::showLeaderboardUI() {
                 list += " " + user + "=" + value.dump();
     }
     engine::Log::info("[JsonFileGameServices] Leaderboards:" + (list.empty() ? std::string(" none") : list));
+    if (screens.leaderboard) screens.leaderboard();
 }
 
 } // namespace platform

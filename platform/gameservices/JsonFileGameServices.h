@@ -8,13 +8,15 @@
 //
 // Rows of other players added to a board by hand come back from loadScores, best first. The file
 // is replaced in one step after each change; one that does not read is kept aside as
-// "<name>.corrupt" and the services start empty. The platform's own screens are log lines here.
+// "<name>.corrupt" and the services start empty. The platform's own screens are log lines here,
+// and screens of the game's when it gives them (`screens`).
 
 #include "platform/gameservices/GameServices.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 
 namespace platform {
 
@@ -22,6 +24,13 @@ class JsonFileGameServices : public GameServices {
 public:
     static constexpr const char* fileName = "gameservices.json";
     static constexpr const char* localPlayerId = "local-player";
+
+    // What stands in for the platform's own leaderboard and achievements screens.
+    struct Screens {
+        std::function<void()> leaderboard;
+        std::function<void()> achievements;
+    };
+    Screens screens;
 
     explicit JsonFileGameServices(std::filesystem::path file);
 

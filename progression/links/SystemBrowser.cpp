@@ -1,5 +1,10 @@
 #include "progression/links/SystemBrowser.h"
 
+#include "foundation/log/TDebug.h"
+#include "ui/popups/FullScreenErrorPanel.h"
+
+#include <string>
+
 namespace SystemBrowser {
 namespace {
 
@@ -16,7 +21,11 @@ void use(std::shared_ptr<platform::LinkOpener> opener) {
 
 bool openURL(std::string_view url) {
     if (!choice()) choice() = std::make_shared<platform::DesktopLinkOpener>();
-    return choice()->openURL(url);
+    if (choice()->openURL(url)) return true;
+    // A button that does nothing reads as broken: the player is told the page could not open.
+    TDebug::LogWarning("[SystemBrowser] The link could not be opened: " + std::string(url));
+    FullScreenErrorPanel::showErrorPanel(linkErrorKey, nullptr);
+    return false;
 }
 
 } // namespace SystemBrowser

@@ -276,3 +276,31 @@ TEST_F(AdOffersTest, ShortOfCoinsOnTheBoardAVideoPaysItsCoinsAndClosesThePopup) 
     EXPECT_EQ(earned[0].value("AmountAcquired", 0), promised);
     EXPECT_EQ(earned[0].value("Source", ""), "ad");
 }
+
+namespace {
+
+class AdOffersArabicTest : public AdOffersTest {
+protected:
+    testsupport::RealScenes::Options options() const override {
+        testsupport::RealScenes::Options o = AdOffersTest::options();
+        o.language = "Arabic";
+        return o;
+    }
+};
+
+} // namespace
+
+// Beside its offers the continue screen has its own way on, which costs nothing.
+TEST_F(AdOffersArabicTest, TheContinueScreensOwnButtonGoesOnWithTheFight) {
+    ASSERT_NO_FATAL_FAILURE(intoAWildsFight());
+    ASSERT_TRUE(loseTheFight("ContinuePanel"));
+    step(60);
+    expectGolden("continue_offer_ar");
+    const int coins = PlaytimeOverseer::instance()->coinCount();
+    press("ContinueButton");
+    step(120);
+    EXPECT_FALSE(showing("ContinuePanel"));
+    EXPECT_EQ(game().postCount("SessionDidContinue"), 1);
+    EXPECT_EQ(PlaytimeOverseer::instance()->coinCount(), coins);
+    EXPECT_EQ(PlaytimeOverseer::instance()->currentLevel(), 3);
+}

@@ -383,3 +383,33 @@ TEST_F(FightScreenTest, AReturningPlayerSeesTheTitleMenuAndTheLevelList) {
     EXPECT_TRUE(MenuController::panelIsShowing("OptionsMenu"));
     expectGolden("options_en");
 }
+
+TEST_F(FightScreenTest, AShieldShowsOnHeroAndPaddleUntilTheRunIsGivenUp) {
+    intoAWildsFight(6);
+    PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
+    ASSERT_TRUE(overseer->updateSpecialShieldCount(1));
+    step();
+    press("SpecialShieldButton");
+    step(120);
+    ASSERT_EQ(overseer->shieldsActive(), 1);
+    Puzzle* puzzle = livePuzzle();
+    ASSERT_NE(puzzle, nullptr);
+    EXPECT_TRUE(overseer->heroShieldBubble->activeInHierarchy());
+    EXPECT_TRUE(puzzle->paddleShield->activeInHierarchy()) << "the paddle wears the shield too";
+    expectGolden("fight_shield_up_en");
+
+    press("GiveUpButton");
+    for (int i = 0; i < 400 && !MenuController::panelIsShowing("GameOverPanel"); ++i)
+        step();
+    ASSERT_TRUE(MenuController::panelIsShowing("GameOverPanel"));
+    step(90);
+    press("PlayButton");
+    for (int i = 0; i < 600 && !livePuzzle(); ++i)
+        step();
+    step(60);
+    puzzle = livePuzzle();
+    ASSERT_NE(puzzle, nullptr);
+    EXPECT_EQ(overseer->shieldsActive(), 0);
+    EXPECT_FALSE(overseer->heroShieldBubble->activeSelf()) << "the bubble left with the shields";
+    EXPECT_FALSE(puzzle->paddleShield->activeSelf());
+}

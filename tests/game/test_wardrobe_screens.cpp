@@ -209,6 +209,8 @@ TEST_F(WardrobeScreensTest, APullThatDrawsNothingGivesTheCoinsBack) {
     std::swap(bodies, avatars().avatarBodyTemplates);
     std::swap(weapons, avatars().avatarWeaponTemplates);
     std::swap(hats, avatars().avatarHatTemplates);
+    const int earnedBefore = PlaytimeOverseer::instance()->totalCoinCountOfAllTime();
+    const int increasesBefore = game().postCount("CoinCountDidIncrease");
     press("BuyButton");
     step(10);
     expectErrorLine("[AvatarController] unlockRandomPart - no eligible part");
@@ -224,9 +226,13 @@ TEST_F(WardrobeScreensTest, APullThatDrawsNothingGivesTheCoinsBack) {
     std::swap(bodies, avatars().avatarBodyTemplates);
     std::swap(weapons, avatars().avatarWeaponTemplates);
     std::swap(hats, avatars().avatarHatTemplates);
+    // A refund earns nothing: neither the lifetime total nor the coins achievement moves.
+    EXPECT_EQ(PlaytimeOverseer::instance()->totalCoinCountOfAllTime(), earnedBefore);
+    EXPECT_EQ(game().postCount("CoinCountDidIncrease"), increasesBefore);
     step(30);
     restart(RealScenes::Ending::Kill);
     EXPECT_EQ(coins(), 1000);
+    EXPECT_EQ(PlaytimeOverseer::instance()->totalCoinCountOfAllTime(), earnedBefore);
 }
 
 TEST_F(WardrobeScreensTest, ADetourThroughTheShopFromThePrizeMachineEndsOnTheBoard) {

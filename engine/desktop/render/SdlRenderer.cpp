@@ -112,7 +112,13 @@ int quantise(int v) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), alive_(std::make_shared<int>(0)) {}
 
 SdlRenderer::~SdlRenderer() {
+    worker_.reset();
     releaseCaches();
+}
+
+void SdlRenderer::rasteriseInBackground(int threads) {
+    worker_ = threads > 0 ? std::make_unique<SvgRasterWorker>(threads) : nullptr;
+    pending_.clear();
 }
 
 void SdlRenderer::releaseCaches() {
@@ -136,6 +142,7 @@ PixelSize SdlRenderer::screenSize() const {
 
 void SdlRenderer::beginFrame() {
     ++frame_;
+    if (worker_) collectRasters();
 }
 
 void SdlRenderer::endFrame() {
@@ -243,6 +250,15 @@ SDL_Rect SdlRenderer::drawableArea() const {
     return blit::drawableArea(straight_, clip_ ? &*clip_ : nullptr);
 }
 
+namespace {
+
+// The picture and variant of a cache key, whatever its size.
+uint64_t identityOf(uint64_t key) {
+    return ((key >> 28) << 2) | (key & 3);
+}
+
+} // namespace
+
 const SdlRenderer::Cached* SdlRenderer::picture(const Picture& p, int w, int h, Variant v) {
     w = quantise(w);
     h = quantise(h);
@@ -252,6 +268,17 @@ const SdlRenderer::Cached* SdlRenderer::picture(const Picture& p, int w, int h, 
     if (it != pictures_.end()) {
         it->second.lastUsed = frame_;
         return drawable(it->second) ? &it->second : nullptr;
+    }
+    if (worker_) {
+        if (pending_.insert(key).second)
+            worker_->submit(
+                {key, identityOf(key), std::string(p.svg()), p.nativeSize().x, p.nativeSize().y, w, h});
+        auto latest = latestSize_.find(identityOf(key));
+        if (latest == latestSize_.end()) return nullptr;
+        auto standIn = pictures_.find(latest->second);
+        if (standIn == pictures_.end() || !drawable(standIn->second)) return nullptr;
+        standIn->second.lastUsed = frame_;
+        return &standIn->second;
     }
     Cached entry;
     entry.lastUsed = frame_;
@@ -263,7 +290,31 @@ const SdlRenderer::Cached* SdlRenderer::picture(const Picture& p, int w, int h, 
     }
     auto& stored = pictures_[key] = entry;
     pictureBytes_ += entry.bytes;
+    latestSize_[identityOf(key)] = key;
     return drawable(stored) ? &stored : nullptr;
+}
+
+void SdlRenderer::collectRasters() {
+    worker_->collect([this](SvgRasterWorker::Done&& done) {
+        pending_.erase(done.key);
+        // A replaced size is asked for again if it is still drawn.
+        if (done.replaced) return;
+        ++rasterisations_;
+        if (!done.error.empty()) Log::error("SvgRaster: cannot rasterise a picture: " + done.error);
+        Cached entry;
+        entry.lastUsed = frame_;
+        if (done.surface != nullptr) {
+            const auto v = static_cast<Variant>(done.key & 3);
+            if (v != Variant::Normal) recolour(done.surface, v == Variant::Greyed);
+            upload(entry, done.surface);
+        }
+        auto& stored = pictures_[done.key];
+        pictureBytes_ -= stored.bytes;
+        release(stored);
+        stored = entry;
+        pictureBytes_ += entry.bytes;
+        latestSize_[identityOf(done.key)] = done.key;
+    });
 }
 
 SDL_Texture* SdlRenderer::textureOf(const Texture& t, Variant v) {

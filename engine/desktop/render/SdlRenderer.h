@@ -11,6 +11,7 @@
 
 #include "engine/core/render/Renderer.h"
 #include "engine/desktop/render/SdlFontService.h"
+#include "engine/desktop/render/SvgRasterWorker.h"
 
 #include <SDL.h>
 
@@ -20,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine::desktop {
 
@@ -59,6 +61,13 @@ public:
         uint64_t textRenders = 0;
     };
     CacheStats cacheStats() const;
+    // Rasterises pictures missing from the cache on background threads instead of in the draw
+    // that first asks for them (for a window: a new screen's pictures would otherwise hold up
+    // its first frame). Until a picture is ready it is drawn from the nearest size already
+    // cached, or not at all. Off by default: headless frames must come out the same every run.
+    void rasteriseInBackground(int threads);
+    // Pictures asked for in the background and not yet in the cache.
+    size_t picturesOnTheWay() const { return pending_.size(); }
     // Frames an unused cache entry survives.
     int cacheFrames = 180;
     size_t cacheBudgetBytes = 96u << 20;
@@ -140,6 +149,13 @@ private:
     uint64_t textRenders_ = 0;
     std::unordered_map<uint64_t, Cached> pictures_; // by picture, size and variant
     size_t pictureBytes_ = 0;
+    // Takes what the background threads have finished into the picture cache.
+    void collectRasters();
+    std::unique_ptr<SvgRasterWorker> worker_;
+    std::unordered_set<uint64_t> pending_; // keys asked of the worker
+    // The key of the size last cached, by picture and variant, to stand in while another size
+    // is on its way.
+    std::unordered_map<uint64_t, uint64_t> latestSize_;
     // Text blocks by content key, most recently drawn first.
     std::list<std::pair<uint64_t, Cached>> blocks_;
     std::unordered_map<uint64_t, std::list<std::pair<uint64_t, Cached>>::iterator> blockIndex_;

@@ -68,13 +68,21 @@ std::string svgSizedTo(std::string_view svg, float nw, float nh, int width, int 
 }
 
 SDL_Surface* rasteriseSvg(std::string_view svg, float nw, float nh, int width, int height) {
+    std::string error;
+    SDL_Surface* s = rasteriseSvgQuietly(svg, nw, nh, width, height, error);
+    if (s == nullptr && !error.empty()) Log::error("SvgRaster: cannot rasterise a picture: " + error);
+    return s;
+}
+
+SDL_Surface* rasteriseSvgQuietly(std::string_view svg, float nw, float nh, int width, int height,
+                                 std::string& error) {
     std::string sized = svgSizedTo(svg, nw, nh, width, height);
     SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
     if (rw == nullptr) return nullptr;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
     if (s == nullptr) {
-        Log::error(std::string("SvgRaster: cannot rasterise a picture: ") + IMG_GetError());
+        error = IMG_GetError();
         return nullptr;
     }
     if (s->format->format != SDL_PIXELFORMAT_RGBA32 || s->w != width || s->h != height) {

@@ -14,5 +14,9 @@ namespace engine::desktop {
 std::string svgSizedTo(std::string_view svg, float nativeWidth, float nativeHeight, int width, int height);
 // An RGBA32 surface of exactly width x height, or nullptr (logged) when SDL2_image fails.
 SDL_Surface* rasteriseSvg(std::string_view svg, float nativeWidth, float nativeHeight, int width, int height);
+// The same without logging, for threads other than the main one: a failure's reason goes to
+// `error`.
+SDL_Surface* rasteriseSvgQuietly(std::string_view svg, float nativeWidth, float nativeHeight, int width,
+                                 int height, std::string& error);
 
 } // namespace engine::desktop

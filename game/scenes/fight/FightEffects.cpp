@@ -1,57 +1,32 @@
 #include "game/scenes/fight/FightEffects.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Templates.h"
 #include "engine/core/render/ParticleSystem.h"
 #include "engine/core/render/Picture.h"
-#include "fx/particles/ParticleController.h"
+#include "fx/particles/ParticleRecipe.h"
 #include "fx/particles/PoolableParticleSystem.h"
 #include "game/scenes/widgets/Palette.h"
 
 using engine::Color;
 using engine::GameObject;
-using engine::ParticleBurst;
 using engine::ParticleShape;
 using engine::ParticleSystem;
 
 namespace {
 
-// Sizes and speeds are world units (28 px each on a 540 x 960 screen).
-struct Recipe {
-    const char* eventID;
-    const char* templateName;
-    void (*build)(GameObject* root, PoolableParticleSystem& poolable);
-};
+using particlerecipe::burst;
+using particlerecipe::sizeOver;
 
+// The fight's systems draw a picture each, in front of the fighters and the track.
 ParticleSystem* system(GameObject* object, bool loop, float duration, const char* pictureId = nullptr) {
-    auto* s = object->addComponent<ParticleSystem>();
-    s->main.loop = loop;
-    s->main.duration = duration;
-    s->main.playOnAwake = false;
-    s->main.space = engine::SimulationSpace::World;
-    s->emission.rateOverTime = 0;
-    // In front of the fighters and the track.
+    ParticleSystem* s = particlerecipe::addSystem(object, loop, duration);
     s->sortingOrder = 50;
     if (pictureId) s->picture = engine::Picture::load(std::string("art/") + pictureId + ".svg");
     return s;
 }
 
-ParticleBurst burst(int minCount, int maxCount, float time = 0) {
-    ParticleBurst b;
-    b.time = time;
-    b.minCount = minCount;
-    b.maxCount = maxCount;
-    return b;
-}
-
 void fade(ParticleSystem& s, Color from, Color to, float holdUntil = 0.5f) {
-    s.colorOverLifetime.enabled = true;
-    s.colorOverLifetime.gradient = engine::Gradient({{from, 0}, {to, 1}}, {{1, 0}, {1, holdUntil}, {0, 1}});
-}
-
-void sizeOver(ParticleSystem& s, float start, float end) {
-    s.sizeOverLifetime.enabled = true;
-    s.sizeOverLifetime.curve = engine::AnimationCurve::linear(0, start, 1, end);
+    particlerecipe::fade(s, from, to, holdUntil);
 }
 
 void buildHit(GameObject* root, PoolableParticleSystem& poolable) {
@@ -178,7 +153,7 @@ void buildEnemyDefeat(GameObject* root, PoolableParticleSystem& poolable) {
     poolable.totalDuration = 1.0f;
 }
 
-const Recipe kRecipes[] = {
+const ParticleRecipe kRecipes[] = {
     {FightEffectIds::TargetHit, "FX_Fight_TargetHit", buildHit},
     {FightEffectIds::TargetHitCoin, "FX_Fight_TargetHitCoin", buildCoinHit},
     {FightEffectIds::TargetHitMegaCoin, "FX_Fight_TargetHitMegaCoin", buildMegaCoinHit},
@@ -189,20 +164,8 @@ const Recipe kRecipes[] = {
 
 } // namespace
 
-void registerFightEffects(ParticleController& controller) {
-    for (const Recipe& recipe : kRecipes) {
-        engine::Templates::registerTemplate(recipe.templateName, [recipe](GameObject* parent) {
-            GameObject* root = GameObject::create(recipe.templateName, parent);
-            auto* poolable = root->addComponent<PoolableParticleSystem>();
-            recipe.build(root, *poolable);
-            poolable->theSystem = root->getComponent<ParticleSystem>();
-            return root;
-        });
-        GameObject* object = engine::instantiate(recipe.templateName, controller.gameObject());
-        if (!object) continue;
-        object->setActive(false);
-        controller.events.push_back(ParticleEvent{recipe.eventID, object->getComponent<ParticleSystem>()});
-    }
+std::span<const ParticleRecipe> fightEffectRecipes() {
+    return kRecipes;
 }
 
 void buildFrozenSnow(GameObject* parent) {

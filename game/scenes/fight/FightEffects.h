@@ -2,10 +2,13 @@
 // The fight's particle effects: hits (with coins for coin targets), the gold burst of a critical
 // hit, the strength potion's weapon fire and the puff of a beaten enemy.
 
+#include "fx/particles/ParticleRecipe.h"
+
+#include <span>
+
 namespace engine {
 class GameObject;
 }
-class ParticleController;
 
 namespace FightEffectIds {
 // The puzzle plays TargetHit with "_Coin" or "_MegaCoin" appended for those targets.
@@ -17,8 +20,9 @@ inline constexpr const char* StrengthWeapon = "Special_StrengthWeaponEffect";
 inline constexpr const char* EnemyDefeat = "Gameplay_enemyDefeat";
 } // namespace FightEffectIds
 
-// Adds the fight's effects to the controller's catalogue (after the shared ones).
-void registerFightEffects(ParticleController& controller);
+// The fight's entries of the particle catalogue (registerParticleEffects puts them after the
+// shared ones).
+std::span<const ParticleRecipe> fightEffectRecipes();
 
 // The looping snow of the frozen-enemy effect, under `parent`.
 void buildFrozenSnow(engine::GameObject* parent);

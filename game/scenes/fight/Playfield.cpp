@@ -180,6 +180,7 @@ PlayfieldParts buildPlayfield(PlaytimeOverseer& overseer) {
     overseer.enemySVGRenderer = parts.enemyRenderer;
     overseer.enemyFrozenEffect = parts.frozenEffect;
     overseer.hero = parts.heroHolder;
+    overseer.heroShieldBubble = parts.heroShield;
     overseer.SVGOverlayMaterial = std::make_shared<engine::Material>();
     overseer.iceOverlayColor = {palette::ice.r, palette::ice.g, palette::ice.b, 0.55f};
     buildFightTimelines(parts, overseer);

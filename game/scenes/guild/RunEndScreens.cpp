@@ -54,9 +54,16 @@ void buildContinueScreen(const MenuRoot& root) {
     widgets::bodyText(popup.body, "Hint", "continue_hint", Place::top(220, {780, 140}), widgets::kBodySize);
     // The ways to go on are its offers, for a video or for coins: two tiles, one under the other.
     panel->specials = guildpieces::offerRow(popup.body, "ContinueOffers", Place::top(390, {800, 424}));
-    widgets::button(popup.body, "NoThanksButton", "continue_no_thanks", widgets::ButtonColour::Red,
-                    Place::bottom(10, {460, widgets::kButtonHeight}),
+    // Under the offers, the panel's own way on beside the way out.
+    GameObject* answers =
+        widgets::row(popup.body, "Answers", Place::bottom(10, {800, widgets::kButtonHeight}), 32);
+    widgets::button(answers, "NoThanksButton", "continue_no_thanks", widgets::ButtonColour::Red,
+                    Place::inLayout({384, widgets::kButtonHeight}),
                     widgets::call(panel, &ContinuePanel::cancelWasPressed, "cancelWasPressed"));
+    widgets::button(answers, "ContinueButton", "continue_button", widgets::ButtonColour::Green,
+                    Place::inLayout({384, widgets::kButtonHeight}),
+                    widgets::call(panel, &ContinuePanel::continueWasPressed, "continueWasPressed"),
+                    "icons/icon_play");
     SimpleAnimator* animator = nullptr;
     popIn(popup.card, animator);
     panel->moveInAnimation = animator;

@@ -5,4 +5,5 @@ void buildRetentionScreens(const MenuRoot& root) {
     buildDailyRewardScreen(root);
     buildReminderQuestionScreen(root);
     buildRateMeScreen(root);
+    buildPlatformScreens(root);
 }

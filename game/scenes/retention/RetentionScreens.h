@@ -18,6 +18,8 @@ void buildAchievementsScreen(const MenuRoot& root);
 void buildDailyRewardScreen(const MenuRoot& root);
 void buildReminderQuestionScreen(const MenuRoot& root);
 void buildRateMeScreen(const MenuRoot& root);
+// The desktop's stand-ins for the platform's leaderboard and achievements screens.
+void buildPlatformScreens(const MenuRoot& root);
 void buildRetentionScreens(const MenuRoot& root);
 // The banner of passing notes, over every screen: build it after them.
 void buildNotesBanner(const MenuRoot& root);

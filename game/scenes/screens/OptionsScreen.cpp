@@ -142,15 +142,21 @@ void buildOptionsScreen(const MenuRoot& root) {
     languageRow(list);
 
     GameObject* buttons = widgets::column(screen.body, "Buttons", Place::bottom(0, {884, 440}), 20);
+    // The achievements and, beside them, the maker's other games.
+    GameObject* top = widgets::row(buttons, "TopButtons", Place::inLayout({884, widgets::kButtonHeight}), 24);
     widgets::ButtonParts achievements = widgets::button(
-        buttons, "AchievementsButton", "options_achievements", widgets::ButtonColour::Gold,
-        Place::inLayout({620, widgets::kButtonHeight}),
+        top, "AchievementsButton", "options_achievements", widgets::ButtonColour::Gold,
+        Place::inLayout({430, widgets::kButtonHeight}),
         widgets::call(options, &OptionsPanel::achievementButtonWasPressed, "achievementButtonWasPressed"),
         "icons/icon_trophy");
     GameObject* badge =
         widgets::box(achievements.object, "Badge", Place::corner({1, 1}, {-20, -20}, {80, 80}));
     widgets::picture(badge, "Icon", "icons/icon_star", Place::fill());
     options->achievementBadge = badge;
+    widgets::button(top, "OtherGamesButton", "options_other_games", widgets::ButtonColour::Green,
+                    Place::inLayout({430, widgets::kButtonHeight}),
+                    widgets::call(options, &OptionsPanel::otherGamesWasPressed, "otherGamesWasPressed"),
+                    "icons/icon_quest_wilds");
     // The credits and, beside them, the entry for a code from customer support.
     GameObject* pair =
         widgets::row(buttons, "MoreButtons", Place::inLayout({884, widgets::kButtonHeight}), 24);

@@ -11,6 +11,7 @@ void buildFirstRunScreens(const MenuRoot& root) {
     buildLevelSelectScreen(root);
     buildOptionsScreen(root);
     buildCreditsScreen(root);
+    buildOtherGamesScreen(root);
     // The title's own popups keep the title behind them.
     for (const char* group : {"LevelSelectPanel", "OptionsMenu", "CreditsPanel"})
         if (auto found = root.helper->groupWithName(group))

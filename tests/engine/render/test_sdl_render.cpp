@@ -14,7 +14,9 @@
 #include "engine/headless/render/FrameCapture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -57,6 +59,36 @@ TEST_F(SdlRender, ImagesSurviveEncodingAndBadBytesAreRefused) {
     EXPECT_EQ(tex.width(), 2);
     EXPECT_TRUE(tex.loadImage(png));
     EXPECT_EQ(tex.width(), 17);
+}
+
+// A window's renderer rasterises new pictures on background threads: the frame that first asks
+// goes on without the picture, a later frame has it, and a new size is drawn from the old one
+// until it is ready.
+TEST_F(SdlRender, PicturesRasterisedInTheBackgroundArriveOnALaterFrame) {
+    renderer->rasteriseInBackground(1);
+    GameObject* c = uikit::canvas();
+    Image* image = uikit::image(c, "A", {0, 0}, {80, 40});
+    image->picture = Picture::fromSvg("red", kRed);
+    auto settle = [&] {
+        for (int i = 0; i < 2000 && renderer->picturesOnTheWay() > 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            step();
+        }
+        ASSERT_EQ(renderer->picturesOnTheWay(), 0u);
+    };
+    step();
+    EXPECT_NE(pixel(270, 480).r, 255) << "not drawn before it is ready";
+    settle();
+    EXPECT_EQ(pixel(270, 480).r, 255);
+    EXPECT_EQ(pixel(270, 480).g, 0);
+    EXPECT_EQ(renderer->cacheStats().rasterisations, 1u);
+
+    uikit::rectOf(image->gameObject())->setSizeDelta({160, 40});
+    step();
+    EXPECT_EQ(pixel(270 + 70, 480).r, 255) << "the old size stands in, stretched to the new rect";
+    settle();
+    EXPECT_EQ(renderer->cacheStats().rasterisations, 2u);
+    EXPECT_EQ(pixel(270 + 70, 480).r, 255);
 }
 
 TEST_F(SdlRender, PicturesAreRasterisedOncePerDrawnSize) {
