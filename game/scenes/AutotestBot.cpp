@@ -86,7 +86,10 @@ void build(const MenuRoot& root) {
                                "InviteButton",
                                "LeaderboardButton",
                                "SupportCodeButton",
-                               "RedeemButton"};
+                               "RedeemButton",
+                               "MakerPageButton",
+                               "SpecialOfferOpenURL",
+                               "SpecialOfferRateUs"};
 }
 
 void addTasks(const MenuRoot& root) {
