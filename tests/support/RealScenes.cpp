@@ -1,5 +1,6 @@
 #include "tests/support/RealScenes.h"
 
+#include "engine/core/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
@@ -7,10 +8,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/RemoteSettings.h"
 #include "engine/core/Templates.h"
+#include "engine/core/render/Gizmos.h"
 #include "engine/core/render/RenderPipeline.h"
 #include "engine/core/render/Screen.h"
+#include "engine/core/render/ScreenCapture.h"
+#include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/RectTransformUtility.h"
+#include "engine/desktop/OpenALAudioDevice.h"
 #include "engine/headless/render/SmallFrameGrabber.h"
 #include "engine/headless/render/SoftwareRenderer.h"
 #include "foundation/bus/NotificationServer.h"
@@ -22,6 +27,7 @@
 #include "fx/boot/BootLoadingPanel.h"
 #include "game/boot/GameBoot.h"
 #include "gameplay/avatar/AvatarController.h"
+#include "progression/offers/SpecialOfferController.h"
 #include "state/cloud/PlatformSpecificCloudSave.h"
 #include "state/device/DeviceInfo.h"
 #include "state/pause/ApplicationPauseController.h"
@@ -71,6 +77,7 @@ void resetProcessStores() {
     PlatformSpecificCloudSave::destroyInstance();
     DeviceInfo::resetShared();
     LocalizationController::forgetUnfoundKeys();
+    SpecialOfferController::lastOfferShown.reset();
 }
 
 } // namespace
@@ -84,6 +91,26 @@ struct RealScenes::Impl {
     std::unique_ptr<engine::headless::SmallFrameGrabber> grabber;
     int logToken = 0;
     bool ownsDocuments = false;
+    // Whether the screen holds the last frame. Frames are laid out every step but drawn only
+    // when a test looks at one: drawing is nearly all of a step's time under the sanitizers,
+    // and a test looks at a few frames of thousands.
+    bool drawn = false;
+
+    void layOutFrame() {
+        engine::Screen::setSize(renderer->screenSize().width, renderer->screenSize().height);
+        engine::Canvas::forceUpdateCanvases();
+        drawn = false;
+        // The debug overlay's lines are asked for as the frame is drawn; they are the frame's too.
+        if (engine::Gizmos::overlayEnabled()) engine::Gizmos::collect();
+        // A capture the game asked for is drawn at once, as the full pipeline would.
+        engine::ScreenCapture::frameRendered(*renderer);
+    }
+    void drawIfStale() {
+        if (drawn || !renderer) return;
+        engine::Canvas::forceUpdateCanvases();
+        engine::RenderPipeline::redrawFrame(*renderer);
+        drawn = true;
+    }
 };
 
 RealScenes::RealScenes() : RealScenes(Options{}) {}
@@ -146,8 +173,14 @@ void RealScenes::start() {
     DeviceClock::useManualClock(options_.deviceUtcMillis + static_cast<int64_t>(frames_ * 1000 / 60),
                                 3'600'000);
     engine_ = std::make_unique<engine::Engine>();
+    // Sounds load and play on the silent device, as in the game run without a window.
+    if (options_.playSounds) engine::desktop::installDesktopAudio(false);
     impl_->renderer = engine::headless::makeSoftwareRenderer(Options::kWidth, Options::kHeight);
-    if (impl_->renderer) engine::RenderSystem::install(*engine_, *impl_->renderer);
+    if (impl_->renderer) {
+        engine::RenderSystem::install(*engine_, *impl_->renderer);
+        engine_->setRenderHook([impl = impl_.get()] { impl->layOutFrame(); });
+    }
+    impl_->drawn = false;
     impl_->grabber = std::make_unique<engine::headless::SmallFrameGrabber>();
     impl_->grabber->install();
     GameSceneOptions sceneOptions;
@@ -164,6 +197,11 @@ void RealScenes::stop(Ending ending) {
     engine_.reset();
     impl_->grabber.reset(); // its fonts go before the main renderer's
     impl_->renderer.reset();
+    if (options_.playSounds) {
+        // The next test in the process plays no sound unless it asks.
+        engine::Audio::setClipLoader(nullptr);
+        engine::Audio::clearClipCache();
+    }
 }
 
 bool RealScenes::boot() {
@@ -245,6 +283,7 @@ engine::GameObject* RealScenes::find(std::string_view objectName) const {
 }
 
 engine::PixelBuffer RealScenes::frame() const {
+    impl_->drawIfStale();
     return impl_->renderer ? impl_->renderer->frame()
                            : engine::PixelBuffer(Options::kWidth, Options::kHeight, {});
 }

@@ -23,6 +23,9 @@
 // tests/support/StillMissingHooks.cpp; remove a name there once you install its hook (the test
 // also fails on a listed hook that is installed, so the list cannot go stale).
 //
+// Every frame is laid out, but the screen is drawn only when a test looks at it (a golden, frame()),
+// from the state the last step left; drawing is most of a step's time under the sanitizers.
+//
 // Goldens: expectGolden(name) compares the current frame with tests/game/golden/<name>.png; on a
 // mismatch the frame and a difference picture go to the build folder (the message names them).
 // SNORVY_UPDATE_GOLDENS=1 rewrites the goldens; look at every one you write.
@@ -78,6 +81,9 @@ public:
         // Remote settings the run starts with (key, value), as a settings file gives them: they
         // are merged after the configuration's first slice, so they win over its values.
         std::vector<std::pair<std::string, std::string>> remoteSettings;
+        // Sounds load their clips and play on the silent device, as in the game without a
+        // window. Off by default: playing a sound draws random numbers, so it changes the run.
+        bool playSounds = false;
         static constexpr int kWidth = 540;
         static constexpr int kHeight = 960;
     };
