@@ -66,6 +66,30 @@ void build(const MenuRoot& root) {
     bot->fingerDown->setActive(false);
     mover->setActive(false);
     object->addComponent<AutotestGifCapture>();
+    // Below every screen's own task: where no screen has one (a screen added later, a moment
+    // between two screens) the bot still presses something rather than stand still. Never what
+    // leaves the game, waits for a person, or changes the game behind the player's back.
+    auto* anywhere = object->addComponent<AutotestRandomPick>();
+    anywhere->priority = 0;
+    anywhere->exclusionList = {"AutoplayButton",
+                               "ResetGameButton",
+                               "FreeSpecialsButton",
+                               "AdvanceLevelsButton",
+                               "UnlockAllEquipmentButton",
+                               "ShareButton",
+                               "PostButton",
+                               "RateButton",
+                               "ReportBugButton",
+                               "FacebookButton",
+                               "LoginButton",
+                               "LogoutButton",
+                               "InviteButton",
+                               "LeaderboardButton",
+                               "SupportCodeButton",
+                               "RedeemButton",
+                               "MakerPageButton",
+                               "SpecialOfferOpenURL",
+                               "SpecialOfferRateUs"};
 }
 
 void addTasks(const MenuRoot& root) {
@@ -140,11 +164,6 @@ void addTasks(const MenuRoot& root) {
           {"SpecialOfferCoinShop", 1},
           {"SpecialOfferAdCoins", 1},
           {"SpecialOfferGoToWilds", 3}}},
-        {"CreditsPanel", 25, {{"CloseButton", 1}}},
-        {"FacebookNotLoggedInPanel", 25, {{"CloseButton", 1}}},
-        {"FacebookPanel", 25, {{"CloseButton", 1}}},
-        {"SharePanel", 25, {{"CloseButton", 1}}},
-        {"SupportCodePanel", 30, {{"CloseButton", 1}}},
         {"SaveGamePanel", 30, {{"ChooseButton", 1}}},
         // Prizes, tutorials and questions shown over everything else.
         {"AwardPanelCoins", 40, {{"TapCatcher", 1}}},
@@ -162,6 +181,12 @@ void addTasks(const MenuRoot& root) {
     };
     for (const ScreenTask& screen : screens)
         weighted<AutotestLootButton>(panelObject(root, screen.panel), screen.priority, screen.buttons);
+    // The screens a person reads and closes: the bot only closes them.
+    for (const auto& [panel, priority] :
+         {std::pair{"CreditsPanel", 25}, std::pair{"FacebookNotLoggedInPanel", 25},
+          std::pair{"FacebookPanel", 25}, std::pair{"SharePanel", 25}, std::pair{"SupportCodePanel", 30}})
+        if (GameObject* screen = panelObject(root, panel))
+            screen->addComponent<AutotestJustClose>()->priority = priority;
     // While the game waits on something, so does the bot.
     if (GameObject* wait = panelObject(root, "PleaseWait"))
         wait->addComponent<AutotestJustWait>()->priority = 60;

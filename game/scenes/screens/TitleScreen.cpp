@@ -2,6 +2,7 @@
 // guild and the wilds; on the very first run the hero carousel and its choose button instead.
 #include "game/scenes/screens/Screens.h"
 
+#include "devtools/autotest/StartAutotestButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/ui/Image.h"
@@ -135,6 +136,14 @@ PanelMover* buildTitleScreen(const MenuRoot& root) {
                     Place::bottom(190, {640, widgets::kButtonHeight}),
                     widgets::call(title, &FitoutPanel::wildsButtonWasPressed, "wildsButtonWasPressed"),
                     "icons/icon_map");
+    // The testers' switch for the autotest bot; it takes itself away unless "showAutoplayerButton"
+    // is on. It sits on the panel itself, so it hears the panel arrive also while the menu is hidden.
+    auto* autoplay = object->addComponent<StartAutotestButton>();
+    autoplay->autoplayerButton =
+        widgets::button(menu, "AutoplayButton", "title_autoplay", widgets::ButtonColour::Purple,
+                        Place::corner({0, 1}, {30, 560}, {360, 200}),
+                        widgets::call(autoplay, &StartAutotestButton::buttonWasPressed, "buttonWasPressed"))
+            .object;
     // The menu rises into place with the logo's swing.
     rise(menu, -900, 0.2f, 0.8f);
     title->menuAnimator->childAnimations.emplace_back(menu);
