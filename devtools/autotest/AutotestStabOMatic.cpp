@@ -10,6 +10,7 @@
 #include "foundation/timing/AnimationHelper.h"
 #include "gameplay/hud/GameViewPanel.h"
 #include "gameplay/session/PlaytimeOverseer.h"
+#include "gameplay/session/SpecialAbilityType.h"
 #include "ui/menu/MenuController.h"
 
 float AutotestStabOMatic::skillForAppName(const std::optional<std::string>& appName) {
@@ -118,10 +119,8 @@ void AutotestStabOMatic::doAThing() {
             return;
         }
     }
-    if (bot->getButton("SpecialStrengthButton") && engine::Random::value() < 0.2f) {
-        static constexpr const char* kPotions[] = {"SpecialStrengthButton", "SpecialShieldButton",
-                                                   "SpecialLightningButton", "SpecialIceButton"};
-        pressButtonWithName(kPotions[engine::Random::range(0, 4)]);
+    if (bot->getButton(kPotions[0].hudButton) && engine::Random::value() < 0.2f) {
+        pressButtonWithName(kPotions[engine::Random::range(0, static_cast<int>(kPotions.size()))].hudButton);
         return;
     }
     if (!flipflop)
