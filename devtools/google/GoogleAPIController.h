@@ -81,6 +81,9 @@ public:
     void makeRequest(GoogleAPIRequest request);
     void authenticate(std::shared_ptr<GoogleAPIRequest> followupRequest, ReadyCall doneCallback,
                       FailureCall failed);
+    // Takes the token endpoint's reply as the token; the reason goes to `error` when it holds none
+    // that can be used.
+    void acceptToken(const std::string& reply, std::string& error);
 
     // The signed assertion (RS256 web token) of a claims object, members in their order; empty
     // when the key cannot sign (the reason is logged).
@@ -104,6 +107,10 @@ public:
     // One values reply as text; none, with the reason in `error`, when it cannot be flattened.
     static std::optional<std::string> sheetJsonToFlatFile(std::string_view inputSheetJson,
                                                           std::string& error);
+    // The tabs to read, from a spreadsheet's metadata reply: numeric sheet ids replaced by their
+    // titles; none, with the reason in `error`, when the reply is not a list of sheets.
+    static std::optional<std::vector<std::string>>
+    sheetTitles(const std::string& metadata, const std::vector<std::string>& tabIDs, std::string& error);
 
     // ---- Play store edits. A run: create an edit (its reply holds the edit id), change things
     // under that id, commit the edit.
@@ -158,6 +165,4 @@ private:
     // The file's bytes, read when the request is built (a tool may write the file meanwhile).
     static BodySource fileBody(std::string path);
     static void authorisedCall(ApiCall call, TextCallback callback);
-
-    void acceptToken(const std::string& reply, std::string& error);
 };

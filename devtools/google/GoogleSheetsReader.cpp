@@ -118,6 +118,12 @@ std::optional<std::string> GoogleAPIController::sheetJsonToFlatFile(std::string_
     return text;
 }
 
+std::optional<std::vector<std::string>>
+GoogleAPIController::sheetTitles(const std::string& metadata, const std::vector<std::string>& tabIDs,
+                                 std::string& error) {
+    return resolveTitles(metadata, tabIDs, error);
+}
+
 void GoogleAPIController::requestSpreadsheetMapping(const std::string& sheetID, TextCallback callback) {
     GoogleAPIRequest request(
         settings().googleSheetAPIHost + std::string(sheetsURI) + platform::percentEncode(sheetID),

@@ -18,7 +18,8 @@ FolderLock::FolderLock(std::string_view folder) {
         return;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        failure_ = errno == EWOULDBLOCK ? "held by another process" : std::string(std::strerror(errno));
+        heldByAnother_ = errno == EWOULDBLOCK;
+        failure_ = heldByAnother_ ? "held by another process" : std::string(std::strerror(errno));
         ::close(fd);
         return;
     }

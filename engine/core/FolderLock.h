@@ -16,6 +16,9 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     bool held() const { return fd_ >= 0; }
+    // Not held because another process holds it; otherwise the folder itself is at fault (read
+    // only, no permission, ...) and failure() says how.
+    bool heldByAnother() const { return heldByAnother_; }
     // Why the lock is not held ("held by another process", or the system's reason).
     const std::string& failure() const { return failure_; }
 
@@ -23,6 +26,7 @@ public:
 
 private:
     int fd_ = -1;
+    bool heldByAnother_ = false;
     std::string failure_;
 };
 

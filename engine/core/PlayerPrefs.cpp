@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <bit>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <condition_variable>
@@ -12,11 +13,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -359,18 +358,37 @@ JsonFilePrefsStore::~JsonFilePrefsStore() {
 }
 
 void JsonFilePrefsStore::load() {
-    std::error_code ec;
-    if (!fs::exists(path_, ec)) return;
-
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        Log::warning("[PlayerPrefs] could not read '" + path_ + "'; starting with no preferences");
+    std::string text;
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) return;
+    std::string why;
+    if (fd < 0) {
+        why = std::error_code(errno, std::generic_category()).message();
+    } else {
+        char chunk[16384];
+        for (;;) {
+            const ssize_t got = ::read(fd, chunk, sizeof chunk);
+            if (got > 0) {
+                text.append(chunk, static_cast<size_t>(got));
+            } else if (got == 0) {
+                break;
+            } else if (errno != EINTR) {
+                why = std::error_code(errno, std::generic_category()).message();
+                break;
+            }
+        }
+        ::close(fd);
+    }
+    if (!why.empty()) {
+        // A file that can't be read may hold every setting and the device id: writing over it
+        // would lose them for good once it reads again. This session keeps its changes in memory.
+        heldBack_ = true;
+        Log::error("[PlayerPrefs] could not read '" + path_ + "': " + why +
+                   "; playing with default preferences and leaving the file as it is");
         return;
     }
 
-    Json root = Json::parse(buffer.str(), nullptr, false);
+    Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         Log::warning("[PlayerPrefs] '" + path_ + "' is not a preferences file; starting with no preferences" +
                      " (the old file is kept as '" + path_ + ".corrupt')");
@@ -405,6 +423,7 @@ std::string JsonFilePrefsStore::fileText() const {
 
 void JsonFilePrefsStore::changed() {
     logFailures(*writer_);
+    if (heldBack_) return;
     writer_->post(fileText());
 }
 
@@ -443,6 +462,12 @@ void JsonFilePrefsStore::deleteAll() {
 
 bool JsonFilePrefsStore::save() {
     logFailures(*writer_);
+    if (heldBack_) {
+        if (!toldHeldBack_)
+            Log::error("[PlayerPrefs] Not saving: '" + path_ + "' could not be read when the game started");
+        toldHeldBack_ = true;
+        return false;
+    }
     bool ok = writer_->writeNow(fileText());
     logFailures(*writer_);
     return ok;

@@ -54,11 +54,13 @@ protected:
 };
 
 // Values in a JSON object file, one entry per key: {"key": {"t": "i" | "f" | "s", "v": value}}.
-// The file is read at construction; a missing file starts empty, and an unreadable or corrupt one is
-// logged, kept aside as <path>.corrupt so its contents are not lost to the next save, and also
-// starts empty. Every write replaces the file atomically (temporary file in the same folder,
-// flushed to disk, then renamed over the target), so a crash leaves either the old or the new file
-// whole.
+// The file is read at construction; a missing file starts empty, and a corrupt one is logged, kept
+// aside as <path>.corrupt so its contents are not lost to the next save, and also starts empty. A
+// file that is there but can't be read (no permission, a read error) is not corrupt: it is named
+// in the log, left untouched and never written over; the session plays on defaults kept in memory
+// and save() answers false, so the file loads as it was once it can be read again. Every write replaces the
+// file atomically (temporary file in the same folder, flushed to disk, then renamed over the target), so a
+// crash leaves either the old or the new file whole.
 //
 // A change is written by a background thread writeDelay after it was made (changes made
 // meanwhile go along in the same write), so a session that is killed keeps what was changed more
@@ -80,6 +82,8 @@ public:
     void deleteAll() override;
     bool save() override;
     const std::string& path() const { return path_; }
+    // The file was there but could not be read: nothing is written to it this session.
+    bool heldBack() const { return heldBack_; }
 
     class Writer;
 
@@ -90,6 +94,8 @@ private:
     void changed();
 
     std::string path_;
+    bool heldBack_ = false;
+    bool toldHeldBack_ = false;
     std::unique_ptr<Writer> writer_;
 };
 

@@ -70,8 +70,17 @@ int runGame(const CommandLine& cl) {
     if (!prepareFolders(cl)) return 1;
     // Two copies on one documents folder would write the same save ring.
     engine::FolderLock lock(engine::Paths::documentsDir());
-    if (!lock.held()) {
+    if (!lock.held() && lock.heldByAnother()) {
         std::fprintf(stderr, "snorvy: another copy of the game is using the documents folder %s (%s)\n",
+                     engine::Paths::documentsDir().c_str(), lock.failure().c_str());
+        return 3;
+    }
+    // A folder the game can't write to (a read-only mount, no permission) would lose every save
+    // of the session: better to say so now than to let the player play for nothing.
+    if (!lock.held()) {
+        std::fprintf(stderr,
+                     "snorvy: the game cannot write to its documents folder %s, where it keeps the saves "
+                     "(%s); make the folder writable or choose another with --documents-dir\n",
                      engine::Paths::documentsDir().c_str(), lock.failure().c_str());
         return 3;
     }

@@ -14,4 +14,10 @@ enum class DesktopAdAnswer { Fill, NoFill, Error, Skip };
 std::optional<DesktopAdAnswer> desktopAdAnswerFromName(std::string_view name);
 std::string_view desktopAdAnswerName(DesktopAdAnswer answer);
 
+// How long a placeholder ad plays. Longer than ten minutes nobody would sit through, and zero or
+// less would end an ad before it began.
+constexpr float kLongestDesktopAdSeconds = 600.0f;
+// A number of seconds above 0 and at most kLongestDesktopAdSeconds; none for anything else.
+std::optional<float> desktopAdSecondsFromText(std::string_view text);
+
 } // namespace platform

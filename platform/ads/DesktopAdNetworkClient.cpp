@@ -19,7 +19,7 @@ std::optional<DesktopAdAnswer>& answerOverride() {
     return answer;
 }
 
-constexpr AdError kNoFill{509, "No ads to show"};
+const AdError kNoFill{509, "No ads to show"};
 constexpr int32_t kShowFailCode = 520;
 
 } // namespace

@@ -9,7 +9,8 @@
 
 namespace platform {
 
-bool readWholeFile(const std::filesystem::path& path, std::string& out);
+// False when the file is missing or can't be read; why (when given) gets the system's reason.
+bool readWholeFile(const std::filesystem::path& path, std::string& out, std::string* why = nullptr);
 // Creates the parent folders; on failure the old file stays and the temporary one is removed.
 bool replaceWholeFile(const std::filesystem::path& path, std::string_view bytes);
 

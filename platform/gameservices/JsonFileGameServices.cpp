@@ -29,9 +29,15 @@ void JsonFileGameServices::read() {
     state = nlohmann::json::object();
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return;
-    std::string text;
-    nlohmann::json parsed = readWholeFile(file, text) ? nlohmann::json::parse(text, nullptr, false)
-                                                      : nlohmann::json(nlohmann::json::value_t::discarded);
+    std::string text, why;
+    if (!readWholeFile(file, text, &why)) {
+        // Not corrupt, only out of reach: the achievements in it must still be there once it reads.
+        heldBack = true;
+        engine::Log::error("[JsonFileGameServices] Could not read " + file.string() + ": " + why +
+                           "; playing on without it and leaving it as it is");
+        return;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_object()) {
         state = std::move(parsed);
         return;
@@ -44,6 +50,13 @@ void JsonFileGameServices::read() {
 }
 
 bool JsonFileGameServices::write() {
+    if (heldBack) {
+        if (!toldHeldBack)
+            engine::Log::error("[JsonFileGameServices] Not saving: " + file.string() +
+                               " could not be read when the game started");
+        toldHeldBack = true;
+        return false;
+    }
     if (replaceWholeFile(file, state.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)))
         return true;
     engine::Log::warning("[JsonFileGameServices] Could not write " + file.string());

@@ -7,9 +7,11 @@
 //    "leaderboards": {"<board>": {"local-player": 42, ...}, ...}}
 //
 // Rows of other players added to a board by hand come back from loadScores, best first. The file
-// is replaced in one step after each change; one that does not read is kept aside as
-// "<name>.corrupt" and the services start empty. The platform's own screens are log lines here,
-// and screens of the game's when it gives them (`screens`).
+// is replaced in one step after each change; one that does not parse is kept aside as
+// "<name>.corrupt" and the services start empty. One that can't be read at all (no permission) is
+// left untouched and never written this run: changes stay in memory and each write answers false.
+// The platform's own screens are log lines here, and screens of the game's when it gives them
+// (`screens`).
 
 #include "platform/gameservices/GameServices.h"
 
@@ -61,6 +63,8 @@ private:
     std::filesystem::path file;
     nlohmann::json state;
     bool debugLog = false;
+    bool heldBack = false;
+    bool toldHeldBack = false;
 };
 
 } // namespace platform

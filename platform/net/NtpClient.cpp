@@ -94,7 +94,9 @@ NtpResult parseNtpReply(const uint8_t* data, size_t size, uint64_t requestTransm
         std::string code;
         for (int i = 12; i < 16; ++i)
             if (data[i] >= 0x20 && data[i] < 0x7F) code.push_back(static_cast<char>(data[i]));
-        return failure("kiss-of-death from the server (" + code + ")");
+        NtpResult kiss = failure("kiss-of-death from the server (" + code + ")");
+        kiss.kissCode = code;
+        return kiss;
     }
     if (stratum > 15) return failure("server is not synchronised (stratum " + std::to_string(stratum) + ")");
     if (leap == 3) return failure("server clock is not synchronised (leap indicator 3)");

@@ -23,6 +23,7 @@ struct NtpResult {
     bool ok = false;
     int64_t unixMillis = 0; // the server's transmit time
     std::string error;      // why it failed; empty on success
+    std::string kissCode;   // the code of a kiss-of-death ("DENY", "RSTR", "RATE", ...); else empty
 };
 
 // A fresh random transmit timestamp for a request; never 0.

@@ -31,6 +31,9 @@ std::string joined(const std::vector<std::string>& items) {
     return out;
 }
 
+// Profile pictures are a few hundred pixels a side.
+constexpr int64_t kMostPicturePixels = 2048 * 2048;
+
 bool looksLikePicture(const std::string& body) {
     static constexpr unsigned char png[] = {0x89, 'P', 'N', 'G'};
     static constexpr unsigned char jpeg[] = {0xFF, 0xD8, 0xFF};
@@ -49,12 +52,15 @@ std::optional<nlohmann::json> jsonObject(const std::string& body) {
 }
 
 std::string serverMessage(const std::string& body) {
-    if (auto reply = jsonObject(body)) {
-        const nlohmann::json& error = (*reply)["error"];
-        if (error.is_object() && error["message"].is_string()) return error["message"].get<std::string>();
-        if (error.is_string()) return error.get<std::string>();
-    }
-    return {};
+    std::optional<nlohmann::json> reply = jsonObject(body);
+    if (!reply) return {};
+    const auto error = reply->find("error");
+    if (error == reply->end()) return {};
+    if (error->is_string()) return error->get<std::string>();
+    // An error object without a text message says no more than its status.
+    if (!error->is_object()) return {};
+    const auto message = error->find("message");
+    return message != error->end() && message->is_string() ? message->get<std::string>() : std::string();
 }
 
 std::string failureText(const HttpResponse& response) {
@@ -127,7 +133,9 @@ SocialLoginResult GraphSocialNetwork::readLogin(const HttpResponse& response, Gr
     nlohmann::json shown = *reply;
     shown.erase("access_token");
     result.rawResult = shown.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (reply->value("cancelled", false)) {
+    // Only a true "cancelled" is a refusal; any other value of it is no answer either way.
+    if (const auto cancelled = reply->find("cancelled");
+        cancelled != reply->end() && cancelled->is_boolean() && cancelled->get<bool>()) {
         result.cancelled = true;
         return result;
     }
@@ -191,8 +199,16 @@ GraphResult GraphSocialNetwork::readGraph(const HttpResponse& response) {
         return result;
     }
     if (looksLikePicture(response.body)) {
-        const auto* bytes = reinterpret_cast<const uint8_t*>(response.body.data());
-        result.texture = engine::ImageCodec::fromBytes(std::span<const uint8_t>(bytes, response.body.size()));
+        const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(response.body.data()),
+                                             response.body.size());
+        // A few hundred bytes can declare a picture of gigabytes: its size is looked at first.
+        const std::optional<engine::ImageCodec::Size> size = engine::ImageCodec::declaredSize(bytes);
+        if (size && size->width > 0 && size->height > 0 && size->width * size->height > kMostPicturePixels) {
+            result.error = "the picture is too large (" + std::to_string(size->width) + " x " +
+                           std::to_string(size->height) + " pixels)";
+            return result;
+        }
+        if (size) result.texture = engine::ImageCodec::fromBytes(bytes);
         if (!result.texture) result.error = "the picture could not be read";
         return result;
     }

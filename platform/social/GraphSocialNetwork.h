@@ -8,7 +8,8 @@
 //   GET or POST <server><path>, with "Authorization: Bearer <token>" -> a JSON object, or the
 //        bytes of a PNG or JPEG picture
 // A Graph error is any failed exchange, an HTTP status outside 2xx (with the server's
-// {"error": {"message": ...}} when it sends one) or a reply that is neither.
+// {"error": {"message": ...}} when it sends one) or a reply that is neither. A picture whose
+// header declares more than 2048 x 2048 pixels is refused without being decoded.
 //
 // The token lives in memory only, so the player logs in again in each run. App invites are
 // recorded and logged, not sent anywhere.

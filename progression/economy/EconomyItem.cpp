@@ -69,6 +69,10 @@ std::optional<AwardAnnouncement> grantToken(const std::string& token, std::strin
 
 void EconomyItem::awardFromCode(std::string_view acquisitionSource, Completion completion) {
     // Everything is granted in this one frame, so the next save holds all of it or none.
+    announce(grantFromCode(acquisitionSource), itemID, std::move(completion));
+}
+
+std::vector<AwardAnnouncement> EconomyItem::grantFromCode(std::string_view acquisitionSource) {
     std::vector<AwardAnnouncement> announcements;
     for (const std::string& part : economyText::splitOnSpace(rewardString)) {
         const std::string token(economyText::trimmed(part));
@@ -76,13 +80,18 @@ void EconomyItem::awardFromCode(std::string_view acquisitionSource, Completion c
         if (auto announcement = grantToken(token, acquisitionSource))
             announcements.push_back(std::move(*announcement));
     }
+    return announcements;
+}
+
+void EconomyItem::announce(std::vector<AwardAnnouncement> announcements, std::string_view what,
+                           Completion completion) {
     if (announcements.empty()) {
         if (completion) completion();
         return;
     }
     AwardQueue* queue = AwardQueue::instance();
     if (queue == nullptr) {
-        TDebug::LogError("[EconomyController] No AwardQueue in the scene to announce " + itemID);
+        TDebug::LogError("[EconomyController] No AwardQueue in the scene to announce " + std::string(what));
         if (completion) completion();
         return;
     }

@@ -3,10 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/core/ui/RectTransform.h"
 #include "fx/animation/SimpleAnimator.h"
 #include "gameplay/session/WildsCamp.h"
 #include "gameplay/quests/QuestDefinition.h"
 #include "progression/screens/GuildScreenHooks.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -17,7 +21,23 @@ void setLocalX(engine::GameObject* object, float x) {
     object->transform()->setLocalPosition(p);
 }
 
+float halfWidth(const engine::GameObject* object) {
+    const auto* rect = object ? object->getComponent<engine::RectTransform>() : nullptr;
+    return rect ? rect->rect().width / 2.0f : 0.0f;
+}
+
 } // namespace
+
+void ProgressDisplay::fitRow(float firstX, const engine::GameObject* end) {
+    engine::GameObject* row = StageDisplay.get() ? StageDisplay->parent() : nullptr;
+    const auto* area = gameObject()->getComponent<engine::RectTransform>();
+    if (row == nullptr || area == nullptr) return;
+    float reach = std::fabs(firstX) + halfWidth(StageDisplay.get());
+    if (end) reach = std::max(reach, std::fabs(end->transform()->localPosition().x) + halfWidth(end));
+    const float room = area->rect().width / 2.0f;
+    const float scale = reach > room && reach > 0.0f ? room / reach : 1.0f;
+    row->transform()->setLocalScale({scale, scale, 1.0f});
+}
 
 void ProgressDisplay::addMarker() {
     engine::GameObject* original = StageDisplay.get();
@@ -82,4 +102,5 @@ void ProgressDisplay::Show(const QuestDefinition& currentQuest, int currentStage
         end->setActive(true);
         setLocalX(end, lastX + DistanceToEndPiece);
     }
+    fitRow(-(static_cast<float>(stages) * d) / 2.0f, end);
 }

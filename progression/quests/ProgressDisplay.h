@@ -31,4 +31,7 @@ public:
 
 private:
     void addMarker();
+    // A quest longer than the strip has room for would run it off both sides: the row is
+    // narrowed to the strip's width, its markers kept at their spacing in the row's own units.
+    void fitRow(float firstX, const engine::GameObject* end);
 };

@@ -40,9 +40,18 @@ std::shared_ptr<platform::AdNetworkClient> desktopClient() {
             TDebug::LogWarning("[IronSourceWrapper] Unknown desktopAdAnswer '" + answerName +
                                "' (fill, nofill, error or skip); the placeholder ads fill");
     }
-    if (const float seconds = EnvironmentController::floatForKey("desktopAdSeconds"); seconds > 0) {
-        settings.videoSeconds = seconds;
-        settings.interstitialSeconds = seconds;
+    const std::string secondsText = EnvironmentController::stringForKey("desktopAdSeconds", "");
+    if (!secondsText.empty()) {
+        if (auto seconds = platform::desktopAdSecondsFromText(secondsText)) {
+            settings.videoSeconds = *seconds;
+            settings.interstitialSeconds = *seconds;
+        } else {
+            TDebug::LogWarning("[IronSourceWrapper] Refused desktopAdSeconds '" + secondsText +
+                               "' (a number of seconds above 0 and at most " +
+                               std::to_string(static_cast<int>(platform::kLongestDesktopAdSeconds)) +
+                               "); the placeholder ads play for " +
+                               std::to_string(static_cast<int>(settings.videoSeconds)) + " seconds");
+        }
     }
     std::shared_ptr<platform::DesktopAdScreen> screen = chosenScreen();
     if (screen == nullptr) screen = std::make_shared<FakeAdPanelsScreen>();

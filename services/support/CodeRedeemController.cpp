@@ -6,13 +6,13 @@
 #include "foundation/downloads/DownloadHelper.h"
 #include "foundation/log/TDebug.h"
 #include "platform/http/HttpClient.h"
+#include "progression/awards/AwardQueue.h"
 #include "progression/economy/EconomyController.h"
 #include "progression/economy/EconomyItem.h"
 #include "state/containers/GameStateList.h"
 #include "state/store/GameStateController.h"
 
 #include <algorithm>
-#include <deque>
 
 namespace {
 
@@ -27,32 +27,6 @@ std::string lowered(std::string text) {
 bool isHttps(std::string_view url) {
     return url.size() > 8 && lowered(std::string(url.substr(0, 8))) == "https://";
 }
-
-// Walks the granted items one at a time: each item's reward string shows its award panels, and
-// the next item starts when the last panel of the one before has closed.
-struct GrantChain : std::enable_shared_from_this<GrantChain> {
-    std::deque<RedeemItem> items;
-    std::function<void()> done;
-
-    void next() {
-        EconomyController* economy = EconomyController::instance();
-        while (!items.empty()) {
-            RedeemItem item = std::move(items.front());
-            items.pop_front();
-            EconomyItem* definition = economy != nullptr ? economy->economyItemWithID(item.itemID) : nullptr;
-            if (definition == nullptr) {
-                TDebug::LogWarning(std::string(logPrefix) + "No catalogue item " + item.itemID + " to grant");
-                continue;
-            }
-            std::shared_ptr<GrantChain> self = shared_from_this();
-            definition->awardFromCode("promotion", [self] { self->next(); });
-            return;
-        }
-        std::function<void()> finished = std::move(done);
-        done = nullptr;
-        if (finished) finished();
-    }
-};
 
 engine::Routine waitForResponse(engine::Handle<CodeRedeemController> self,
                                 std::shared_ptr<platform::HttpCall> call, std::string code) {
@@ -171,9 +145,7 @@ void CodeRedeemController::tryRedeemCode(std::string theCode) {
         report(SupportCodeStatus::noCode);
         return;
     }
-    // A code whose grants are still being shown is as good as redeemed.
-    if (hasAlreadyRedeemed(theCode) ||
-        std::find(beingGranted_.begin(), beingGranted_.end(), theCode) != beingGranted_.end()) {
+    if (hasAlreadyRedeemed(theCode)) {
         TDebug::Log(std::string(logPrefix) + "Code Already Redeemed, client side check");
         reportLater(SupportCodeStatus::alreadyClaimed, claimedDelaySeconds);
         return;
@@ -253,16 +225,14 @@ void CodeRedeemController::handleServerResponse(const std::string& code, const s
                 removeAds();
         }
         codeWhatWeAreCurrentlyRedeeming.reset();
-        // The code counts as redeemed only once everything it grants has been granted.
-        beingGranted_.push_back(code);
         engine::Handle<CodeRedeemController> self(this);
-        redeemItems(std::move(items), [self, code] {
-            CodeRedeemController* controller = self.get();
-            if (controller == nullptr) return;
-            std::erase(controller->beingGranted_, code);
-            controller->addRedeemedCode(code);
-            controller->report(SupportCodeStatus::success);
-        });
+        redeemItems(
+            std::move(items),
+            [self] {
+                if (CodeRedeemController* controller = self.get())
+                    controller->report(SupportCodeStatus::success);
+            },
+            code);
         return;
     }
     if (verdict == "claimed") {
@@ -285,11 +255,29 @@ void CodeRedeemController::handleServerResponse(const std::string& code, const s
     report(SupportCodeStatus::failed);
 }
 
-void CodeRedeemController::redeemItems(std::vector<RedeemItem> items, std::function<void()> done) {
-    auto chain = std::make_shared<GrantChain>();
-    chain->items.assign(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
-    chain->done = std::move(done);
-    chain->next();
+void CodeRedeemController::redeemItems(std::vector<RedeemItem> items, std::function<void()> done,
+                                       const std::string& code) {
+    // Everything is granted and the code recorded in this one frame, and written to disk before
+    // any panel shows: a game stopped while the player looks at the panels (or at any moment
+    // before) has either all of it and the code, or none of it, and so a replayed link grants once.
+    EconomyController* economy = EconomyController::instance();
+    std::vector<AwardAnnouncement> announcements;
+    for (const RedeemItem& item : items) {
+        EconomyItem* definition = economy != nullptr ? economy->economyItemWithID(item.itemID) : nullptr;
+        if (definition == nullptr) {
+            TDebug::LogWarning(std::string(logPrefix) + "No catalogue item " + item.itemID + " to grant");
+            continue;
+        }
+        for (AwardAnnouncement& announcement : definition->grantFromCode("promotion"))
+            announcements.push_back(std::move(announcement));
+    }
+    if (!code.empty()) addRedeemedCode(code);
+    if (GameStateController* state = GameStateController::liveInstance(); state && state->store()) {
+        state->store()->save();
+        if (!state->store()->flush())
+            TDebug::LogError(std::string(logPrefix) + "The granted items could not be saved yet");
+    }
+    EconomyItem::announce(std::move(announcements), "the support code's items", std::move(done));
 }
 
 void CodeRedeemController::removeAds() {

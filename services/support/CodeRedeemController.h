@@ -8,8 +8,8 @@
 // only goes to an https address (redirects included; the address is the setting
 // "customer support url") and the code and the reply are only logged in part. A request that gets
 // no answer in 30 seconds is cancelled. A back-end error is retried once, with the code that
-// failed. What a reply grants is granted in full before the code is recorded as redeemed, and
-// success is reported once the grants (and their award panels) are done.
+// failed. What a reply grants is granted in full and the code recorded as redeemed in one save that
+// reaches the disk before any award panel shows; success is reported once the panels are done.
 
 #include "platform/net/UrlEncoding.h"
 #include "services/support/RedeemItem.h"
@@ -62,8 +62,9 @@ public:
     void addRedeemedCode(const std::string& code);
     bool hasAlreadyRedeemed(std::string_view code) const;
     void saveState();
-    // Grants the items one after another; done runs after the last one's award panels.
-    void redeemItems(std::vector<RedeemItem> items, std::function<void()> done);
+    // Grants every item at once, records `code` (when given) as redeemed and saves both to disk,
+    // then shows the award panels in order; done runs after the last one has closed.
+    void redeemItems(std::vector<RedeemItem> items, std::function<void()> done, const std::string& code = {});
     void removeAds();
     void redeemCurrency(int) {}
 
@@ -79,6 +80,4 @@ private:
     void report(SupportCodeStatus status);
     void reportLater(SupportCodeStatus status, float seconds);
     void send(const std::string& code);
-
-    std::vector<std::string> beingGranted_;
 };

@@ -11,10 +11,12 @@
 #include "foundation/timing/AnimationHelper.h"
 #include "state/clock/LocalCalendar.h"
 #include "state/store/GameStateController.h"
+#include "state/time/BuildDate.h"
 #include "state/time/CloudTime.h"
 #include "state/time/DeviceClock.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -165,6 +167,7 @@ void TimeController::saveTimeStamps() {
         GameStateController::setPlayerBoolForKey("tcwo", true);
     }
     GameStateController::setPlayerDateTimeForKey("ts1", now);
+    GameStateController::setPlayerStringForKey(deviceStampKey, std::to_string(DeviceClock::utcNowMillis()));
     GameStateController::setPlayerStringForKey("tce", std::to_string(wholeSeconds(totalElapsedGameTime)));
     GameStateController::setPlayerStringForKey("tcre", std::to_string(wholeSeconds(totalElapsedRealTime)));
 }
@@ -183,6 +186,7 @@ void TimeController::appDidReturnFromPause() {
     const DateTime ts1 = GameStateController::playerDateTimeForKey("ts1");
     now = timeNow();
     timeAwayMillis = now.unixMillis - ts1.unixMillis;
+    capAwayByTheDeviceClock();
 
     bool rewound = false;
     if (timeAwayMillis < 0 && timeIsOnline()) {
@@ -196,6 +200,29 @@ void TimeController::appDidReturnFromPause() {
         return;
     }
     if (!rewound) whileYouWereAway(timeAwayMillis);
+}
+
+void TimeController::capAwayByTheDeviceClock() {
+    // A network answer far ahead (a server gone wrong, or one that wants to hand out years) is
+    // caught when the device clock, itself plausible, saw much less time pass since the last
+    // stamp: the away span is then what the device saw, never more. Small disagreements are the
+    // device clock's drift and leave the network's span alone.
+    if (timeAwayMillis <= 0) return;
+    const std::optional<std::string> stamp = GameStateController::playerStringForKey(deviceStampKey);
+    if (!stamp) return;
+    int64_t stampMillis = 0;
+    const auto [end, error] = std::from_chars(stamp->data(), stamp->data() + stamp->size(), stampMillis);
+    if (error != std::errc() || end != stamp->data() + stamp->size()) return;
+    const int64_t deviceNow = DeviceClock::utcNowMillis();
+    if (!builddate::whyImplausible(deviceNow).empty()) return; // a device clock that can't be right
+    const int64_t deviceAway = deviceNow - stampMillis;
+    constexpr int64_t kDriftMillis = 86'400'000;
+    if (timeAwayMillis - deviceAway <= kDriftMillis) return;
+    const int64_t capped = std::max<int64_t>(0, deviceAway);
+    TDebug::LogWarning("[TimeController] The network time says " + formatSpan(timeAwayMillis) +
+                       " away but the device clock only " + formatSpan(deviceAway) + "; crediting " +
+                       formatSpan(capped));
+    timeAwayMillis = capped;
 }
 
 void TimeController::whileYouWereAway(int64_t spanMillis) {

@@ -111,7 +111,12 @@ protected:
     void lateUpdate() override;
     void onDestroy() override;
 
+    // The device's own UTC at the last stamp (milliseconds, as text): what the device clock saw
+    // pass is held against the network's idea of the time away.
+    static constexpr std::string_view deviceStampKey = "tcdev";
+
 private:
     void saveTimeStamps();
+    void capAwayByTheDeviceClock();
     void firstRegistration();
 };

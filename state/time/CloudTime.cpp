@@ -11,8 +11,10 @@
 #include "foundation/log/TDebug.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/NtpClient.h"
+#include "state/time/BuildDate.h"
 #include "state/time/DeviceClock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -23,7 +25,8 @@ namespace {
 
 engine::Handle<CloudTime> g_instance;
 
-// Milliseconds from 1970 that a network answer may sensibly name: 1970 to the year 9999.
+// Seconds from 1970 that a network answer may sensibly name: 1970 to the year 9999 (the build's
+// own window, checked after, is far tighter).
 constexpr double kLatestPlausibleSeconds = 253402300799.0;
 
 // A time answer is a number of seconds with perhaps a fraction and a line break; anything much
@@ -103,6 +106,18 @@ void CloudTime::_bootstrap(std::vector<std::optional<std::string>> ntpServerList
     CloudTimeHTTPFallbackEndpoint = std::move(fallbackHttpEndpoint);
     ListExtensions::Shuffle(CloudTimeNTPServerList);
     ntpTimeOffset = engine::PlayerPrefs::getInt("ntpTimeOffset", 0);
+    // An offset kept from a wrong answer of an older version would be believed again at the next
+    // answer's frame; a time it can't be is no offset.
+    if (ntpTimeOffset != 0) {
+        const int64_t restored = DeviceClock::utcNowMillis() + ntpTimeOffset * 1000;
+        if (std::string why = builddate::whyImplausible(restored); !why.empty()) {
+            engine::Log::warning("[CloudTime] Dropped the stored time offset of " +
+                                 std::to_string(ntpTimeOffset) + " s: it makes the time " +
+                                 builddate::utcText(restored) + ", " + why);
+            ntpTimeOffset = 0;
+            engine::PlayerPrefs::setInt("ntpTimeOffset", 0);
+        }
+    }
     systemTimeWhenBooted = systemUnixTimestamp() - DeviceClock::uptimeMillis() / 1000;
     systemTimeOffset = 0;
     tryCount = 0;
@@ -127,6 +142,14 @@ void CloudTime::checkCloudTime() {
     // A round asks the servers from the last entry to the first, then the HTTP fallback.
     --tryCount;
     if (tryCount < 0) tryCount = static_cast<int>(CloudTimeNTPServerList.size());
+    // A server that asked not to be asked (now) is passed over at once.
+    while (tryCount > 0) {
+        const std::string server = CloudTimeNTPServerList[static_cast<size_t>(tryCount - 1)].value_or("");
+        const std::string why = whyNotAsking(server);
+        if (why.empty()) break;
+        TDebug::Log("[CloudTime] Not asking " + server + ": " + why);
+        --tryCount;
+    }
     if (tryCount == 0) {
         fallbackRunning = true;
         engine::RoutineHandle started = startRoutine(lastResort());
@@ -156,11 +179,18 @@ void CloudTime::UpdateNetworkTimeOffset() {
     DateTime startedAt = cachedTime;
     int attemptTryCount = tryCount;
     platform::queryNtpServerAsync(
-        ntpServerAddress, ntpTimeoutMillis, [state, startedAt, attemptTryCount](platform::NtpResult result) {
+        ntpServerAddress, ntpTimeoutMillis,
+        [state, startedAt, attemptTryCount, server = ntpServerAddress](platform::NtpResult result) {
             if (result.ok) {
-                checkTimeDidSucceed(*state, DateTime::fromUnixMillis(result.unixMillis), startedAt);
-                return;
+                const std::string why = builddate::whyImplausible(result.unixMillis);
+                if (why.empty()) {
+                    checkTimeDidSucceed(*state, DateTime::fromUnixMillis(result.unixMillis), startedAt);
+                    return;
+                }
+                result.error = "refused the time " + builddate::utcText(result.unixMillis) + " from " +
+                               server + ": " + why;
             }
+            if (!result.kissCode.empty()) noteKissOfDeath(*state, server, result.kissCode);
             {
                 std::lock_guard log(state->logLocker);
                 state->pendingErrors.push_back("[CloudTime] NtpImpl() failed: " + result.error);
@@ -205,17 +235,28 @@ engine::Routine CloudTime::lastResort() {
     while (!answer->done.load(std::memory_order_acquire))
         co_await engine::WaitFrame{};
     const platform::HttpResponse& response = answer->response;
-    std::optional<double> seconds;
-    if (response.succeeded()) seconds = MathfExtensions::tryParseDouble(response.body);
-    if (!seconds || !std::isfinite(*seconds) || *seconds <= 0 || *seconds > kLatestPlausibleSeconds) {
+    std::optional<int64_t> millis;
+    if (response.succeeded()) millis = fallbackReplyMillis(response.body);
+    if (!millis) {
         std::string line = "[CloudTime] Last resort failed, the player is probably offline.";
         if (!response.error.empty()) line += " (" + response.error + ")";
         fail(line);
         co_return;
     }
+    if (std::string why = builddate::whyImplausible(*millis); !why.empty()) {
+        fail("[CloudTime] Last resort failed: refused the time " + builddate::utcText(*millis) + " from " +
+             CloudTimeHTTPFallbackEndpoint + ": " + why);
+        co_return;
+    }
     fallbackRunning = false;
-    auto millis = static_cast<int64_t>(std::llround(*seconds * 1000.0));
-    checkTimeDidSucceed(*shared, epoc().addMillis(millis), cachedTime);
+    checkTimeDidSucceed(*shared, epoc().addMillis(*millis), cachedTime);
+}
+
+std::optional<int64_t> CloudTime::fallbackReplyMillis(std::string_view body) {
+    const std::optional<double> seconds = MathfExtensions::tryParseDouble(body);
+    if (!seconds || !std::isfinite(*seconds) || *seconds <= 0 || *seconds > kLatestPlausibleSeconds)
+        return std::nullopt;
+    return static_cast<int64_t>(std::llround(*seconds * 1000.0));
 }
 
 void CloudTime::onDisable() {
@@ -225,6 +266,40 @@ void CloudTime::onDisable() {
         fallbackRunning = false;
         checkTimeDidFail(*shared, tryCount);
     }
+}
+
+std::string CloudTime::whyNotAsking(const std::string& server) const {
+    std::lock_guard bar(shared->barLocker);
+    const auto found = shared->bars.find(server);
+    if (found == shared->bars.end()) return {};
+    if (found->second.denied) return "it refused to serve this game (kiss-of-death)";
+    const int64_t wait = found->second.notBeforeSecond - systemUnixTimestamp();
+    if (wait > 0) return "it asked to be asked less often (RATE); " + std::to_string(wait) + " s to wait";
+    return {};
+}
+
+void CloudTime::noteKissOfDeath(Shared& shared, const std::string& server, const std::string& code) {
+    std::string line;
+    {
+        std::lock_guard bar(shared.barLocker);
+        ServerBar& entry = shared.bars[server];
+        if (code == "DENY" || code == "RSTR") {
+            // The server will not serve this client: asking again only adds to its load.
+            entry.denied = true;
+            line = "[CloudTime] " + server + " answered " + code + ": not asking it again in this run";
+        } else if (code == "RATE") {
+            entry.rateWaitSeconds = entry.rateWaitSeconds == 0
+                                        ? kFirstRateWaitSeconds
+                                        : std::min(entry.rateWaitSeconds * 2, kLongestRateWaitSeconds);
+            entry.notBeforeSecond = systemUnixTimestamp() + entry.rateWaitSeconds;
+            line = "[CloudTime] " + server + " answered RATE: not asking it for " +
+                   std::to_string(entry.rateWaitSeconds) + " s";
+        } else {
+            return; // other codes only report the server's state
+        }
+    }
+    std::lock_guard log(shared.logLocker);
+    shared.pendingErrors.push_back(std::move(line));
 }
 
 void CloudTime::checkTimeDidSucceed(Shared& shared, DateTime networkDateTime, DateTime cachedTime) {

@@ -16,10 +16,12 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CloudTime : public BootableComponent {
@@ -47,6 +49,9 @@ public:
 
     static DateTime epoc() { return DateTime::epoch(); }
     static int64_t systemUnixTimestamp();
+    // The time the HTTP fallback's body names, in milliseconds since 1970; none when it names no
+    // plausible time.
+    static std::optional<int64_t> fallbackReplyMillis(std::string_view body);
 
     // Settings of one attempt. The receive and send time-outs of an NTP exchange; the time-out of
     // the HTTP fallback.
@@ -63,6 +68,18 @@ public:
     bool isChecking() const;
     int64_t retryCooldownSecond() const;
     int cooldownValue() const;
+
+    // A server that asked not to be asked (a kiss-of-death): DENY and RSTR for the rest of the
+    // run, RATE until a wait that doubles with each RATE has passed.
+    struct ServerBar {
+        bool denied = false;
+        int64_t notBeforeSecond = 0;
+        int64_t rateWaitSeconds = 0;
+    };
+    static constexpr int64_t kFirstRateWaitSeconds = 64;
+    static constexpr int64_t kLongestRateWaitSeconds = 36 * 3600;
+    // Why the server is not to be asked now, or empty.
+    std::string whyNotAsking(const std::string& server) const;
 
 private:
     // What the attempt threads share with the main thread; they keep it alive themselves, so an
@@ -82,6 +99,9 @@ private:
         // Lines for the engine log, written by the main thread in its next frame.
         std::mutex logLocker;
         std::vector<std::string> pendingErrors;
+        // Servers that sent a kiss-of-death, by address. Taken alone, never with another lock.
+        std::mutex barLocker;
+        std::map<std::string, ServerBar, std::less<>> bars;
 
         int CooldownGetValue() const { return fibonacciCooldownOne + fibonacciCooldownTwo; }
         void CooldownIncrement();
@@ -89,6 +109,7 @@ private:
     };
 
     void UpdateNetworkTimeOffset();
+    static void noteKissOfDeath(Shared& shared, const std::string& server, const std::string& code);
     engine::Routine lastResort();
     static void checkTimeDidSucceed(Shared& shared, DateTime networkDateTime, DateTime cachedTime);
     static void checkTimeDidFail(Shared& shared, int tryCountOfAttempt);

@@ -1,5 +1,6 @@
 #include "engine/core/PlayerPrefs.h"
 
+#include "AsUserWhoCannotRead.h"
 #include "LogRecorder.h"
 #include "TempDir.h"
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -204,6 +206,53 @@ TEST(JsonFilePrefsStore, UnreadableEntriesAreSkippedAndTheRestKept) {
     EXPECT_EQ(log.count(LogType::Warning), 7);
     EXPECT_TRUE(log.contains(LogType::Warning, "'tooBig'"));
     EXPECT_TRUE(std::filesystem::exists(path + ".corrupt")) << "skipped entries stay recoverable";
+}
+
+TEST(JsonFilePrefsStore, AFileThatCannotBeReadIsLeftAsItIsAndLoadsOnceItCan) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.json");
+    {
+        JsonFilePrefsStore store(path);
+        store.setString("deviceId", "device-from-last-week");
+        store.setInt("TGG_sound_is_on", 0);
+        ASSERT_TRUE(store.save());
+    }
+    const std::string before = readFile(path);
+    // Open to everyone, so a store that tried to write over the file would manage to.
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+
+    enum { StartedEmpty = 1, NamedFileAndWhy = 2, RefusedToSave = 4, SaidWhy = 8 };
+    const int seen = enginetest::asUserWhoCannotRead([&path] {
+        int bits = 0;
+        LogRecorder log;
+        JsonFilePrefsStore store(path, std::chrono::milliseconds(10));
+        if (store.values().empty() && store.heldBack()) bits |= StartedEmpty;
+        if (log.contains(LogType::Error, "could not read '" + path + "': Permission denied"))
+            bits |= NamedFileAndWhy;
+        // A new session would make a new device id and change settings; none of it may land.
+        store.setString("deviceId", "a-new-device");
+        store.setInt("TGG_sound_is_on", 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        if (!store.save()) bits |= RefusedToSave;
+        if (log.contains(LogType::Error, "Not saving: '" + path + "'")) bits |= SaidWhy;
+        return bits;
+    });
+    ASSERT_NE(seen, enginetest::kCouldNotSwitchUser);
+    EXPECT_TRUE(seen & StartedEmpty);
+    EXPECT_TRUE(seen & NamedFileAndWhy) << "the log names the file and the reason";
+    EXPECT_TRUE(seen & RefusedToSave);
+    EXPECT_TRUE(seen & SaidWhy);
+
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0u) << "the file was replaced";
+    EXPECT_FALSE(std::filesystem::exists(path + ".corrupt")) << "a file out of reach is not corrupt";
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    EXPECT_EQ(readFile(path), before);
+    JsonFilePrefsStore again(path);
+    EXPECT_EQ(again.getString("deviceId", ""), "device-from-last-week");
+    EXPECT_EQ(again.getInt("TGG_sound_is_on", 1), 0);
 }
 
 TEST(JsonFilePrefsStore, MissingFileStartsEmptyQuietly) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 using testsupport::RealScenes;
@@ -34,7 +35,20 @@ int waitingToBeCollected() {
     return waiting;
 }
 
-class AchievementCollectKillTest : public testsupport::KilledGameTest {
+// At once on the screen before the press, and at once after it, a kill may land before or after
+// the collect's save reaches the disk (the press never waits for the disk); once that save is
+// written, the collect must be kept.
+struct Kill {
+    const char* moment;
+    bool onDisk; // the collect's save has been written: the next run must find it collected
+};
+
+void PrintTo(const Kill& kill, std::ostream* out) {
+    *out << kill.moment;
+}
+
+class AchievementCollectKillTest : public testsupport::KilledGameTest,
+                                   public ::testing::WithParamInterface<Kill> {
 protected:
     AchievementCollectKillTest() : KilledGameTest("achievement-kill") {}
 
@@ -54,44 +68,41 @@ protected:
 
 } // namespace
 
-TEST_F(AchievementCollectKillTest, AKilledGamePaysACollectedAchievementOnce) {
+TEST_P(AchievementCollectKillTest, AKilledGamePaysACollectedAchievementOnce) {
+    const Kill& kill = GetParam();
     const int start = prepare();
-    struct Kill {
-        const char* moment;
-        bool onDisk; // the collect's save has been written: the next run must find it collected
-    };
-    // At once on the screen before the press, and at once after it, a kill may land before or
-    // after the collect's save reaches the disk (the press never waits for the disk); once that
-    // save is written, the collect must be kept.
-    const Kill kills[] = {{"ready", false}, {"collected", false}, {"saved", true}};
-    for (size_t k = 0; k < std::size(kills); ++k) {
-        SCOPED_TRACE(kills[k].moment);
-        const fs::path folder = copyOfPrepared(k);
-        ASSERT_TRUE(testsupport::runAndKillAt(SNORVY_KILL_CHILD, {folder.string(), "achievement"},
-                                              kills[k].moment, 0));
+    const fs::path folder = copyOfPrepared(0);
+    ASSERT_TRUE(
+        testsupport::runAndKillAt(SNORVY_KILL_CHILD, {folder.string(), "achievement"}, kill.moment, 0));
 
-        RealScenes game(on(folder));
-        ASSERT_TRUE(game.boot());
-        game.step(60);
-        AchievementHandler* tracker = pocketMoney();
-        const int coins = PlaytimeOverseer::instance()->coinCount();
-        if (kills[k].onDisk) {
-            EXPECT_TRUE(tracker->isCompleteAndCollected()) << "the written collect is kept";
-        }
-        if (tracker->isCompleteAndCollected()) {
-            EXPECT_EQ(coins, start + 100) << "collected and paid";
-            EXPECT_TRUE(AchievementController::instance()->handlerWithID("ach_coins_2")->hasStarted());
-        } else {
-            EXPECT_TRUE(tracker->needsToBeCollected()) << "neither collected nor lost";
-            EXPECT_EQ(coins, start);
-            // Collected now, on its screen, it pays once.
-            MenuController::showUI("AchievementPanel");
-            game.step(40);
-            ASSERT_TRUE(game.press("CollectButton"));
-            game.step(2);
-            EXPECT_EQ(PlaytimeOverseer::instance()->coinCount(), start + 100);
-        }
-        EXPECT_EQ(waitingToBeCollected(), 0);
-        EXPECT_EQ(game.find("CollectButton"), nullptr) << "nothing left to collect on the screen";
+    RealScenes game(on(folder));
+    ASSERT_TRUE(game.boot());
+    game.step(60);
+    AchievementHandler* tracker = pocketMoney();
+    const int coins = PlaytimeOverseer::instance()->coinCount();
+    if (kill.onDisk) {
+        EXPECT_TRUE(tracker->isCompleteAndCollected()) << "the written collect is kept";
     }
+    if (tracker->isCompleteAndCollected()) {
+        EXPECT_EQ(coins, start + 100) << "collected and paid";
+        EXPECT_TRUE(AchievementController::instance()->handlerWithID("ach_coins_2")->hasStarted());
+    } else {
+        EXPECT_TRUE(tracker->needsToBeCollected()) << "neither collected nor lost";
+        EXPECT_EQ(coins, start);
+        // Collected now, on its screen, it pays once.
+        MenuController::showUI("AchievementPanel");
+        game.step(40);
+        ASSERT_TRUE(game.press("CollectButton"));
+        game.step(2);
+        EXPECT_EQ(PlaytimeOverseer::instance()->coinCount(), start + 100);
+    }
+    EXPECT_EQ(waitingToBeCollected(), 0);
+    EXPECT_EQ(game.find("CollectButton"), nullptr) << "nothing left to collect on the screen";
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, AchievementCollectKillTest,
+                         ::testing::Values(Kill{"ready", false}, Kill{"collected", false},
+                                           Kill{"saved", true}),
+                         [](const ::testing::TestParamInfo<Kill>& info) {
+                             return std::string(info.param.moment);
+                         });

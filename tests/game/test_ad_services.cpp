@@ -10,7 +10,9 @@
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "platform/ads/DesktopAdNetworkClient.h"
 #include "progression/daily/DailyRewardPanel.h"
+#include "progression/screens/LevelSelectPanel.h"
 #include "services/ads/AdNetworkController.h"
+#include "services/ads/FakeAdPanels.h"
 #include "state/clock/TimeController.h"
 #include "state/device/InternetReachability.h"
 #include "state/store/GameStateController.h"
@@ -275,6 +277,46 @@ TEST_F(AdOffersTest, ShortOfCoinsOnTheBoardAVideoPaysItsCoinsAndClosesThePopup) 
     ASSERT_EQ(earned.size(), 1u);
     EXPECT_EQ(earned[0].value("AmountAcquired", 0), promised);
     EXPECT_EQ(earned[0].value("Source", ""), "ad");
+}
+
+TEST_F(AdOffersTest, AVideoSetsUpAPaidCampAndASkippedOneLeavesItLockedAndTheButtonsFree) {
+    ASSERT_NO_FATAL_FAILURE(aPlayerWithAVideo());
+    TutorialProgress::CompleteTutorialStep(TutorialStep::Campfire);
+    // Campfire 3, the first that costs coins: a video is offered beside the coins.
+    ASSERT_TRUE(bot().playToTheCampfire(game(), 11));
+    step(60);
+    ASSERT_TRUE(shown("AdButton"));
+    EXPECT_TRUE(shown("CoinsButton"));
+    const int coins = PlaytimeOverseer::instance()->coinCount();
+
+    // Skipped: nothing is set up, and the campfire's buttons answer again.
+    press("AdButton");
+    ASSERT_TRUE(waitFor("FakeEditorAd", 120));
+    step(30);
+    tapOn(engine::findObjectOfType<FakeEditorAdPanel>()->skipButton.get()); // the video's, not the camp's
+    ASSERT_TRUE(waitFor("AdSkippedError", 120));
+    step(30);
+    press("OkButton");
+    ASSERT_TRUE(waitFor("CheckpointPanel", 120));
+    step(30);
+    EXPECT_FALSE(LevelSelectPanel::IsLevelUnlocked(11));
+    ASSERT_TRUE(shown("AdButton"));
+
+    // Watched to its end: the camp is set up, for nothing but the video.
+    press("AdButton");
+    ASSERT_TRUE(waitFor("FakeEditorAd", 120));
+    for (int i = 0; i < 60 * 6 && showing("FakeEditorAd"); ++i)
+        step();
+    step(120);
+    EXPECT_TRUE(LevelSelectPanel::IsLevelUnlocked(11));
+    EXPECT_EQ(PlaytimeOverseer::instance()->coinCount(), coins);
+    EXPECT_TRUE(shown("ContinueButton"));
+    EXPECT_FALSE(shown("AdButton"));
+    const std::vector<nlohmann::json> unlocked =
+        testsupport::analyticsRecords(game().documentsDir(), "EVENT_CAMPFIRE_UNLOCKED");
+    ASSERT_EQ(unlocked.size(), 1u);
+    EXPECT_EQ(unlocked[0].value("UnlockMethod", ""), "ad");
+    EXPECT_EQ(unlocked[0].value("Level", 0), 11);
 }
 
 namespace {

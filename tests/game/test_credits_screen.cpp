@@ -54,8 +54,9 @@ TEST_P(CreditsScreenTest, TheCreditsReadInThePlayersLanguage) {
         << names->text();
     const std::string prose = find("CreditsBody")->getComponent<engine::Text>()->text();
     EXPECT_EQ(prose, LocalizationController::stringForKey("credits_body"));
-    if (std::string(GetParam()) != "English")
+    if (std::string(GetParam()) != "English") {
         EXPECT_NE(prose, LocalizationController::stringForKeyInLanguage("credits_body", Language::English));
+    }
     for (engine::Text* text : {names, find("CreditsBody")->getComponent<engine::Text>()}) {
         const auto& lines = text->lines();
         for (size_t i = 1; i < lines.size(); ++i)

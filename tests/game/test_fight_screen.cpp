@@ -12,6 +12,7 @@
 #include "engine/core/ui/Text.h"
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/config/EnvironmentController.h"
+#include "foundation/helpers/StringExtensions.h"
 #include "fx/animation/SimpleAnimator.h"
 #include "fx/audio/SoundController.h"
 #include "gameplay/avatar/AvatarController.h"
@@ -20,6 +21,8 @@
 #include "gameplay/hud/FullscreenSpecialAbilityTutorial.h"
 #include "gameplay/hud/GameViewPanel.h"
 #include "gameplay/puzzle/Puzzle.h"
+#include "gameplay/scenery/AssetName.h"
+#include "gameplay/scenery/BackgroundManager.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "state/tutorial/TutorialProgress.h"
 #include "tests/support/RealScenes.h"
@@ -352,6 +355,67 @@ TEST_F(FightScreenTest, ThePotionCardIntroducesAPotionAndClosesOnATap) {
     step(40);
     EXPECT_FALSE(MenuController::panelIsShowing("FullscreenSpecialAbilityTutorial"));
     EXPECT_EQ(done, 1);
+}
+
+// The fight heard: clips load and play on the silent device.
+class FightSoundsTest : public FightScreenTest {
+protected:
+    RealScenes::Options options() const override {
+        RealScenes::Options o;
+        o.playSounds = true;
+        return o;
+    }
+    // The source that plays the loop of that key, or none.
+    static AudioSourceController* loop(const std::string& key) {
+        const SoundController* sound = engine::findObjectOfType<SoundController>();
+        if (sound == nullptr) return nullptr;
+        const auto found = sound->loopControllers.find(StringExtensions::LowerCased(key));
+        return found == sound->loopControllers.end() ? nullptr : found->second.get();
+    }
+};
+
+TEST_F(FightSoundsTest, TheAmbientLoopPlaysOnThroughTheSameBackgroundAndGivesWayToAnother) {
+    intoAWildsFight(6);
+    auto* backgrounds = engine::findObjectOfType<BackgroundManager>();
+    ASSERT_NE(backgrounds, nullptr);
+    const std::string here = assetName(backgrounds->CurrentBackground().get());
+    const std::string key = BackgroundManager::ambientKeyFor(here);
+    AudioSourceController* ambience = loop(key);
+    ASSERT_NE(ambience, nullptr) << key;
+    EXPECT_TRUE(ambience->isPlaying());
+    const float startedAt = ambience->StartTime;
+
+    // The same background again (a camp in the same place): the loop is not started over.
+    step(30);
+    backgrounds->SwitchToBackground(here);
+    step(30);
+    EXPECT_EQ(loop(key), ambience);
+    EXPECT_TRUE(ambience->isPlaying());
+    EXPECT_EQ(ambience->StartTime, startedAt) << "one loop, playing on";
+
+    // Another place: its own loop, and the old one is silent.
+    std::string elsewhere;
+    for (const std::string& name : backgrounds->backgroundNames())
+        if (BackgroundManager::ambientKeyFor(name) != key) elsewhere = name;
+    ASSERT_FALSE(elsewhere.empty());
+    backgrounds->SwitchToBackground(elsewhere);
+    step(2);
+    const std::string otherKey = BackgroundManager::ambientKeyFor(elsewhere);
+    EXPECT_EQ(loop(key), nullptr);
+    ASSERT_NE(loop(otherKey), nullptr) << otherKey;
+    EXPECT_TRUE(loop(otherKey)->isPlaying());
+    EXPECT_TRUE(ambience == loop(otherKey) || !ambience->isPlaying()) << "the old loop stopped";
+    int ambiences = 0;
+    for (const auto& [id, source] : engine::findObjectOfType<SoundController>()->loopControllers)
+        if (id.rfind("ambient_", 0) == 0 && source.get() && source->isPlaying()) ++ambiences;
+    EXPECT_EQ(ambiences, 1);
+
+    // The run's end silences it.
+    AudioSourceController* other = loop(otherKey);
+    NotificationServer::instance().postNotification("GameOver");
+    step(2);
+    EXPECT_EQ(loop(otherKey), nullptr);
+    EXPECT_FALSE(other->isPlaying());
 }
 
 TEST_F(FightScreenTest, AReturningPlayerSeesTheTitleMenuAndTheLevelList) {

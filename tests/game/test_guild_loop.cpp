@@ -6,21 +6,31 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/ui/Button.h"
+#include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/ScrollRect.h"
 #include "engine/core/ui/Text.h"
+#include "foundation/config/EnvironmentController.h"
+#include "fx/audio/SoundController.h"
 #include "gameplay/avatar/AvatarController.h"
+#include "gameplay/puzzle/Puzzle.h"
 #include "gameplay/session/PlaytimeOverseer.h"
+#include "progression/economy/EconomyController.h"
 #include "progression/quests/QuestBoardStore.h"
 #include "progression/quests/QuestController.h"
+#include "progression/quests/QuestDisplay.h"
 #include "progression/quests/QuestRewardPayout.h"
+#include "progression/screens/GameOverPanel.h"
 #include "progression/screens/LevelSelectDisplay.h"
 #include "progression/screens/LevelSelectPanel.h"
 #include "state/containers/GameStateList.h"
 #include "state/store/GameStateController.h"
 #include "state/tutorial/TutorialProgress.h"
+#include "tests/support/AnalyticsRecords.h"
 #include "tests/support/FightBot.h"
 #include "tests/support/RealScenes.h"
+#include "ui/localisation/LocalizationController.h"
 #include "ui/menu/MenuController.h"
+#include "ui/popups/FullScreenMessage.h"
 
 #include <cstdlib>
 #include <ostream>
@@ -169,6 +179,28 @@ protected:
     FightBot* bot() {
         if (!bot_) bot_ = std::make_unique<FightBot>();
         return bot_.get();
+    }
+
+    // From the board to the campfire of `level`, at the end of a one-stage camp.
+    void atTheCampfire(int level) {
+        ASSERT_TRUE(bot()->playToTheCampfire(game(), level));
+        step(60);
+    }
+    // The campfire burns and its loop plays.
+    bool campIsLit() {
+        const SoundController* sound = engine::findObjectOfType<SoundController>();
+        if (sound == nullptr) return false;
+        const auto loop = sound->loopControllers.find("event_campfire_activate"); // loops go by lower case
+        return PlaytimeOverseer::instance()->campfireActivatedEffect->activeSelf() &&
+               loop != sound->loopControllers.end() && loop->second.get() && loop->second->isPlaying();
+    }
+    // How each campfire so far was set up, as the analytics wrote it.
+    std::vector<std::string> campfireUnlocks() {
+        std::vector<std::string> methods;
+        for (const auto& record :
+             testsupport::analyticsRecords(game().documentsDir(), "EVENT_CAMPFIRE_UNLOCKED"))
+            methods.push_back(record.value("UnlockMethod", ""));
+        return methods;
     }
 
     std::unique_ptr<FightBot> bot_;
@@ -440,6 +472,178 @@ TEST_F(GuildLoopTest, FromTheThirdCampfireOnSettingUpCampCostsCoins) {
     press("QuestGuildButton");
     ASSERT_TRUE(waitFor("QuestPanel", 300));
     EXPECT_EQ(storedRecord().coins, rich.coins - 30);
+}
+
+// Campfires with the analytics written down, to read how each was set up, and the fire heard.
+class CampfireTest : public GuildLoopTest {
+protected:
+    RealScenes::Options options() const override {
+        RealScenes::Options o;
+        o.buildFlags = {"-sendAnalytics", "yes"};
+        o.playSounds = true;
+        return o;
+    }
+};
+
+TEST_F(CampfireTest, ACampSetUpBeforeIsLitOnArrivalAndCostsNothingAgain) {
+    ASSERT_NO_FATAL_FAILURE(atTheBoard());
+    LevelSelectPanel::UnlockLevel(16);
+    ASSERT_NO_FATAL_FAILURE(atTheCampfire(16));
+    PlaytimeOverseer::instance()->increaseCoins(100);
+    step();
+    const Record before = storedRecord();
+    // Lit at once: no price to pay, no way to pay it, straight to where to go next.
+    EXPECT_TRUE(campIsLit());
+    EXPECT_EQ(find("CoinsButton"), nullptr);
+    EXPECT_EQ(find("SkipButton"), nullptr);
+    EXPECT_EQ(find("AdButton"), nullptr);
+    ASSERT_NE(find("ContinueButton"), nullptr);
+    EXPECT_NE(find("QuestGuildButton"), nullptr);
+    expectScreen("campfire_relit_en");
+    EXPECT_EQ(storedRecord(), before);
+    EXPECT_TRUE(campfireUnlocks().empty()) << "nothing was unlocked again";
+
+    // On into the camp that follows, from the campfire's level.
+    press("ContinueButton");
+    ASSERT_TRUE(waitFor("GameViewPanel", 300));
+    ASSERT_TRUE(bot()->playUntil(
+        game(),
+        [] {
+            return PlaytimeOverseer::instance()->currentLevelIndexInQuest() == 0 && FightBot::livePuzzle();
+        },
+        600));
+    EXPECT_EQ(PlaytimeOverseer::instance()->currentLevel(), 16);
+    EXPECT_TRUE(PlaytimeOverseer::instance()->currentQuest()->IsWildsQuest);
+    EXPECT_FALSE(campIsLit()) << "the fire is left behind";
+    EXPECT_EQ(storedRecord().coins, before.coins);
+}
+
+// Either item that stands for the flint makes every paid camp free.
+class FlintTest : public CampfireTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FlintTest, OwningTheFlintLightsAPaidCampForFree) {
+    ASSERT_NO_FATAL_FAILURE(atTheBoard());
+    EconomyController::instance()->unlockDurableItem(GetParam());
+    // Campfire 3, the first that costs coins.
+    ASSERT_NO_FATAL_FAILURE(atTheCampfire(11));
+    ASSERT_NE(find("UseFlintButton"), nullptr);
+    for (const char* other : {"CoinsButton", "SkipButton", "FreeButton", "AdButton"})
+        EXPECT_EQ(find(other), nullptr) << other;
+    if (std::string_view(GetParam()) == "snorvy_campfire_unlocker") expectScreen("campfire_flint_en");
+    EXPECT_FALSE(LevelSelectPanel::IsLevelUnlocked(11));
+
+    const Record before = storedRecord();
+    const engine::Vector2 flint =
+        RealScenes::screenCentreOf(find("UseFlintButton")->getComponent<engine::RectTransform>());
+    tap(flint.x, flint.y);
+    tap(flint.x, flint.y); // a second tap as the buttons leave does nothing more
+    step(60);
+    EXPECT_TRUE(LevelSelectPanel::IsLevelUnlocked(11));
+    EXPECT_TRUE(campIsLit());
+    EXPECT_EQ(storedRecord(), before) << "the flint is kept and nothing is paid";
+    EXPECT_TRUE(EconomyController::instance()->durableItemIsUnlocked(GetParam()));
+    EXPECT_EQ(campfireUnlocks(), std::vector<std::string>{"flint"});
+    EXPECT_NE(find("ContinueButton"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, FlintTest,
+                         ::testing::Values("snorvy_campfire_unlocker", "snorvy_value_pack"));
+
+TEST_F(GuildLoopTest, ACoolingCardCountsDownInMinutesOrHoursAndOpensWhenItsTimeIsUp) {
+    ASSERT_NO_FATAL_FAILURE(atTheBoard());
+    QuestDisplay* card = nullptr;
+    for (QuestDisplay* display : engine::findObjectsOfType<QuestDisplay>())
+        if (display->MyQuestDefinition == QuestController::instance()->CurrentQuests[0]) card = display;
+    ASSERT_NE(card, nullptr);
+    QuestDefinition& quest = *card->MyQuestDefinition;
+    const auto cooling = [&](float minutes) {
+        quest.RegeneratedRealTimeMintues = QuestDefinition::nowRealMinutes();
+        quest.RegenerationCooldown = minutes;
+        card->UpdateDisplay(); // within the frame: no time passes before the text is made
+        EXPECT_FALSE(card->ReadyItems->activeSelf());
+        return card->RegeneratingText->text();
+    };
+    // Whole minutes, halves to the even one; an hour or more in hours and two-digit minutes.
+    EXPECT_EQ(cooling(61), "New quest in 1h 01m");
+    EXPECT_EQ(cooling(59.6f), "New quest in 1h 00m");
+    EXPECT_EQ(cooling(125), "New quest in 2h 05m");
+    EXPECT_EQ(cooling(7.5f), "New quest in 8 min");
+    EXPECT_EQ(cooling(6.5f), "New quest in 6 min");
+    EXPECT_EQ(cooling(1), "New quest in 1 min");
+
+    // The card counts down on its own, and opens when its time is up.
+    cooling(1.5f);
+    step(60 * 31);
+    EXPECT_EQ(card->RegeneratingText->text(), "New quest in 1 min");
+    step(60 * 60);
+    EXPECT_TRUE(card->ReadyItems->activeSelf());
+    EXPECT_FALSE(card->RegeneratingItems->activeSelf());
+    EXPECT_TRUE(find("BuyButton") != nullptr) << "ready to be bought";
+}
+
+TEST_F(GuildLoopTest, AQuestTargetInTheWildsReadiesTheQuestClosestToReadyOnceAndTheGameOverSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(atTheBoard());
+    // Two quests cooling; every target a quest target while one cools.
+    QuestController* guild = QuestController::instance();
+    const float now = QuestDefinition::nowRealMinutes();
+    for (auto [slot, minutes] : {std::pair{1, 30.0f}, std::pair{2, 10.0f}}) {
+        guild->CurrentQuests[slot]->RegeneratedRealTimeMintues = now;
+        guild->CurrentQuests[slot]->RegenerationCooldown = minutes;
+    }
+    guild->SaveState();
+    EnvironmentController::addEnvironmentValueForKey("1", "chance for quest target in the wilds");
+    for (const char* coins :
+         {"chance for coin target in the wilds", "chance for mega coin target in the wilds"})
+        EnvironmentController::addEnvironmentValueForKey("0", coins);
+
+    // A camp from level 6, whose first enemy takes six strikes: one fight, one run of the paddle.
+    PlaytimeOverseer* driver = PlaytimeOverseer::instance();
+    driver->startNewSession(driver->generateWildsQuest(6), true);
+    MenuController::switchMainGroup("GameView");
+    MenuController::clearToMain();
+    ASSERT_TRUE(bot()->playUntil(
+        game(), [] { return FightBot::livePuzzle() && FightBot::livePuzzle()->started(); }, 600));
+    Puzzle* puzzle = FightBot::livePuzzle();
+    EXPECT_EQ(puzzle->currentTargetType(), TargetType::Quest);
+    EXPECT_FALSE(GameOverPanel::showFoundQuest);
+
+    // The first strike: the quest closest to ready is ready, the other still cools.
+    ASSERT_TRUE(bot()->playUntil(
+        game(), [] { return PlaytimeOverseer::instance()->hitsInCurrentLevel() == 1; }, 1200));
+    EXPECT_TRUE(GameOverPanel::showFoundQuest);
+    EXPECT_FALSE(guild->CurrentQuests[2]->IsCurrentlyInCooldown()) << "10 minutes left: readied";
+    EXPECT_TRUE(guild->CurrentQuests[1]->IsCurrentlyInCooldown()) << "30 minutes left: still cooling";
+    EXPECT_FALSE(storedBoard()[2]->IsCurrentlyInCooldown()) << "and saved";
+    EXPECT_EQ(puzzle->currentChanceForQuestTarget(), 0.0f);
+    // No other quest target for the rest of this fight (each new enemy starts the chances afresh).
+    bool another = false;
+    ASSERT_TRUE(bot()->playUntil(
+        game(),
+        [&] {
+            another = another || puzzle->currentTargetType() == TargetType::Quest;
+            return PlaytimeOverseer::instance()->hitsInCurrentLevel() == 3;
+        },
+        2400));
+    EXPECT_FALSE(another);
+    EXPECT_TRUE(guild->CurrentQuests[1]->IsCurrentlyInCooldown());
+
+    // A miss: the game over screen says a quest was found, once.
+    bot()->striking = false;
+    ASSERT_TRUE(bot()->playUntil(
+        game(), [this] { return showing("ContinuePanel") || showing("GameOverPanel"); }, 2000));
+    if (showing("ContinuePanel")) {
+        step(60);
+        press("NoThanksButton");
+    }
+    ASSERT_TRUE(waitFor("GameOverPanel"));
+    ASSERT_TRUE(waitFor("FullScreenMessage", 120));
+    auto* message = engine::findObjectOfType<FullScreenMessage>();
+    EXPECT_EQ(message->content->text(), LocalizationController::stringForKey("tutorial_found_quest"));
+    EXPECT_FALSE(GameOverPanel::showFoundQuest) << "told once";
+    step(40);
+    tap(270, 480);
+    step(40);
+    EXPECT_FALSE(showing("FullScreenMessage"));
 }
 
 TEST_F(GuildLoopTest, TheBoardsOptionsButtonOpensTheOptionsAndTheirCloseComesBack) {

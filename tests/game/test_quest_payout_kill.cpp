@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 using testsupport::RealScenes;
@@ -48,7 +49,21 @@ void tapThrough(RealScenes& game) {
     }
 }
 
-class QuestPayoutKillTest : public testsupport::KilledGameTest {
+// A kill around the end of the fight (the save that follows comes within half a second of game
+// time), or around Collect (which grants and clears what is owed in one frame).
+struct Kill {
+    const char* mode;
+    const char* moment;
+    int delayMs;
+    // Well after the fight the quest must be found won; at once it may be either.
+    bool wellAfter;
+};
+
+void PrintTo(const Kill& kill, std::ostream* out) {
+    *out << kill.mode << " +" << kill.delayMs << " ms";
+}
+
+class QuestPayoutKillTest : public testsupport::KilledGameTest, public ::testing::WithParamInterface<Kill> {
 protected:
     QuestPayoutKillTest() : KilledGameTest("quest-kill") {}
 
@@ -75,49 +90,43 @@ protected:
 
 } // namespace
 
-TEST_F(QuestPayoutKillTest, AKilledGameCountsAndPaysAFinishedQuestOnce) {
+TEST_P(QuestPayoutKillTest, AKilledGameCountsAndPaysAFinishedQuestOnce) {
+    const Kill& kill = GetParam();
     const Balances start = prepare();
-    struct Kill {
-        const char* mode;
-        const char* moment;
-        int delayMs;
-    };
-    // Around the end of the fight (the save that follows comes within half a second of game
-    // time), and around Collect (which grants and clears what is owed in one frame).
-    const Kill kills[] = {{"wait", "completed", 0},
-                          {"wait", "completed", 1500},
-                          {"collect", "collected", 0},
-                          {"collect", "collected", 1500}};
-    int wonRuns = 0;
-    for (size_t k = 0; k < std::size(kills); ++k) {
-        SCOPED_TRACE(std::string(kills[k].mode) + " +" + std::to_string(kills[k].delayMs) + " ms");
-        const fs::path folder = copyOfPrepared(k);
-        ASSERT_TRUE(testsupport::runAndKillAt(SNORVY_KILL_CHILD, {folder.string(), kills[k].mode},
-                                              kills[k].moment, kills[k].delayMs));
+    const fs::path folder = copyOfPrepared(0);
+    ASSERT_TRUE(testsupport::runAndKillAt(SNORVY_KILL_CHILD, {folder.string(), kill.mode}, kill.moment,
+                                          kill.delayMs));
 
-        RealScenes game(on(folder));
-        ASSERT_TRUE(game.boot());
-        const Balances afterKill = balances();
-        const bool won = afterKill.questsCompleted == start.questsCompleted + 1;
-        EXPECT_TRUE(won || afterKill.questsCompleted == start.questsCompleted);
-        // Back at the guild: whatever is still owed is paid now.
-        MenuController::showUI("QuestPanel");
-        tapThrough(game);
-        const Balances settled = balances();
-        EXPECT_FALSE(QuestRewardPayout::hasOwedRewards());
-        if (won) {
-            ++wonRuns;
-            EXPECT_EQ(settled.coins, start.coins + 50);
-            EXPECT_EQ(settled.potions, start.potions + 1);
-        } else {
-            EXPECT_EQ(settled.coins, start.coins);
-            EXPECT_EQ(settled.potions, start.potions);
-        }
-        // The board never keeps a finished quest past its arrival.
-        for (const auto& quest : QuestController::instance()->CurrentQuests)
-            EXPECT_FALSE(quest->HasBeenCompleted);
-        EXPECT_EQ(balances().questsCompleted, afterKill.questsCompleted);
+    RealScenes game(on(folder));
+    ASSERT_TRUE(game.boot());
+    const Balances afterKill = balances();
+    const bool won = afterKill.questsCompleted == start.questsCompleted + 1;
+    EXPECT_TRUE(won || afterKill.questsCompleted == start.questsCompleted);
+    if (kill.wellAfter) {
+        EXPECT_TRUE(won) << "a kill well after the fight finds the quest won";
     }
-    // A kill well after the fight finds the quest won.
-    EXPECT_GE(wonRuns, 2);
+    // Back at the guild: whatever is still owed is paid now.
+    MenuController::showUI("QuestPanel");
+    tapThrough(game);
+    const Balances settled = balances();
+    EXPECT_FALSE(QuestRewardPayout::hasOwedRewards());
+    if (won) {
+        EXPECT_EQ(settled.coins, start.coins + 50);
+        EXPECT_EQ(settled.potions, start.potions + 1);
+    } else {
+        EXPECT_EQ(settled.coins, start.coins);
+        EXPECT_EQ(settled.potions, start.potions);
+    }
+    // The board never keeps a finished quest past its arrival.
+    for (const auto& quest : QuestController::instance()->CurrentQuests)
+        EXPECT_FALSE(quest->HasBeenCompleted);
+    EXPECT_EQ(balances().questsCompleted, afterKill.questsCompleted);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, QuestPayoutKillTest,
+    ::testing::Values(Kill{"wait", "completed", 0, false}, Kill{"wait", "completed", 1500, true},
+                      Kill{"collect", "collected", 0, false}, Kill{"collect", "collected", 1500, true}),
+    [](const ::testing::TestParamInfo<Kill>& info) {
+        return std::string(info.param.mode) + "_" + std::to_string(info.param.delayMs) + "ms";
+    });

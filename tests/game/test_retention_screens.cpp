@@ -193,8 +193,20 @@ TEST_F(RetentionScreensTest, AnAchievementCompletedInPlayIsPaidOnceAndTheRunFill
     EXPECT_EQ(driver->coinCount(), coins + 50) << "paid once, and kept";
     EXPECT_TRUE(tracker("ach_wilds_1").isCompleteAndCollected());
     EXPECT_FALSE(AchievementController::instance()->hasUncollectedAchievements());
-    closeAwards(); // the announcement the kill interrupted comes back
+    // The coin panel the kill interrupted waits for the guild: the title shows nothing, the board
+    // shows it again, and showing it pays nothing more.
+    EXPECT_EQ(closeAwards(), 0) << "the title announces nothing";
+    press("PlayButton");
+    ASSERT_TRUE(waitFor("QuestPanel"));
+    ASSERT_TRUE(waitFor("FullScreenMessage", 120)) << "the guild introduces itself first";
+    step(40);
+    tap(270, 480);
+    step(40);
+    EXPECT_FALSE(showing("FullScreenMessage"));
+    EXPECT_TRUE(waitFor("AwardPanelCoins", 120)) << "the interrupted coins come back at the board";
+    EXPECT_EQ(closeAwards(), 1);
     EXPECT_EQ(driver->coinCount(), coins + 50);
+    EXPECT_EQ(closeAwards(), 0) << "and only once";
 }
 
 TEST_F(RetentionScreensTest, TheAchievementsScreenListsWhatIsUnderWay) {

@@ -69,9 +69,12 @@ protected:
         // A fresh network for each test: nobody is logged in yet.
         FacebookWrapper::useSocialNetwork(nullptr);
     }
-    // Frames until the condition holds; the servers answer in real time.
+    // Frames until the condition holds. The servers answer in real time, and an undrawn frame
+    // takes a millisecond or two: on a busy machine the frames go on past `frames` for up to
+    // twenty seconds, so a slow answer is waited for rather than failed.
     bool until(const std::function<bool()>& condition, int frames = 900) {
-        for (int i = 0; i < frames; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int i = 0; i < frames || std::chrono::steady_clock::now() < deadline; ++i) {
             if (condition()) return true;
             step();
             std::this_thread::sleep_for(std::chrono::microseconds(300));

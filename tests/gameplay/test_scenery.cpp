@@ -73,7 +73,9 @@ TEST_F(SceneryTest, RosterListsAndTheTrainingDummy) {
     EXPECT_FALSE(enemy->IsTutorialEnemy());
 }
 
-TEST_F(SceneryTest, BackgroundsTileAndKeepOneAmbientLoop) {
+// That the loop plays on through a switch to the same place is heard on the real scenes
+// (FightSoundsTest in tests/game).
+TEST_F(SceneryTest, BackgroundsTileAndNameTheirAmbientLoop) {
     auto* manager = engine::GameObject::create("Backgrounds")->addComponent<BackgroundManager>();
     manager->PixelsPerUnit = 100;
     manager->AllBackgrounds = {picture("background_forest", 540), picture("background_cave_1", 540)};

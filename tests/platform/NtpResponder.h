@@ -51,6 +51,8 @@ public:
 
     void setReply(Reply reply) { reply_ = reply; }
     void setDelay(std::chrono::milliseconds delay) { delayMs_ = static_cast<int>(delay.count()); }
+    // The code a kiss-of-death carries ("RATE" unless told); four characters. Set before replies.
+    void setKissCode(const char* code) { std::memcpy(kissCode_, code, 4); }
     // The time the server reports, in milliseconds since 1970.
     void setTime(int64_t unixMillis) { unixMillis_ = unixMillis; }
 
@@ -85,7 +87,7 @@ private:
             switch (reply) {
             case Reply::KissOfDeath:
                 out[1] = 0;
-                std::memcpy(out + 12, "RATE", 4);
+                std::memcpy(out + 12, kissCode_, 4);
                 break;
             case Reply::Garbage:
                 std::memcpy(out, "garbage!", 8);
@@ -122,6 +124,7 @@ private:
     std::atomic<Reply> reply_{Reply::Good};
     std::atomic<int> delayMs_{0};
     std::atomic<int64_t> unixMillis_{1'800'000'000'000};
+    char kissCode_[4] = {'R', 'A', 'T', 'E'};
 };
 
 } // namespace testsupport

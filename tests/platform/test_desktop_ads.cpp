@@ -180,4 +180,15 @@ TEST(DesktopAdAnswerNames, ReadInAnyCaseAndSpelling) {
     EXPECT_EQ(platform::desktopAdAnswerFromName("maybe"), std::nullopt);
 }
 
+TEST(DesktopAdSeconds, OnlyAPlayableLengthIsTaken) {
+    const struct {
+        const char* text;
+        std::optional<float> seconds;
+    } cases[] = {{"5", 5.0f},          {" 2.5 ", 2.5f},       {"600", 600.0f},       {"-5", std::nullopt},
+                 {"0", std::nullopt},  {"601", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
+                 {"5s", std::nullopt}, {"", std::nullopt},    {"1e9", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::desktopAdSecondsFromText(c.text), c.seconds) << "'" << c.text << "'";
+}
+
 } // namespace

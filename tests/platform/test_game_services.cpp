@@ -2,6 +2,7 @@
 
 #include "platform/cloud/LaterFrame.h"
 #include "platform/gameservices/JsonFileGameServices.h"
+#include "tests/engine/AsUserWhoCannotRead.h"
 #include "tests/engine/LogRecorder.h"
 #include "tests/engine/TempDir.h"
 
@@ -9,6 +10,8 @@
 
 #include <fstream>
 #include <optional>
+#include <sstream>
+#include <sys/stat.h>
 
 using platform::GameServices;
 using platform::JsonFileGameServices;
@@ -78,4 +81,52 @@ TEST_F(JsonGameServicesTest, AFileThatDoesNotReadIsKeptAsideAndTheServicesStartE
     EXPECT_TRUE(log.contains(engine::LogType::Warning, "kept as gameservices.json.corrupt"));
     EXPECT_EQ(answerOf([&](auto done) { services.authenticate(done); }), true);
     EXPECT_TRUE(JsonFileGameServices(path()).isAuthenticated());
+}
+
+TEST_F(JsonGameServicesTest, AFileThatCannotBeReadIsLeftAsItIsAndLoadsOnceItCan) {
+    {
+        JsonFileGameServices services(path());
+        answerOf([&](auto done) { services.authenticate(done); });
+        answerOf([&](auto done) { services.reportAchievementProgress("ach_a_1", 60, done); });
+    }
+    auto bytesOf = [this] {
+        std::ifstream in(path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string before = bytesOf();
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(path().c_str(), 0), 0);
+
+    enum { NamedFileAndWhy = 1, WritesRefused = 2, SaidWhy = 4 };
+    const int seen = enginetest::asUserWhoCannotRead([this] {
+        int bits = 0;
+        enginetest::LogRecorder childLog;
+        JsonFileGameServices services(path());
+        if (childLog.contains(engine::LogType::Error, "Could not read " + path() + ": Permission denied"))
+            bits |= NamedFileAndWhy;
+        std::optional<bool> reported;
+        services.authenticate(nullptr);
+        services.reportAchievementProgress("ach_b_1", 100, [&](bool ok) { reported = ok; });
+        platform::LaterFrame::runDue();
+        if (reported == false) bits |= WritesRefused;
+        if (childLog.contains(engine::LogType::Error, "Not saving: " + path())) bits |= SaidWhy;
+        return bits;
+    });
+    ASSERT_NE(seen, enginetest::kCouldNotSwitchUser);
+    EXPECT_TRUE(seen & NamedFileAndWhy) << "the log names the file and the reason";
+    EXPECT_TRUE(seen & WritesRefused);
+    EXPECT_TRUE(seen & SaidWhy);
+    EXPECT_FALSE(std::filesystem::exists(path() + ".corrupt")) << "a file out of reach is not corrupt";
+
+    struct stat info {};
+    ASSERT_EQ(::stat(path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0u) << "the file was replaced";
+    ASSERT_EQ(::chmod(path().c_str(), 0644), 0);
+    EXPECT_EQ(bytesOf(), before);
+    JsonFileGameServices again(path());
+    EXPECT_TRUE(again.isAuthenticated());
+    EXPECT_EQ(again.contents()["achievements"]["ach_a_1"], 60.0);
+    EXPECT_FALSE(again.contents()["achievements"].contains("ach_b_1"));
 }

@@ -63,6 +63,18 @@ TEST_F(DesktopAdFlowTest, AFilledVideoCountsDownOnItsPanelPaysOnceAndGivesTheSou
     EXPECT_EQ(outcomes.size(), 1u);
 }
 
+TEST_F(DesktopAdFlowTest, AnAdLengthOutOfRangeIsRefusedWithAWarningAndTheUsualLengthPlays) {
+    setting("desktopAdSeconds", "-5");
+    startNetwork();
+    EXPECT_TRUE(logged(engine::LogType::Warning, "[IronSourceWrapper] Refused desktopAdSeconds '-5'"));
+    run(0.6);
+    watch();
+    step();
+    ASSERT_TRUE(panelShowing("FakeEditorAd"));
+    run(0.5);
+    EXPECT_EQ(countdown(), "Reward in 3");
+}
+
 TEST_F(DesktopAdFlowTest, TheSkipButtonEndsOnTheSkippedPanelAndTheFailureAfterIt) {
     startNetwork();
     watch();

@@ -1,4 +1,5 @@
 #include "state/containers/GameStateList.h"
+#include "state/save/PersistentStorage.h"
 #include "tests/services/SupportFixture.h"
 
 using supporttest::item;
@@ -37,16 +38,20 @@ TEST_F(SupportCodeTest, ACodeGrantsItsItemsOnceAndIsNeverSentAgain) {
     EXPECT_EQ(server.seen().size(), 2u);
 }
 
-TEST_F(SupportCodeTest, SuccessIsReportedOnceTheGrantsHaveBeenShownAndTheCodeIsMarkedAfter) {
-    server.reply({success("[" + item("snorvy_support_potions") + "]")});
+TEST_F(SupportCodeTest, TheGrantsAndTheCodeAreOnDiskBeforeThePanelsAndSuccessComesAfterThem) {
+    server.reply({success("[" + item("snorvy_support_coins") + ", " + item("snorvy_support_potions") + "]")});
+    const int coins = overseer->coinCount();
     std::optional<SupportCodeStatus> status;
     redeemer->redeemCustomerSupportCode("POTIONS1", [&status](SupportCodeStatus s) { status = s; });
-    ASSERT_TRUE(stepUntil([this] { return MenuController::panelIsShowing("AwardPanelSpecialAbility"); }));
-    EXPECT_FALSE(status) << "the player has not seen the potions yet";
-    EXPECT_FALSE(redeemer->hasAlreadyRedeemed("POTIONS1"));
-    EXPECT_EQ(tapAwards(), 2) << "two potion kinds, one panel each";
-    EXPECT_EQ(status, SupportCodeStatus::success);
+    ASSERT_TRUE(stepUntil([this] { return MenuController::panelIsShowing("AwardPanelCoins"); }));
+    EXPECT_FALSE(status) << "the player has not seen the gifts yet";
     EXPECT_TRUE(redeemer->hasAlreadyRedeemed("POTIONS1"));
+    EXPECT_EQ(overseer->coinCount(), coins + 250) << "every item is granted before the first panel";
+    // What the disk holds now is what a game stopped here would start from.
+    auto onDisk = PersistentStorage::storageFromLocalFile(GameStateController::getStateFilePath());
+    EXPECT_NE(onDisk->stringForKey("cdredm", "").find("POTIONS1"), std::string::npos);
+    EXPECT_EQ(tapAwards(), 3) << "the coins, then two potion kinds, one panel each";
+    EXPECT_EQ(status, SupportCodeStatus::success);
     GameStateList record("cdredm");
     EXPECT_EQ(record.nextInt(0), 1);
     EXPECT_EQ(record.nextString(""), "POTIONS1");

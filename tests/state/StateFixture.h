@@ -11,6 +11,7 @@
 #include "state/save/PersistentStorage.h"
 #include "state/save/SaveWorker.h"
 #include "state/store/GameStateController.h"
+#include "state/time/BuildDate.h"
 #include "state/time/CloudTime.h"
 #include "state/time/DeviceClock.h"
 #include "state/tutorial/TutorialProgress.h"
@@ -42,6 +43,8 @@ protected:
         engine::PlayerPrefs::setStore(nullptr);
         engine::Random::initState(1234);
         DeviceClock::useManualClock(kDeviceNow, kUptime);
+        // Made the day before the tests' day, so network times near it are believable.
+        builddate::setDayForTesting(kDeviceNow / 1000 - 86400);
         PersistentStorage::setOnlineProbe([this] { return online; });
         TutorialProgress::destroyInstance();
         TutorialProgress::setStepReporter(nullptr);
@@ -53,6 +56,7 @@ protected:
         TutorialProgress::setStepReporter(nullptr);
         PersistentStorage::setOnlineProbe(nullptr);
         DeviceClock::useSystemClock();
+        builddate::setDayForTesting(0);
         engine::Paths::setDocumentsDir("");
         foundationtest::resetFoundationStores();
     }

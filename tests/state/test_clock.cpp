@@ -167,6 +167,33 @@ TEST_F(AwayTest, AClockTurnedBackWhileAwayIsRefused) {
     EXPECT_LT(clock->secondsAway(), 0);
 }
 
+TEST_F(AwayTest, ANetworkTimeFarAheadOfTheDeviceClockCreditsOnlyWhatTheDeviceSaw) {
+    // A server ten years ahead: believable on its own, but the device saw two hours pass.
+    away(7200);
+    networkOffsetSeconds = 10LL * 365 * 86400;
+    clock->appDidReturnFromPause();
+    EXPECT_NEAR(realCredited(), 7200, 1e-6);
+    EXPECT_TRUE(log.contains(engine::LogType::Warning, "; crediting 02:00:00"));
+    clock->prepareForPause(); // stamped on the wrong time
+
+    // Honest time again: the stamp lies ahead, nothing is credited, and the total stays true.
+    networkOffsetSeconds = 0;
+    away(600);
+    clock->appDidReturnFromPause();
+    EXPECT_NEAR(realCredited(), 7200, 1e-6);
+    clock->prepareForPause();
+    away(300);
+    clock->appDidReturnFromPause();
+    EXPECT_NEAR(realCredited(), 7500, 1e-6) << "and time away counts again";
+
+    // A device clock that drifted a few hours leaves the network's span alone.
+    clock->prepareForPause();
+    DeviceClock::advanceManualClock(3600 * 1000);
+    networkOffsetSeconds = 3 * 3600;
+    clock->appDidReturnFromPause();
+    EXPECT_NEAR(realCredited(), 7500 + 4 * 3600, 1e-6);
+}
+
 TEST_F(AwayTest, AClockTurnedBackOfflineCreditsNothingQuietly) {
     networkReady = false;
     DeviceClock::setManualUtc(kDeviceNow - 3600 * 1000);

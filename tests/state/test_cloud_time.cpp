@@ -245,3 +245,83 @@ TEST_F(CloudTimeTest, AHugeFallbackReplyIsCutShortAndFails) {
     // The client hung up after the first chunk or so, not after gigabytes.
     EXPECT_LT(hugeBytesSent.load(), size_t{16} << 20);
 }
+
+TEST_F(CloudTimeTest, ATimeThisBuildCannotRunAtIsRefusedAndNeverApplied) {
+    constexpr int64_t year = 31'556'952'000;
+    struct Case {
+        int64_t serverMillis;
+        const char* why;
+    };
+    for (Case c : {Case{statetest::kDeviceNow + 50 * year, "more than 20 years after this build's date"},
+                   Case{statetest::kDeviceNow - 3 * year, "before this build's date"}}) {
+        SCOPED_TRACE(c.why);
+        ntp.setTime(c.serverMillis);
+        httpAheadSeconds = (c.serverMillis - statetest::kDeviceNow) / 1000;
+        log.lines.clear();
+        engine::destroyImmediate(engine::GameObject::find("CloudTime"));
+        CloudTime* cloud = bootWithResponder();
+        for (int attempt = 0; attempt < 3; ++attempt)
+            failAndMoveOn(cloud);
+        ASSERT_TRUE(stepUntil([cloud] { return !cloud->isChecking(); }));
+        step();
+        EXPECT_TRUE(loggedWarning("[CloudTime] NtpImpl() failed: refused the time "));
+        EXPECT_TRUE(loggedWarning(std::string("[CloudTime] Last resort failed: refused the time ")));
+        EXPECT_TRUE(loggedWarning(c.why));
+        EXPECT_FALSE(CloudTime::IsReady());
+        EXPECT_EQ(cloud->timeOffset(), 0);
+        EXPECT_FALSE(engine::PlayerPrefs::hasKey("ntpTimeOffset"));
+    }
+    // An offset an older version stored from such an answer is dropped at boot.
+    engine::PlayerPrefs::setInt("ntpTimeOffset", static_cast<int>(40 * year / 1000));
+    engine::destroyImmediate(engine::GameObject::find("CloudTime"));
+    ntp.setReply(NtpResponder::Reply::Silent);
+    CloudTime* cloud = bootWithResponder();
+    EXPECT_EQ(cloud->timeOffset(), 0);
+    EXPECT_EQ(engine::PlayerPrefs::getInt("ntpTimeOffset", -1), 0);
+    EXPECT_TRUE(loggedWarning("[CloudTime] Dropped the stored time offset of"));
+}
+
+TEST_F(CloudTimeTest, AKissOfDeathIsHeededDenyForTheRunRateWithAGrowingWait) {
+    // Every entry names the same server, so a client that ignored the kiss would ask it again
+    // two seconds later.
+    ntp.setReply(NtpResponder::Reply::KissOfDeath);
+    ntp.setKissCode("DENY");
+    httpStatus = 404;
+    CloudTime* cloud = bootWithResponder();
+    ASSERT_TRUE(waitWithoutFrames([cloud] { return !cloud->isChecking(); }));
+    failAndMoveOn(cloud);
+    EXPECT_TRUE(loggedWarning("answered DENY: not asking it again in this run"));
+    EXPECT_EQ(cloud->currentTryCount(), 0) << "the other entries are passed over for the fallback";
+    ASSERT_TRUE(stepUntil([cloud] { return !cloud->isChecking(); }));
+    advanceSeconds(cloud->cooldownValue() + 3);
+    EXPECT_FALSE(CloudTime::IsReady()); // the next round
+    ASSERT_TRUE(stepUntil([cloud] { return !cloud->isChecking(); }));
+    EXPECT_EQ(ntp.requests(), 1) << "a denying server is not asked again";
+
+    // RATE: asked again only after 64 s, then after 128 s.
+    ntp.setKissCode("RATE");
+    engine::destroyImmediate(engine::GameObject::find("CloudTime"));
+    cloud = bootWithResponder();
+    ASSERT_TRUE(waitWithoutFrames([cloud] { return !cloud->isChecking(); }));
+    step();
+    EXPECT_TRUE(loggedWarning("answered RATE: not asking it for 64 s"));
+    auto roundsUntilAsked = [&](int seconds) {
+        const int asked = ntp.requests();
+        for (int waited = 0; waited < seconds && ntp.requests() == asked; waited += 4) {
+            advanceSeconds(4);
+            step();
+            CloudTime::IsReady(); // a new round, once the last one's cool-down is over
+            if (!stepUntil([cloud] { return !cloud->isChecking(); })) return -1;
+            if (ntp.requests() != asked) return waited + 4;
+        }
+        return ntp.requests() == asked ? seconds : -2;
+    };
+    const int first = roundsUntilAsked(200);
+    EXPECT_GE(first, 64);
+    EXPECT_LT(first, 200) << "asked again once the wait is over";
+    step();
+    EXPECT_TRUE(loggedWarning("answered RATE: not asking it for 128 s"));
+    const int second = roundsUntilAsked(300);
+    EXPECT_GE(second, 128);
+    EXPECT_LT(second, 300);
+}

@@ -10,8 +10,10 @@
 #include "gameplay/puzzle/Puzzle.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "tests/support/RealScenes.h"
+#include "ui/menu/MenuController.h"
 
 #include <functional>
+#include <memory>
 
 namespace testsupport {
 
@@ -56,6 +58,21 @@ public:
         }
         engine::Time::setTimeScale(before);
         return reached || done();
+    }
+
+    // Out of a fight: a camp of the wilds cut to its last stage before the campfire of `level`,
+    // its enemy falling to one strike, played until the campfire shows; false when it never does.
+    bool playToTheCampfire(RealScenes& game, int level) const {
+        PlaytimeOverseer* driver = PlaytimeOverseer::instance();
+        std::shared_ptr<QuestDefinition> camp = driver->generateWildsQuest(level - 1);
+        camp->Stages.resize(1);
+        driver->startNewSession(camp, true);
+        MenuController::switchMainGroup("GameView");
+        MenuController::clearToMain();
+        driver->setDamagePerHit(level);
+        return playUntil(
+                   game, [] { return MenuController::panelIsShowing("CheckpointPanel"); }, 3000) &&
+               driver->currentLevel() == level;
     }
 
 private:

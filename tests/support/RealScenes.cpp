@@ -1,5 +1,6 @@
 #include "tests/support/RealScenes.h"
 
+#include "engine/core/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
@@ -7,10 +8,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/RemoteSettings.h"
 #include "engine/core/Templates.h"
+#include "engine/core/render/Gizmos.h"
 #include "engine/core/render/RenderPipeline.h"
 #include "engine/core/render/Screen.h"
+#include "engine/core/render/ScreenCapture.h"
+#include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/RectTransformUtility.h"
+#include "engine/desktop/OpenALAudioDevice.h"
 #include "engine/headless/render/SmallFrameGrabber.h"
 #include "engine/headless/render/SoftwareRenderer.h"
 #include "foundation/bus/NotificationServer.h"
@@ -22,9 +27,11 @@
 #include "fx/boot/BootLoadingPanel.h"
 #include "game/boot/GameBoot.h"
 #include "gameplay/avatar/AvatarController.h"
+#include "progression/offers/SpecialOfferController.h"
 #include "state/cloud/PlatformSpecificCloudSave.h"
 #include "state/device/DeviceInfo.h"
 #include "state/pause/ApplicationPauseController.h"
+#include "state/time/BuildDate.h"
 #include "state/time/DeviceClock.h"
 #include "state/tutorial/TutorialProgress.h"
 #include "tests/platform/NtpResponder.h"
@@ -71,6 +78,7 @@ void resetProcessStores() {
     PlatformSpecificCloudSave::destroyInstance();
     DeviceInfo::resetShared();
     LocalizationController::forgetUnfoundKeys();
+    SpecialOfferController::lastOfferShown.reset();
 }
 
 } // namespace
@@ -79,11 +87,32 @@ const std::vector<std::string>& stillMissingHooks();
 
 struct RealScenes::Impl {
     NtpResponder ntp;
+    int64_t networkAheadMillis = 0;
     std::unique_ptr<engine::headless::SoftwareRenderer> renderer;
     // Small copies of the screen, as the runners keep them for the autotest capture.
     std::unique_ptr<engine::headless::SmallFrameGrabber> grabber;
     int logToken = 0;
     bool ownsDocuments = false;
+    // Whether the screen holds the last frame. Frames are laid out every step but drawn only
+    // when a test looks at one: drawing is nearly all of a step's time under the sanitizers,
+    // and a test looks at a few frames of thousands.
+    bool drawn = false;
+
+    void layOutFrame() {
+        engine::Screen::setSize(renderer->screenSize().width, renderer->screenSize().height);
+        engine::Canvas::forceUpdateCanvases();
+        drawn = false;
+        // The debug overlay's lines are asked for as the frame is drawn; they are the frame's too.
+        if (engine::Gizmos::overlayEnabled()) engine::Gizmos::collect();
+        // A capture the game asked for is drawn at once, as the full pipeline would.
+        engine::ScreenCapture::frameRendered(*renderer);
+    }
+    void drawIfStale() {
+        if (drawn || !renderer) return;
+        engine::Canvas::forceUpdateCanvases();
+        engine::RenderPipeline::redrawFrame(*renderer);
+        drawn = true;
+    }
 };
 
 RealScenes::RealScenes() : RealScenes(Options{}) {}
@@ -100,6 +129,8 @@ RealScenes::RealScenes(Options options) : options_(std::move(options)), impl_(st
     const Language language = languageFromName(options_.language);
     LocalizationController::setDeviceLanguageSource([language] { return language; });
     // Network time from our own server on 127.0.0.1; the build's public servers are never asked.
+    // The game's day is the build's, so the server's times are believed.
+    builddate::setDayForTesting(options_.deviceUtcMillis / 1000 - 86400);
     impl_->ntp.setTime(options_.deviceUtcMillis);
     std::vector<std::string> arguments{"snorvy",
                                        "-CloudTimeNTPServer1",
@@ -130,6 +161,7 @@ RealScenes::~RealScenes() {
     LocalizationController::setDeviceLanguageSource(nullptr);
     BuildTimeConfig::setProcessArguments({});
     DeviceClock::useSystemClock();
+    builddate::setDayForTesting(0);
     engine::PlayerPrefs::setStore(nullptr);
     engine::Paths::setDocumentsDir("");
     if (impl_->ownsDocuments) {
@@ -146,8 +178,14 @@ void RealScenes::start() {
     DeviceClock::useManualClock(options_.deviceUtcMillis + static_cast<int64_t>(frames_ * 1000 / 60),
                                 3'600'000);
     engine_ = std::make_unique<engine::Engine>();
+    // Sounds load and play on the silent device, as in the game run without a window.
+    if (options_.playSounds) engine::desktop::installDesktopAudio(false);
     impl_->renderer = engine::headless::makeSoftwareRenderer(Options::kWidth, Options::kHeight);
-    if (impl_->renderer) engine::RenderSystem::install(*engine_, *impl_->renderer);
+    if (impl_->renderer) {
+        engine::RenderSystem::install(*engine_, *impl_->renderer);
+        engine_->setRenderHook([impl = impl_.get()] { impl->layOutFrame(); });
+    }
+    impl_->drawn = false;
     impl_->grabber = std::make_unique<engine::headless::SmallFrameGrabber>();
     impl_->grabber->install();
     GameSceneOptions sceneOptions;
@@ -164,6 +202,11 @@ void RealScenes::stop(Ending ending) {
     engine_.reset();
     impl_->grabber.reset(); // its fonts go before the main renderer's
     impl_->renderer.reset();
+    if (options_.playSounds) {
+        // The next test in the process plays no sound unless it asks.
+        engine::Audio::setClipLoader(nullptr);
+        engine::Audio::clearClipCache();
+    }
 }
 
 bool RealScenes::boot() {
@@ -196,7 +239,13 @@ void RealScenes::step(int frames) {
 
 void RealScenes::moveClock(int64_t millis) {
     options_.deviceUtcMillis += millis;
-    impl_->ntp.setTime(options_.deviceUtcMillis + static_cast<int64_t>(frames_ * 1000 / 60));
+    impl_->ntp.setTime(options_.deviceUtcMillis + static_cast<int64_t>(frames_ * 1000 / 60) +
+                       impl_->networkAheadMillis);
+}
+
+void RealScenes::setNetworkTimeAhead(int64_t millis) {
+    impl_->networkAheadMillis = millis;
+    moveClock(0);
 }
 
 void RealScenes::tap(float x, float y) {
@@ -245,6 +294,7 @@ engine::GameObject* RealScenes::find(std::string_view objectName) const {
 }
 
 engine::PixelBuffer RealScenes::frame() const {
+    impl_->drawIfStale();
     return impl_->renderer ? impl_->renderer->frame()
                            : engine::PixelBuffer(Options::kWidth, Options::kHeight, {});
 }

@@ -23,6 +23,9 @@
 // tests/support/StillMissingHooks.cpp; remove a name there once you install its hook (the test
 // also fails on a listed hook that is installed, so the list cannot go stale).
 //
+// Every frame is laid out, but the screen is drawn only when a test looks at it (a golden, frame()),
+// from the state the last step left; drawing is most of a step's time under the sanitizers.
+//
 // Goldens: expectGolden(name) compares the current frame with tests/game/golden/<name>.png; on a
 // mismatch the frame and a difference picture go to the build folder (the message names them).
 // SNORVY_UPDATE_GOLDENS=1 rewrites the goldens; look at every one you write.
@@ -78,6 +81,9 @@ public:
         // Remote settings the run starts with (key, value), as a settings file gives them: they
         // are merged after the configuration's first slice, so they win over its values.
         std::vector<std::pair<std::string, std::string>> remoteSettings;
+        // Sounds load their clips and play on the silent device, as in the game without a
+        // window. Off by default: playing a sound draws random numbers, so it changes the run.
+        bool playSounds = false;
         static constexpr int kWidth = 540;
         static constexpr int kHeight = 960;
     };
@@ -115,6 +121,9 @@ public:
     // Moves the device clock and the network time together by that much (a day away, a clock set
     // back), as if that time had passed between two frames; a restart then boots at the new time.
     void moveClock(int64_t millis);
+    // The network time runs this far ahead of the device from now on (a server gone wrong);
+    // asked again at the next boot.
+    void setNetworkTimeAhead(int64_t millis);
     // A touch at the screen point: down on one frame, up on the next (two frames).
     void tap(float x, float y);
     void tap(engine::Vector2 point) { tap(point.x, point.y); }

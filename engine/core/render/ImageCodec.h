@@ -34,6 +34,14 @@ public:
     static std::vector<uint8_t> toPng(const PixelBuffer& image, PngChannels channels = PngChannels::RGBA);
     static std::vector<uint8_t> toJpg(const PixelBuffer& image, int quality = 90);
     static std::optional<PixelBuffer> fromBytes(std::span<const uint8_t> bytes);
+    // The width and height a PNG's or a JPEG's header declares, read without decoding, so that
+    // bytes from outside can be refused before a decoder allocates what they ask for. None for
+    // bytes that are neither, or whose header is cut short.
+    struct Size {
+        int64_t width = 0;
+        int64_t height = 0;
+    };
+    static std::optional<Size> declaredSize(std::span<const uint8_t> bytes);
     // Writes atomically (a temporary file renamed into place); false on any failure, logged.
     static bool writeFile(std::string_view path, std::span<const uint8_t> bytes);
     static bool savePng(const PixelBuffer& image, std::string_view path);

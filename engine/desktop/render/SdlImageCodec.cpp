@@ -96,7 +96,17 @@ std::optional<PixelBuffer> SdlImageCodec::decode(std::span<const uint8_t> bytes)
     if (bytes.empty() || bytes.size() > 512u * 1024 * 1024) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) return std::nullopt;
-    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    // Bytes that begin as a PNG or a JPEG go to that format's reader alone, so pictures from
+    // outside never reach SDL_image's other readers by a guess (its SVG reader leaks on broken input).
+    static constexpr uint8_t png[] = {0x89, 'P', 'N', 'G'};
+    static constexpr uint8_t jpeg[] = {0xFF, 0xD8, 0xFF};
+    auto startsWith = [bytes](std::span<const uint8_t> magic) {
+        return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
+    };
+    SDL_Surface* s = startsWith(png)    ? IMG_LoadPNG_RW(rw)
+                     : startsWith(jpeg) ? IMG_LoadJPG_RW(rw)
+                                        : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
     if (s == nullptr) {
         Log::warning(std::string("SdlImageCodec: cannot decode an image: ") + IMG_GetError());
         return std::nullopt;

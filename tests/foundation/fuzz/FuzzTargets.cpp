@@ -16,10 +16,6 @@
 namespace fuzzing {
 namespace {
 
-std::string_view asText(const uint8_t* data, size_t size) {
-    return {reinterpret_cast<const char*>(data), size};
-}
-
 // Scripts that call "run" need a configuration controller in a scene; one engine serves every input.
 // Callers that bring their own engine (the replay tests) get theirs used instead.
 ConfigurationController& configuration() {
@@ -97,7 +93,7 @@ void configurationText(const uint8_t* data, size_t size) {
         CommandDispatch::go(50);
 }
 
-const std::vector<Target>& targets() {
+const std::vector<Target>& foundationTargets() {
     static const std::vector<Target> all = {
         {"script_lines", scriptLines},
         {"expression", expression},

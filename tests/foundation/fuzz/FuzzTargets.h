@@ -3,10 +3,7 @@
 // crashing, hanging or tripping a sanitizer. The libFuzzer executables call them, and the
 // foundation tests replay every kept crash input through them.
 
-#include <cstddef>
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "tests/support/fuzz/FuzzTarget.h"
 
 namespace fuzzing {
 
@@ -20,10 +17,6 @@ void numberParsers(const uint8_t* data, size_t size);
 // Reads the bytes as a configuration text and runs its "bootstrap" script.
 void configurationText(const uint8_t* data, size_t size);
 
-struct Target {
-    const char* name;
-    void (*run)(const uint8_t*, size_t);
-};
-const std::vector<Target>& targets();
+const std::vector<Target>& foundationTargets();
 
 } // namespace fuzzing

@@ -7,19 +7,24 @@
 //                  the Collect of the one achievement waiting there ("collected") and waits,
 //                  without a frame in between, for the saves queued so far to reach the disk
 //                  ("saved")
+//   support        opens the game with a link to a support code that the back end (a loopback
+//                  server of the child's own) answers with 500 coins ("booted" as the request
+//                  goes out), and waits at the coins' award panel without closing it ("announced")
 //
-//   kill_child <documents folder> wait|collect|achievement
+//   kill_child <documents folder> wait|collect|achievement|support
 
 #include "foundation/config/EnvironmentController.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/quests/QuestController.h"
 #include "state/store/GameStateController.h"
+#include "tests/services/RedemptionServer.h"
 #include "tests/support/FightBot.h"
 #include "tests/support/RealScenes.h"
 #include "ui/menu/MenuController.h"
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -97,6 +102,15 @@ int collectAchievement(RealScenes& game) {
     return 0;
 }
 
+int waitAtTheSupportGift(RealScenes& game) {
+    say("booted");
+    if (!stepUntil(
+            game, [] { return MenuController::panelIsShowing("AwardPanelCoins"); }, 1200))
+        return 4;
+    say("announced");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -104,10 +118,19 @@ int main(int argc, char** argv) {
     RealScenes::Options options;
     options.documentsDir = argv[1];
     const std::string mode = argv[2];
+    std::unique_ptr<supporttest::RedemptionServer> support;
+    if (mode == "support") {
+        support = std::make_unique<supporttest::RedemptionServer>();
+        support->reply({supporttest::success("[" + supporttest::item("snorvy_coins_small") + "]")});
+        options.buildFlags = {"-customer support url", support->url()};
+        options.openedWithLink = "snorvy://redeem?code=GIFT-500";
+    }
     RealScenes game(options);
     if (!game.boot()) return 3;
-    if (const int failed = mode == "achievement" ? collectAchievement(game) : playQuest(game, mode))
-        return failed;
+    const int failed = mode == "achievement" ? collectAchievement(game)
+                       : mode == "support"   ? waitAtTheSupportGift(game)
+                                             : playQuest(game, mode);
+    if (failed) return failed;
     // Real time passes as it does in a running game, so the kill may land before or after the
     // save that follows.
     for (;;) {
