@@ -26,21 +26,11 @@ Place Place::at(Vector2 position, Vector2 size) {
 }
 
 Place Place::top(float fromTop, Vector2 size, float x) {
-    Place p;
-    p.anchorMin = p.anchorMax = {0.5f, 1};
-    p.pivot = {0.5f, 1};
-    p.position = {x, -fromTop};
-    p.size = size;
-    return p;
+    return corner({0.5f, 1}, {-x, fromTop}, size);
 }
 
 Place Place::bottom(float fromBottom, Vector2 size, float x) {
-    Place p;
-    p.anchorMin = p.anchorMax = {0.5f, 0};
-    p.pivot = {0.5f, 0};
-    p.position = {x, fromBottom};
-    p.size = size;
-    return p;
+    return corner({0.5f, 0}, {-x, fromBottom}, size);
 }
 
 Place Place::corner(Vector2 anchor, Vector2 inset, Vector2 size) {

@@ -29,15 +29,25 @@ void enableOnArrival(engine::Component* component) {
     enabler->components.emplace_back(component);
 }
 
-PanelMover* screenPanel(const MenuRoot& root, std::string name) {
+namespace {
+
+// A panel of the menu that comes and goes by `transition` and fills its texts as it moves in.
+PanelMover* menuPanel(const MenuRoot& root, const std::string& name, PanelTransitionType transition) {
     PanelLook look;
     look.name = name;
-    look.moveIn = PanelTransitionType::fadeIn;
-    look.moveOut = PanelTransitionType::fadeIn;
+    look.moveIn = transition;
+    look.moveOut = transition;
     look.easeIn = 0.3f;
     look.easeOut = 0.25f;
     PanelMover* mover = panelbuilder::makePanel(root.helper->gameObject(), look);
     mover->gameObject()->addComponent<LocalisedOnMoveIn>();
+    return mover;
+}
+
+} // namespace
+
+PanelMover* screenPanel(const MenuRoot& root, std::string name) {
+    PanelMover* mover = menuPanel(root, name, PanelTransitionType::fadeIn);
     root.helper->addGroup(std::move(name), {mover});
     return mover;
 }
@@ -45,15 +55,8 @@ PanelMover* screenPanel(const MenuRoot& root, std::string name) {
 TitledPanel titledPanel(const MenuRoot& root, std::string name, std::string_view titleKey, Vector2 cardSize,
                         Click onClose) {
     TitledPanel parts;
-    PanelLook look;
-    look.name = name;
-    look.moveIn = PanelTransitionType::fromBottom;
-    look.moveOut = PanelTransitionType::fromBottom;
-    look.easeIn = 0.3f;
-    look.easeOut = 0.25f;
-    parts.mover = panelbuilder::makePanel(root.helper->gameObject(), look);
+    parts.mover = menuPanel(root, name, PanelTransitionType::fromBottom);
     GameObject* object = parts.mover->gameObject();
-    object->addComponent<LocalisedOnMoveIn>();
     modalDim(object);
     parts.card = panel(object, "Card", Place::at({0, -20}, cardSize));
 
