@@ -10,7 +10,6 @@
 #include "foundation/timing/AnimationHelper.h"
 #include "gameplay/hud/GameViewPanel.h"
 #include "gameplay/session/PlaytimeOverseer.h"
-#include "gameplay/session/SpecialAbilityType.h"
 #include "ui/menu/MenuController.h"
 
 float AutotestStabOMatic::skillForAppName(const std::optional<std::string>& appName) {
@@ -49,13 +48,39 @@ void AutotestStabOMatic::queueTasks() {
     bot->queueWait();
 }
 
+int AutotestStabOMatic::plannedMiss(const std::optional<int>& level, float skill) {
+    const int n = level.value_or(0);
+    // The draw is made whatever the level, so a level without hit points costs the same draws.
+    if (engine::Random::value() <= skill || n <= 0) return -1;
+    return engine::Random::range(0, n);
+}
+
 void AutotestStabOMatic::levelTransitionEnd(const std::any& note) {
     const int* level = std::any_cast<int>(&note);
-    const int n = level ? *level : 0;
-    if (engine::Random::value() <= skillLevel || n <= 0)
-        targetToFailOn = -1;
-    else
-        targetToFailOn = engine::Random::range(0, n);
+    targetToFailOn = plannedMiss(level ? std::optional<int>(*level) : std::nullopt, skillLevel);
+}
+
+AutotestStabOMatic::TargetAnswer AutotestStabOMatic::answerTarget(bool canAttack, int damageDealt,
+                                                                  int targetToFail, bool tutorial) {
+    if (!canAttack) return TargetAnswer::ignore;
+    if (damageDealt != targetToFail) return TargetAnswer::tapNow;
+    // The tutorial waits for the tap, so even the planned miss is struck, only late.
+    return tutorial ? TargetAnswer::tapAfterAWhile : TargetAnswer::letItPass;
+}
+
+AutotestStabOMatic::FightStep AutotestStabOMatic::nextStep(const FightView& view, bool& flipflop,
+                                                           std::string& potion) {
+    if (view.tutorial && view.tutorialButton) return FightStep::pressTutorial;
+    if (view.potionButtons && engine::Random::value() < 0.2f) {
+        static constexpr const char* kPotions[] = {"SpecialStrengthButton", "SpecialShieldButton",
+                                                   "SpecialLightningButton", "SpecialIceButton"};
+        potion = kPotions[engine::Random::range(0, 4)];
+        return FightStep::drinkPotion;
+    }
+    const bool tap = flipflop;
+    flipflop = !flipflop;
+    if (!tap) return FightStep::moveFinger;
+    return view.canTapToStart ? FightStep::tapToStart : FightStep::nothing;
 }
 
 bool AutotestStabOMatic::canAttackTarget() const {
@@ -71,13 +96,20 @@ bool AutotestStabOMatic::canTapToStart() const {
 }
 
 void AutotestStabOMatic::targetEntered() {
-    if (!canAttackTarget()) return;
     PlaytimeOverseer* overseer = PlaytimeOverseer::instanceIfPresent();
     if (!overseer) return;
-    if (overseer->hitsInCurrentLevel() != targetToFailOn)
+    switch (answerTarget(canAttackTarget(), overseer->hitsInCurrentLevel(), targetToFailOn,
+                         overseer->shouldShowGamePlayTutorial())) {
+    case TargetAnswer::tapNow:
         tapThePuzzle(0);
-    else if (overseer->shouldShowGamePlayTutorial())
+        break;
+    case TargetAnswer::tapAfterAWhile:
         tapThePuzzle(engine::Random::range(0.0f, 2.0f));
+        break;
+    case TargetAnswer::ignore:
+    case TargetAnswer::letItPass:
+        break;
+    }
 }
 
 bool AutotestStabOMatic::fightIsShowing() {
@@ -111,23 +143,32 @@ void AutotestStabOMatic::tapThePuzzle(float delay) {
 void AutotestStabOMatic::doAThing() {
     if (!fightIsShowing()) return;
     AutotestController* bot = AutotestController::instance();
-    PlaytimeOverseer* overseer = PlaytimeOverseer::instanceIfPresent();
     if (!bot) return;
-    if (overseer && overseer->shouldShowGamePlayTutorial()) {
-        if (engine::Button* tutorial = bot->getButton("TutorialButton")) {
-            pressButton(tutorial);
-            return;
-        }
-    }
-    if (bot->getButton(kPotions[0].hudButton) && engine::Random::value() < 0.2f) {
-        pressButtonWithName(kPotions[engine::Random::range(0, static_cast<int>(kPotions.size()))].hudButton);
-        return;
-    }
-    if (!flipflop)
+    PlaytimeOverseer* overseer = PlaytimeOverseer::instanceIfPresent();
+    FightView view;
+    view.tutorial = overseer && overseer->shouldShowGamePlayTutorial();
+    // Looked up only when it matters, as each failed lookup is logged.
+    engine::Button* tutorial = view.tutorial ? bot->getButton("TutorialButton") : nullptr;
+    view.tutorialButton = tutorial != nullptr;
+    if (!view.tutorialButton) view.potionButtons = bot->getButton("SpecialStrengthButton") != nullptr;
+    view.canTapToStart = canTapToStart();
+    std::string potion;
+    switch (nextStep(view, flipflop, potion)) {
+    case FightStep::pressTutorial:
+        pressButton(tutorial);
+        break;
+    case FightStep::drinkPotion:
+        pressButtonWithName(potion);
+        break;
+    case FightStep::moveFinger:
         moveTheFinger();
-    else if (canTapToStart())
+        break;
+    case FightStep::tapToStart:
         tapThePuzzle(0.1f);
-    flipflop = !flipflop;
+        break;
+    case FightStep::nothing:
+        break;
+    }
 }
 
 void AutotestStabOMatic::moveTheFinger() {

@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/log/TDebug.h"
+#include "platform/net/SecretText.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -82,6 +84,7 @@ void GoogleAPIController::makeRequest(GoogleAPIRequest request) {
         return;
     }
     request.headers.set("Authorization", token->token_type + " " + token->access_token);
+    request.secret = token->access_token;
     request.send(nullptr);
 }
 
@@ -132,6 +135,7 @@ void GoogleAPIController::authenticate(std::shared_ptr<GoogleAPIRequest> followu
     request.postFields.set("grant_type", "urn:ietf:params:oauth:grant-type:jwt-bearer");
     request.postFields.set("assertion", assertion);
     request.replyHoldsCredential = true;
+    request.maxReplyBytes = GoogleAPIRequest::kTokenReplyMaxBytes;
     const engine::Handle<GoogleAPIController> self(this);
     request.callback = [self, doneCallback, fail](const std::string& text, bool success,
                                                   std::shared_ptr<GoogleAPIRequest> followup) {
@@ -168,6 +172,13 @@ void GoogleAPIController::acceptToken(const std::string& reply, std::string& err
     }
     if (issued->expires_in <= kTokenMarginSeconds) {
         error = "the token's lifetime of " + std::to_string(issued->expires_in) + " s is too short to use";
+        return;
+    }
+    // Both go into a header line as they are: a line break in one would start a header of the
+    // server's choosing.
+    if (platform::hasControlCharacter(issued->access_token) ||
+        platform::hasControlCharacter(issued->token_type)) {
+        error = "the token reply holds control characters in its token; it is refused";
         return;
     }
     if (issued->token_type.empty()) issued->token_type = "Bearer";

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "platform/http/HttpClient.h"
+#include "platform/net/SecretText.h"
 #include "platform/net/UrlEncoding.h"
 
 #include <nlohmann/json.hpp>
@@ -29,18 +30,26 @@ void deliver(const GoogleAPIRequest::Callback& callback, const GoogleAPIRequest:
 }
 
 engine::Routine waitForReply(std::shared_ptr<platform::HttpCall> call, GoogleAPIRequest::Callback callback,
-                             std::shared_ptr<GoogleAPIRequest> followupRequest, bool replyHoldsCredential) {
+                             std::shared_ptr<GoogleAPIRequest> followupRequest, bool replyHoldsCredential,
+                             std::string secret) {
     while (!call->isDone())
         co_await engine::WaitFrame{};
-    deliver(callback, GoogleAPIRequest::judge(call->response(), replyHoldsCredential), followupRequest);
+    deliver(callback, GoogleAPIRequest::judge(call->response(), replyHoldsCredential, secret),
+            followupRequest);
 }
 
-// What of a credential-bearing reply may be logged: its "error" member, if it has one.
+constexpr size_t kExcerptBytes = 200;
+
+// What of a credential-bearing reply may be shown: its "error" member when it is a short text or
+// a small object, with the reply's token (should it hold one) taken out; else only its size.
 std::string loggableCredentialReply(const nlohmann::json& reply, size_t bytes) {
-    if (reply.is_object() && reply.contains("error")) return reply["error"].dump();
-    std::string note = std::to_string(bytes);
-    note.insert(0, 1, '(');
-    return note + " bytes, not logged: the reply holds a credential)";
+    std::string note = "(" + std::to_string(bytes) + " bytes, not shown: the reply may hold a credential)";
+    if (!reply.is_object() || !reply.contains("error")) return note;
+    std::string error = reply["error"].dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (auto token = reply.find("access_token"); token != reply.end() && token->is_string())
+        error = platform::withoutSecret(std::move(error), token->get<std::string>());
+    if (error.size() > kExcerptBytes) return note;
+    return error;
 }
 
 } // namespace
@@ -61,33 +70,47 @@ const std::string* OrderedTextMap::find(std::string_view name) const {
     return nullptr;
 }
 
+std::string GoogleAPIRequest::excerpt(std::string_view body) {
+    if (body.empty()) return "(empty reply)";
+    std::string shown(body.substr(0, kExcerptBytes));
+    // Stop at a whole character, and keep the line one line.
+    while (!shown.empty() && shown.size() < body.size() &&
+           (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80)
+        shown.pop_back();
+    if (!shown.empty() && shown.size() < body.size() && static_cast<unsigned char>(shown.back()) >= 0xC0)
+        shown.pop_back();
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    if (shown.size() == body.size()) return shown;
+    return shown + "... (" + std::to_string(body.size()) + " bytes)";
+}
+
 GoogleAPIRequest::Outcome GoogleAPIRequest::judge(const platform::HttpResponse& response,
-                                                  bool replyHoldsCredential) {
+                                                  bool replyHoldsCredential, std::string_view secret) {
     const std::string prefix(kPrefix);
     if (!response.transportOk) {
-        const std::string description = response.error.empty() ? "no reply" : response.error;
-        engine::Log::error(prefix + "Error: " + description +
-                           ", Text: " + (replyHoldsCredential ? std::string() : response.body));
+        const std::string description =
+            platform::withoutSecret(response.error.empty() ? "no reply" : response.error, secret);
+        engine::Log::error(prefix + "Error: " + description);
         return {description, false};
     }
-    const nlohmann::json reply = nlohmann::json::parse(response.body, nullptr, false);
+    // Every text below may be printed by a tool: the token the request carried is taken out of
+    // the reply first, and only an excerpt of an ordinary reply (none of a credential) is shown.
+    const std::string body = platform::withoutSecret(response.body, secret);
+    const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
     const bool isJson = !reply.is_discarded();
     const std::string shown =
-        replyHoldsCredential ? loggableCredentialReply(reply, response.body.size()) : response.body;
-    if (response.status < 200 || response.status >= 300) {
-        engine::Log::error(prefix + "Error: HTTP " + std::to_string(response.status) + "\n" + shown);
-        return {response.body.empty() ? "HTTP " + std::to_string(response.status) : response.body, false};
-    }
-    if (!response.body.empty() && !isJson) {
-        engine::Log::error(prefix + "Error: the reply is not JSON\n" + shown);
-        return {response.body, false};
-    }
-    if (reply.is_object() && reply.contains("error")) {
-        engine::Log::error(prefix + "Error: \n" + shown);
-        return {response.body, false};
-    }
+        replyHoldsCredential ? loggableCredentialReply(reply, body.size()) : excerpt(body);
+    auto fail = [&](const std::string& what) {
+        engine::Log::error(prefix + "Error: " + what + ": " + shown);
+        return Outcome{what + ": " + shown, false};
+    };
+    if (response.status < 200 || response.status >= 300)
+        return fail("HTTP " + std::to_string(response.status));
+    if (!body.empty() && !isJson) return fail("the reply is not JSON");
+    if (reply.is_object() && reply.contains("error")) return fail("the reply is an error");
     engine::Log::info(prefix + "Data: " + shown);
-    return {response.body, true};
+    return {body, true};
 }
 
 void GoogleAPIRequest::send(std::shared_ptr<GoogleAPIRequest> followupRequest) const {
@@ -108,16 +131,19 @@ void GoogleAPIRequest::send(std::shared_ptr<GoogleAPIRequest> followupRequest) c
             ? method
             : HttpMethod::Get;
     const double timeout = GoogleAPIController::settings().requestTimeoutSeconds;
+    platform::HttpOptions options;
+    options.headers = std::move(headerLines);
+    options.maxBodyBytes = maxReplyBytes;
 
     GoogleAPIController* host = engine::Application::isPlaying() ? GoogleAPIController::Instance() : nullptr;
     if (host == nullptr) {
         const platform::HttpResponse response =
-            platform::HttpClient::sendBlocking(verb, url, std::move(body), headerLines, timeout);
-        deliver(callback, judge(response, replyHoldsCredential), followupRequest);
+            platform::HttpClient::sendBlocking(verb, url, std::move(body), options, timeout);
+        deliver(callback, judge(response, replyHoldsCredential, secret), followupRequest);
         return;
     }
     std::shared_ptr<platform::HttpCall> call =
-        platform::HttpClient::shared().send(verb, url, std::move(body), headerLines, timeout);
+        platform::HttpClient::shared().send(verb, url, std::move(body), options, timeout);
     host->startRoutine(
-        waitForReply(std::move(call), callback, std::move(followupRequest), replyHoldsCredential));
+        waitForReply(std::move(call), callback, std::move(followupRequest), replyHoldsCredential, secret));
 }

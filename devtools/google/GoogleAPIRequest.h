@@ -5,7 +5,8 @@
 //
 // The outcome reaches the callback once. It is a success only when the exchange completed with
 // a 2xx status and the reply is empty or JSON without an "error" member; anything else is a
-// failure whose text is the reply (or the transport's description when there was none).
+// failure whose text says why with a short excerpt of the reply (none of a reply that may hold a
+// credential), so a tool can print it whatever the server sent.
 
 #include "platform/net/HttpRequest.h"
 
@@ -47,6 +48,13 @@ struct GoogleAPIRequest {
     Callback callback;
     // The reply carries a credential (the token endpoint's): its text is never logged.
     bool replyHoldsCredential = false;
+    // A reply past this ends the transfer as a failure. Sheets and API listings fit many times.
+    static constexpr size_t kApiReplyMaxBytes = 16u << 20;
+    static constexpr size_t kTokenReplyMaxBytes = 64u << 10;
+    size_t maxReplyBytes = kApiReplyMaxBytes;
+    // The token the request carries: taken out of every text of the outcome and the log, should
+    // the server repeat it.
+    std::string secret;
 
     // The followup is not sent; it is handed back to the callback.
     void send(std::shared_ptr<GoogleAPIRequest> followupRequest) const;
@@ -56,5 +64,8 @@ struct GoogleAPIRequest {
         bool success = false;
     };
     // Judges a reply by the rules above and logs it.
-    static Outcome judge(const platform::HttpResponse& response, bool replyHoldsCredential);
+    static Outcome judge(const platform::HttpResponse& response, bool replyHoldsCredential,
+                         std::string_view secret = {});
+    // What of a reply a log line or a tool's message may hold: its size and its first bytes.
+    static std::string excerpt(std::string_view body);
 };

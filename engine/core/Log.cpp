@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/StackTrace.h"
 
 #include <cstdio>
 #include <mutex>
@@ -86,8 +87,12 @@ void Log::write(LogType type, std::string_view message, const Object* context) {
                                                         : "";
         std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
     }
+    // The stack is only worth its cost for an error someone listens to (the frame capture writes it
+    // beside the error); it is this thread's, the one that met the error.
+    const std::string stack =
+        type == LogType::Error && !listeners.empty() ? currentStackTrace(1) : std::string();
     for (auto& l : listeners)
-        l(message, "", type);
+        l(message, stack, type);
 }
 
 void Log::info(std::string_view message, const Object* context) {

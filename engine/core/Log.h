@@ -21,7 +21,8 @@ public:
     static void error(std::string_view message, const Object* context = nullptr);
     static void write(LogType type, std::string_view message, const Object* context = nullptr);
 
-    // Listeners receive every message; the token removes the listener again.
+    // Listeners receive every message, an error with the stack of the thread that logged it; the
+    // token removes the listener again.
     static int addListener(Listener listener);
     static void removeListener(int token);
 

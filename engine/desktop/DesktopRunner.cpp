@@ -4,12 +4,13 @@
 #include "engine/core/HeapSettings.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/StopSignals.h"
 #include "engine/core/render/RenderPipeline.h"
+#include "engine/core/render/Screen.h"
 #include "engine/desktop/FrameTimeReport.h"
 #include "engine/desktop/WindowFit.h"
 #include "engine/desktop/render/SdlImageCodec.h"
 #include "engine/desktop/render/SdlRenderer.h"
-#include "engine/headless/StopSignals.h"
 #include "engine/headless/render/SmallFrameGrabber.h"
 
 #include <SDL.h>
@@ -193,7 +194,8 @@ int run(Engine& engine, const WindowOptions& options) {
             case SDL_MOUSEBUTTONUP: {
                 if (ev.button.which == SDL_TOUCH_MOUSEID) break; // the touch events carry it
                 bool down = ev.type == SDL_MOUSEBUTTONDOWN;
-                Vector2 p{static_cast<float>(ev.button.x), static_cast<float>(h - ev.button.y)};
+                const Vector2 p = Screen::fromOutput(
+                    {static_cast<float>(ev.button.x), static_cast<float>(h - ev.button.y)});
                 int button = ev.button.button == SDL_BUTTON_LEFT    ? 0
                              : ev.button.button == SDL_BUTTON_RIGHT ? 1
                                                                     : 2;
@@ -206,7 +208,8 @@ int run(Engine& engine, const WindowOptions& options) {
             }
             case SDL_MOUSEMOTION: {
                 if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
-                Vector2 p{static_cast<float>(ev.motion.x), static_cast<float>(h - ev.motion.y)};
+                const Vector2 p = Screen::fromOutput(
+                    {static_cast<float>(ev.motion.x), static_cast<float>(h - ev.motion.y)});
                 Input::queueMouseMove(p);
                 if (mouseDown) Input::queueTouch(0, TouchPhase::Moved, p);
                 break;
@@ -214,7 +217,7 @@ int run(Engine& engine, const WindowOptions& options) {
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
-                Vector2 p{ev.tfinger.x * w, (1.0f - ev.tfinger.y) * h};
+                const Vector2 p = Screen::fromOutput({ev.tfinger.x * w, (1.0f - ev.tfinger.y) * h});
                 TouchPhase phase = ev.type == SDL_FINGERDOWN ? TouchPhase::Began
                                    : ev.type == SDL_FINGERUP ? TouchPhase::Ended
                                                              : TouchPhase::Moved;

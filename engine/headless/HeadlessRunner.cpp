@@ -2,8 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/StopSignals.h"
 #include "engine/core/render/RenderPipeline.h"
-#include "engine/headless/StopSignals.h"
 #include "engine/headless/render/FrameCapture.h"
 #include "engine/headless/render/MeasuringRenderer.h"
 #include "engine/headless/render/SmallFrameGrabber.h"

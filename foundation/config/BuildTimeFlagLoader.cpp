@@ -9,11 +9,13 @@
 void BuildTimeFlagLoader::applyFlags(const std::vector<std::string>& items, bool skipRunnerOptions) {
     for (const std::string& item : BuildTimeConfig::flagsOf(items)) {
         if (skipRunnerOptions && item.starts_with("--")) continue;
-        const std::string value = asciiLowercase(BuildTimeConfig::valueOf(items, item, ""));
+        // The value keeps its case: addresses, keys and names given as flags are stored as given.
+        // Reads that compare words compare them without case.
+        const std::string value = BuildTimeConfig::valueOf(items, item, "");
         if (value.empty()) continue;
         const std::string name = item.substr(1);
         if (asciiLowercase(name) == "verboselogging") {
-            if (value == "yes") {
+            if (asciiLowercase(value) == "yes") {
                 engine::Log::info("[BuildTimeFlagLoader] Setting Verbose Logging.");
                 TDebug::SetLogLevel(TDebug::LogLevel::All);
             } else {

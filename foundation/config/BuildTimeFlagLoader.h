@@ -1,7 +1,7 @@
 #pragma once
-// Copies the build-time flags into the configuration store once per process and counts the
-// launches ("bootCounter" in the preferences). The flag "verboselogging" also sets the log level:
-// "yes" logs everything, any other value nothing.
+// Copies the build-time flags into the configuration store once per process, their values as
+// given, and counts the launches ("bootCounter" in the preferences). The flag "verboselogging"
+// also sets the log level: "yes" (in any case) logs everything, any other value nothing.
 //
 // Flags come from the scene's BuildTimeConfig, then from the process's command line, so a flag
 // given when starting the game wins over the build's own ("snorvy -verboselogging yes

@@ -353,10 +353,12 @@ std::optional<engine::AnimationCurve> EnvironmentController::animationCurveForKe
 EnvironmentMarketplace EnvironmentController::marketplace() {
     std::optional<std::string> value = stringForKey("marketplaceForLinking");
     if (!value) return EnvironmentMarketplace::Unknown;
-    if (*value == "ios") return EnvironmentMarketplace::iOS;
-    if (*value == "tvos") return EnvironmentMarketplace::tvOS;
-    if (*value == "google") return EnvironmentMarketplace::GooglePlay;
-    if (*value == "amazon") return EnvironmentMarketplace::Amazon;
+    // A flag or a setting may give the name in any case ("Google").
+    const std::string name = asciiLowercase(*value);
+    if (name == "ios") return EnvironmentMarketplace::iOS;
+    if (name == "tvos") return EnvironmentMarketplace::tvOS;
+    if (name == "google") return EnvironmentMarketplace::GooglePlay;
+    if (name == "amazon") return EnvironmentMarketplace::Amazon;
     return EnvironmentMarketplace::Unknown;
 }
 

@@ -27,11 +27,14 @@ std::string tooSlowText(const std::string& url) {
     return "[WWW] URL Load:" + url + "  -->taking too long.. bailed";
 }
 
-engine::Routine downloadRoutine(std::string url, float timeout,
+engine::Routine downloadRoutine(std::string url, float timeout, size_t maxBodyBytes,
                                 DownloadHelper::CompletionAction completionAction,
                                 DownloadHelper::ErrorAction errorAction, std::string downloadID) {
+    platform::HttpOptions options;
+    options.maxBodyBytes = maxBodyBytes;
     // The transfer gets a little longer than the watchdog, so the watchdog speaks first.
-    std::shared_ptr<platform::HttpCall> call = platform::HttpClient::shared().get(url, timeout + 1.0);
+    std::shared_ptr<platform::HttpCall> call =
+        platform::HttpClient::shared().get(url, timeout + 1.0, options);
     TDebug::Log("Loading: " + url);
     float watchdog = timeout;
     bool watchdogExpired = false;
@@ -68,16 +71,22 @@ engine::Routine downloadRoutine(std::string url, float timeout,
 engine::Routine probeRoutine(std::string url, DownloadHelper::ProbeAction successAction,
                              DownloadHelper::ProbeAction failureAction) {
     const double transferLimit = DownloadHelper::probePollStep * (DownloadHelper::probeMaxPolls + 2);
-    std::shared_ptr<platform::HttpCall> call = platform::HttpClient::shared().get(url, transferLimit);
+    platform::HttpOptions options;
+    options.maxBodyBytes = DownloadHelper::probeMaxBodyBytes;
+    std::shared_ptr<platform::HttpCall> call =
+        platform::HttpClient::shared().get(url, transferLimit, options);
     TDebug::Log("[WWW] trying to load file at " + url);
     int polls = 0;
     bool expired = false;
     while (true) {
         if (call->isDone()) {
-            if (!expired && call->response().succeeded())
+            if (!expired && call->response().succeeded()) {
                 callSafely(successAction, "success");
-            else
+            } else {
+                if (!call->response().transportOk && !call->response().error.empty())
+                    TDebug::Log("[WWW] The internet probe failed: " + call->response().error);
                 callSafely(failureAction, "failure");
+            }
             co_return;
         }
         if (expired) {
@@ -109,13 +118,19 @@ void DownloadHelper::download(engine::Component* script, const std::string& URL,
 void DownloadHelper::download(engine::Component* script, const std::string& URL,
                               CompletionAction completionAction, ErrorAction errorAction,
                               const std::string& downloadID, float timeout) {
+    download(script, URL, std::move(completionAction), std::move(errorAction), downloadID, timeout, 0);
+}
+
+void DownloadHelper::download(engine::Component* script, const std::string& URL,
+                              CompletionAction completionAction, ErrorAction errorAction,
+                              const std::string& downloadID, float timeout, size_t maxBodyBytes) {
     if (!canHost(script, "download")) {
         callSafely(errorAction, "error", downloadID,
                    "[WWW] URL Load:" + URL + "  -->ERROR:no host to run on");
         return;
     }
-    script->startRoutine(
-        downloadRoutine(URL, timeout, std::move(completionAction), std::move(errorAction), downloadID));
+    script->startRoutine(downloadRoutine(URL, timeout, maxBodyBytes, std::move(completionAction),
+                                         std::move(errorAction), downloadID));
 }
 
 void DownloadHelper::checkInternetConnection(engine::Component* script, ProbeAction successAction,

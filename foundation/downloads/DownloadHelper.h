@@ -33,11 +33,17 @@ public:
     // Configuration key of the probed address, and the address used when it has none.
     static constexpr std::string_view probeUrlKey = "internet probe url";
     static constexpr std::string_view defaultProbeUrl = "https://www.gstatic.com/generate_204";
+    // The probe only needs a status; a portal page past this is not an answer worth reading.
+    static constexpr size_t probeMaxBodyBytes = 16u << 10;
 
     static void download(engine::Component* script, const std::string& URL, CompletionAction completionAction,
                          ErrorAction errorAction, const std::string& downloadID);
     static void download(engine::Component* script, const std::string& URL, CompletionAction completionAction,
                          ErrorAction errorAction, const std::string& downloadID, float timeout);
+    // A reply larger than maxBodyBytes ends the download as an error (0: the client's default).
+    static void download(engine::Component* script, const std::string& URL, CompletionAction completionAction,
+                         ErrorAction errorAction, const std::string& downloadID, float timeout,
+                         size_t maxBodyBytes);
 
     static void checkInternetConnection(engine::Component* script, ProbeAction successAction,
                                         ProbeAction failureAction);

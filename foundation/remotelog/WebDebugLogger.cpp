@@ -6,15 +6,20 @@
 
 namespace {
 constexpr double kPostTimeoutSeconds = 10.0;
-}
+// The server's answer is never read; a short one is all it need send.
+constexpr size_t kReplyMaxBytes = 16u << 10;
+} // namespace
 
 void WebDebugLogger::sendLog(std::string_view logURL, std::string_view requestJSON) {
     startRoutine(makeRequest(std::string(logURL), std::string(requestJSON)));
 }
 
 engine::Routine WebDebugLogger::makeRequest(std::string logURL, std::string requestJSON) {
-    std::shared_ptr<platform::HttpCall> call = platform::HttpClient::shared().post(
-        logURL, asciiBody(requestJSON), {"Content-Type: application/json"}, kPostTimeoutSeconds);
+    platform::HttpOptions options;
+    options.headers = {"Content-Type: application/json"};
+    options.maxBodyBytes = kReplyMaxBytes;
+    std::shared_ptr<platform::HttpCall> call =
+        platform::HttpClient::shared().post(logURL, asciiBody(requestJSON), options, kPostTimeoutSeconds);
     while (!call->isDone())
         co_await engine::WaitFrame{};
     // The outcome is read and let go: no retry and no report.

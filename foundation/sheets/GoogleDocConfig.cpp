@@ -131,7 +131,7 @@ void GoogleDocConfig::downloadManifest(Action onComplete, FailureAction onFailur
             startRoutine(downloadCloudConfig(onComplete, onFailure));
         },
         [onFailure](const std::string&, const std::string& message) { onFailure(message); },
-        "downloadManifest", manifestTimeout);
+        "downloadManifest", manifestTimeout, manifestMaxBytes);
 }
 
 engine::Routine GoogleDocConfig::downloadCloudConfig(Action onComplete, FailureAction onFailure) {
@@ -166,7 +166,7 @@ void GoogleDocConfig::downloadConfiguration(Action onComplete, FailureAction onF
             TDebug::LogLtBlue("[ASSET BUNDLE] www download error:" + message);
             onFailure("WWW download had an error:" + message);
         },
-        "downloadConfiguration", configurationTimeout);
+        "downloadConfiguration", configurationTimeout, configurationMaxBytes);
 }
 
 void GoogleDocConfig::receiveConfiguration(const std::string& body, const Action&,

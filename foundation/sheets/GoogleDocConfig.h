@@ -41,6 +41,9 @@ public:
     static constexpr std::string_view configurationUrlKey = "remoteConfigurationUrl";
     static constexpr float manifestTimeout = 5.0f;
     static constexpr float configurationTimeout = 10.0f;
+    // A manifest is a version number; the configuration is the game's whole text.
+    static constexpr size_t manifestMaxBytes = 64u << 10;
+    static constexpr size_t configurationMaxBytes = 1u << 20;
 
     // Scene data.
     TextAsset localConfigFile;

@@ -3,12 +3,9 @@
 #include <cctype>
 #include <charconv>
 
-namespace {
-
-// "scheme://..." with a scheme of letters, digits, "+", "-" and ".", starting with a letter.
-bool looksLikeLink(const std::string& item) {
+bool looksLikeLink(std::string_view item) {
     const size_t colon = item.find("://");
-    if (colon == std::string::npos || colon == 0) return false;
+    if (colon == std::string_view::npos || colon == 0) return false;
     if (!std::isalpha(static_cast<unsigned char>(item[0]))) return false;
     for (size_t i = 0; i < colon; ++i) {
         const auto c = static_cast<unsigned char>(item[i]);
@@ -16,6 +13,8 @@ bool looksLikeLink(const std::string& item) {
     }
     return true;
 }
+
+namespace {
 
 bool parseNumber(const std::string& text, long& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);

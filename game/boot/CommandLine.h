@@ -29,5 +29,7 @@ struct ParseResult {
     std::string error;
 };
 
+// "scheme://..." with a scheme of letters, digits, "+", "-" and ".", starting with a letter.
+bool looksLikeLink(std::string_view item);
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 std::string usageText(std::string_view program);

@@ -6,9 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/render/Screen.h"
 #include "engine/desktop/DesktopRunner.h"
 #include "engine/desktop/OpenALAudioDevice.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "game/boot/LinkChannel.h"
 #include "game/boot/ServiceWiring.h"
 #include "game/scenes/GameScenes.h"
 #include "state/device/DeviceInfo.h"
@@ -53,6 +55,9 @@ bool prepareFolders(const CommandLine& cl) {
 } // namespace
 
 void startGame(engine::Engine& engine, const GameSceneOptions& options, bool headless) {
+    // The interface is laid out on a 9:16 screen and grows taller on narrower phones, down to
+    // 9:21; a window of another shape shows the game in the largest such screen, with bars.
+    engine::Screen::setShapeRange(9.0f / 21.0f, 9.0f / 16.0f);
     wireGameServices();
     DeviceFacts facts = DeviceFacts::fromSystem();
     // Headless frames are drawn by SDL's software renderer.
@@ -71,8 +76,21 @@ int runGame(const CommandLine& cl) {
     // Two copies on one documents folder would write the same save ring.
     engine::FolderLock lock(engine::Paths::documentsDir());
     if (!lock.held() && lock.heldByAnother()) {
+        // A link opened while the game runs belongs to the running copy.
+        std::string handover;
+        if (!cl.link.empty()) {
+            const linkchannel::SendResult sent =
+                linkchannel::sendLink(engine::Paths::documentsDir(), cl.link, 3000, handover);
+            if (sent == linkchannel::SendResult::sent) {
+                if (cl.logLevel != "none")
+                    std::printf("snorvy: the link went to the copy of the game already running\n");
+                return 0;
+            }
+        }
         std::fprintf(stderr, "snorvy: another copy of the game is using the documents folder %s (%s)\n",
                      engine::Paths::documentsDir().c_str(), lock.failure().c_str());
+        if (!handover.empty())
+            std::fprintf(stderr, "snorvy: the link could not be handed over: %s\n", handover.c_str());
         return 3;
     }
     // A folder the game can't write to (a read-only mount, no permission) would lose every save
@@ -84,6 +102,14 @@ int runGame(const CommandLine& cl) {
                      engine::Paths::documentsDir().c_str(), lock.failure().c_str());
         return 3;
     }
+    // Links opened while this copy runs come through here; without it they would only be lost.
+    std::string inboxFailure;
+    std::unique_ptr<linkchannel::Inbox> inbox =
+        linkchannel::Inbox::open(engine::Paths::documentsDir(), inboxFailure);
+    if (inbox)
+        linkchannel::Inbox::setActive(inbox.get());
+    else
+        engine::Log::warning("[snorvy] Links opened while the game runs will not reach it: " + inboxFailure);
     const bool headless =
         cl.headless || cl.frames >= 0 || !cl.captureDir.empty() || !engine::desktop::displayAvailable();
     if (!cl.headless && headless && cl.frames < 0 && cl.captureDir.empty())

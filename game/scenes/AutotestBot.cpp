@@ -15,6 +15,7 @@
 #include "ui/panels/PanelBuilder.h"
 #include "ui/panels/PanelMover.h"
 
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 
@@ -64,6 +65,30 @@ void build(const MenuRoot& root) {
     bot->fingerDown->setActive(false);
     mover->setActive(false);
     object->addComponent<AutotestGifCapture>();
+    // Below every screen's own task: where no screen has one (a screen added later, a moment
+    // between two screens) the bot still presses something rather than stand still. Never what
+    // leaves the game, waits for a person, or changes the game behind the player's back.
+    auto* anywhere = object->addComponent<AutotestRandomPick>();
+    anywhere->priority = 0;
+    anywhere->exclusionList = {"AutoplayButton",
+                               "ResetGameButton",
+                               "FreeSpecialsButton",
+                               "AdvanceLevelsButton",
+                               "UnlockAllEquipmentButton",
+                               "ShareButton",
+                               "PostButton",
+                               "RateButton",
+                               "ReportBugButton",
+                               "FacebookButton",
+                               "LoginButton",
+                               "LogoutButton",
+                               "InviteButton",
+                               "LeaderboardButton",
+                               "SupportCodeButton",
+                               "RedeemButton",
+                               "MakerPageButton",
+                               "SpecialOfferOpenURL",
+                               "SpecialOfferRateUs"};
 }
 
 const ScreenTask& wardrobeTask() {
@@ -134,11 +159,6 @@ const std::vector<ScreenTask>& screenTasks() {
           {"SpecialOfferCoinShop", 1},
           {"SpecialOfferAdCoins", 1},
           {"SpecialOfferGoToWilds", 3}}},
-        {"CreditsPanel", 25, {{"CloseButton", 1}}},
-        {"FacebookNotLoggedInPanel", 25, {{"CloseButton", 1}}},
-        {"FacebookPanel", 25, {{"CloseButton", 1}}},
-        {"SharePanel", 25, {{"CloseButton", 1}}},
-        {"SupportCodePanel", 30, {{"CloseButton", 1}}},
         {"SaveGamePanel", 30, {{"ChooseButton", 1}}},
         // Prizes, tutorials and questions shown over everything else.
         {"AwardPanelCoins", 40, {{"TapCatcher", 1}}},
@@ -165,6 +185,12 @@ void addTasks(const MenuRoot& root) {
     // Every other screen presses one of its own buttons.
     for (const ScreenTask& screen : screenTasks())
         weighted<AutotestLootButton>(panelObject(root, screen.panel), screen);
+    // The screens a person reads and closes: the bot only closes them.
+    for (const auto& [panel, priority] :
+         {std::pair{"CreditsPanel", 25}, std::pair{"FacebookNotLoggedInPanel", 25},
+          std::pair{"FacebookPanel", 25}, std::pair{"SharePanel", 25}, std::pair{"SupportCodePanel", 30}})
+        if (GameObject* screen = panelObject(root, panel))
+            screen->addComponent<AutotestJustClose>()->priority = priority;
     // While the game waits on something, so does the bot.
     if (GameObject* wait = panelObject(root, "PleaseWait"))
         wait->addComponent<AutotestJustWait>()->priority = 60;

@@ -16,6 +16,7 @@
 #include "game/scenes/AdPanels.h"
 #include "game/scenes/AutotestBot.h"
 #include "game/scenes/DebugTools.h"
+#include "game/scenes/MessageCards.h"
 #include "game/scenes/OfferRows.h"
 #include "game/scenes/widgets/Widgets.h"
 #include "ui/close/BackButton.h"
@@ -87,7 +88,7 @@ void buildUIScene(engine::Scene& /*scene*/, const GameSceneOptions& /*options*/)
     // Above the screens: it is asked for once the boot has ended, over whatever shows then.
     buildCloudSaveScreen(root);
     // The stock popups (are-you-sure, message, error, please-wait) draw above the screens.
-    stockpopups::build(root);
+    messagecards::dress(stockpopups::build(root));
     // The ad panels, the placeholder ads above everything.
     adpanels::build(root);
 

@@ -5,17 +5,28 @@
 #include "engine/core/render/Screen.h"
 #include "foundation/bus/NotificationServer.h"
 #include "gameplay/session/PlaytimeOverseer.h"
+#include "ui/screen/CameraAdjuster.h"
 
 void GameCameraAdjuster::start() {
     theCamera = gameObject()->getComponent<engine::Camera>();
-    if (engine::Camera* camera = theCamera.get()) {
-        const float aspect =
-            static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
-        camera->orthographicSize = aspect < 0.5625f ? OrthographicSizeSuperThin : OrthographicSizeNormal;
-    }
+    fitToScreen();
     NotificationServer::instance().addObserver(this, "LevelTransitionMid",
                                                Notification::SimpleAction([this] { LevelTransitionMid(); }));
     observing_ = true;
+}
+
+void GameCameraAdjuster::update() {
+    if (engine::Screen::width() != fittedWidth_ || engine::Screen::height() != fittedHeight_) fitToScreen();
+}
+
+void GameCameraAdjuster::fitToScreen() {
+    fittedWidth_ = engine::Screen::width();
+    fittedHeight_ = engine::Screen::height();
+    engine::Camera* camera = theCamera.get();
+    if (camera == nullptr) return;
+    const float aspect = static_cast<float>(fittedWidth_) / static_cast<float>(fittedHeight_);
+    camera->orthographicSize = aspect < 0.5625f ? OrthographicSizeSuperThin : OrthographicSizeNormal;
+    if (auto* minimum = gameObject()->getComponent<CameraAdjuster>()) minimum->fit();
 }
 
 void GameCameraAdjuster::onDestroy() {

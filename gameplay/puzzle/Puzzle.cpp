@@ -264,7 +264,15 @@ void Puzzle::placeOnTrack(engine::Transform* marker, float t) const {
 }
 
 void Puzzle::drawTarget() {
-    placeOnTrack(targetTransform_.get(), currentTargetPoint_);
+    engine::Transform* marker = targetTransform_.get();
+    placeOnTrack(marker, currentTargetPoint_);
+    if (BezierSpline* s = spline.get(); marker && s && targetStandOff != 0.0f) {
+        const Vector3 d = s->GetDirection(currentTargetPoint_);
+        const float m = std::sqrt(d.x * d.x + d.y * d.y);
+        if (m > 0.0f)
+            marker->setPosition(marker->position() +
+                                Vector3{d.y / m * targetStandOff, -d.x / m * targetStandOff, 0.0f});
+    }
     setActive(megaCoinGlow, false);
     if (engine::VectorRenderer* renderer = targetRenderer_.get()) {
         switch (currentTargetType_) {

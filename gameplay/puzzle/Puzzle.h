@@ -40,6 +40,10 @@ public:
     std::shared_ptr<engine::Picture> targetNormalSVG, targetCoinSVG, targetMegaCoinSVG, targetQuestSVG;
     engine::Handle<engine::GameObject> megaCoinGlow, paddle, paddleStrengthEffect, paddleShield,
         frozenSplineEffect, missIcon;
+    // World units between the track and the target marker, which stands on the inner side of the
+    // track (right of the way t grows) so the window and its critical centre stay in sight; 0
+    // puts it on the track.
+    float targetStandOff = 0.0f;
     float minimumDistanceBetweenTargets = 0.2f;
     float paddleMoveSpeed = 0.4f;
     std::string hitEffectID;

@@ -50,6 +50,11 @@ std::shared_ptr<HttpCall> HttpClient::send(HttpMethod method, const std::string&
     return track(url, HttpRequest::send(method, url, std::move(body), headers, timeoutSeconds));
 }
 
+std::shared_ptr<HttpCall> HttpClient::send(HttpMethod method, const std::string& url, std::string body,
+                                           const HttpOptions& options, double timeoutSeconds) {
+    return track(url, HttpRequest::send(method, url, std::move(body), options, timeoutSeconds));
+}
+
 std::shared_ptr<HttpCall> HttpClient::track(const std::string& url, std::unique_ptr<HttpRequest> request) {
     auto call = std::make_shared<HttpCall>();
     call->url_ = url;
@@ -119,6 +124,11 @@ HttpResponse HttpClient::postBlocking(const std::string& url, std::string body,
 HttpResponse HttpClient::sendBlocking(HttpMethod method, const std::string& url, std::string body,
                                       const std::vector<std::string>& headers, double timeoutSeconds) {
     return HttpRequest::sendBlocking(method, url, std::move(body), headers, timeoutSeconds);
+}
+
+HttpResponse HttpClient::sendBlocking(HttpMethod method, const std::string& url, std::string body,
+                                      const HttpOptions& options, double timeoutSeconds) {
+    return HttpRequest::sendBlocking(method, url, std::move(body), options, timeoutSeconds);
 }
 
 } // namespace platform

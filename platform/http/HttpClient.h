@@ -45,6 +45,8 @@ public:
                                    double timeoutSeconds);
     std::shared_ptr<HttpCall> send(HttpMethod method, const std::string& url, std::string body,
                                    const std::vector<std::string>& headers, double timeoutSeconds);
+    std::shared_ptr<HttpCall> send(HttpMethod method, const std::string& url, std::string body,
+                                   const HttpOptions& options, double timeoutSeconds);
 
     // Moves every open transfer on; at most once per engine frame (further calls in the same
     // frame return at once). Main thread only.
@@ -56,6 +58,8 @@ public:
                                      const std::vector<std::string>& headers, double timeoutSeconds);
     static HttpResponse sendBlocking(HttpMethod method, const std::string& url, std::string body,
                                      const std::vector<std::string>& headers, double timeoutSeconds);
+    static HttpResponse sendBlocking(HttpMethod method, const std::string& url, std::string body,
+                                     const HttpOptions& options, double timeoutSeconds);
 
 private:
     HttpClient() = default;

@@ -3,6 +3,7 @@
 // frame until it reports done. The *Blocking forms are the same exchange for tools that may wait.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,9 +24,11 @@ struct HttpResponse {
 
 // What a request may need beyond its address: extra header lines ("Name: value"), and whether
 // it may only go over https (redirects included), for requests that carry the player's data.
-// maxBodyBytes, when not 0, ends the transfer as a failure as soon as the body grows past it, so a
-// server can't make a small answer cost memory and time without bound.
+// maxBodyBytes ends the transfer as a failure as soon as the body grows past it, so a server can't
+// make a small answer cost memory and time without bound; 0 is kDefaultMaxBodyBytes, for callers
+// that have not named a limit of their own. No request goes anywhere but http and https.
 struct HttpOptions {
+    static constexpr size_t kDefaultMaxBodyBytes = 4u << 20;
     std::vector<std::string> headers;
     bool httpsOnly = false;
     size_t maxBodyBytes = 0;
@@ -53,6 +56,14 @@ public:
                                     const HttpOptions& options = {});
     static HttpResponse sendBlocking(HttpMethod method, const std::string& url, std::string body,
                                      const std::vector<std::string>& headers, double timeoutSeconds);
+    static HttpResponse sendBlocking(HttpMethod method, const std::string& url, std::string body,
+                                     const HttpOptions& options, double timeoutSeconds);
+    // Why an address is not fetched (a scheme other than http, or https when only https is
+    // allowed); empty when it may be.
+    static std::string refusedScheme(const std::string& url, bool httpsOnly);
+    // Ends every transfer under way and refuses new ones until cleared: the program is stopping
+    // and no reply is worth waiting for. A stop signal has the same effect.
+    static void abortAll(bool abort);
 
     ~HttpRequest();
     HttpRequest(const HttpRequest&) = delete;
@@ -76,6 +87,9 @@ private:
     static HttpResponse waitFor(std::unique_ptr<HttpRequest> request);
     void finish(int curlCode);
     static size_t appendBody(char* data, size_t size, size_t count, void* target);
+    // libcurl's curl_off_t, which is int64_t on the platforms built for.
+    static int onProgress(void* target, int64_t, int64_t, int64_t, int64_t);
+    static bool stopping();
 
     void* easy_ = nullptr;
     void* multi_ = nullptr;
@@ -85,6 +99,7 @@ private:
     std::string body_; // libcurl reads it in place while the transfer runs
     size_t maxBodyBytes_ = 0;
     bool bodyTooLarge_ = false;
+    bool aborted_ = false;
     void* headerList_ = nullptr; // curl_slist of the extra header lines
 };
 

@@ -3,14 +3,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/render/ImageCodec.h"
 #include "platform/cloud/LaterFrame.h"
-#include "platform/net/UrlEncoding.h"
 #include "platform/http/HttpClient.h"
+#include "platform/net/SecretText.h"
+#include "platform/net/UrlEncoding.h"
 
 #include <algorithm>
 #include <span>
 
 namespace platform {
 namespace {
+
+// Enough of a log-in reply to see what it said.
+constexpr size_t kShownReplyBytes = 2000;
 
 // Polls the call once a frame until it is done, then answers.
 void whenDone(std::shared_ptr<HttpCall> call, std::function<void(const HttpResponse&)> answer) {
@@ -63,6 +67,22 @@ std::string serverMessage(const std::string& body) {
     return message != error->end() && message->is_string() ? message->get<std::string>() : std::string();
 }
 
+// Every text of a reply, with the token taken out wherever it is repeated.
+void scrubStrings(nlohmann::json& value, std::string_view secret) {
+    if (value.is_string()) {
+        value = withoutSecret(value.get<std::string>(), secret);
+    } else if (value.is_structured()) {
+        for (auto& item : value)
+            scrubStrings(item, secret);
+        if (value.is_object()) {
+            nlohmann::json renamed = nlohmann::json::object();
+            for (auto& [key, item] : value.items())
+                renamed[withoutSecret(key, secret)] = std::move(item);
+            value = std::move(renamed);
+        }
+    }
+}
+
 std::string failureText(const HttpResponse& response) {
     if (!response.transportOk) return response.error.empty() ? "the request failed" : response.error;
     std::string text = "HTTP " + std::to_string(response.status);
@@ -108,6 +128,7 @@ void GraphSocialNetwork::logIn(const std::vector<std::string>& permissions, Logi
     }
     HttpOptions options;
     options.headers = {std::string(formContentType)};
+    options.maxBodyBytes = loginMaxBytes;
     auto call =
         HttpClient::shared().post(server + "/login", formEncode({{"permissions", joined(permissions)}}),
                                   options, requestTimeoutSeconds);
@@ -129,22 +150,34 @@ SocialLoginResult GraphSocialNetwork::readLogin(const HttpResponse& response, Gr
         result.rawResult = "(" + std::to_string(response.body.size()) + " bytes that are not JSON)";
         return result;
     }
-    // The text handed on for the log keeps everything but the token.
+    // The text handed on for the log keeps everything but the token, wherever the reply repeats it.
+    const nlohmann::json& secret = (*reply)["access_token"];
+    const std::string secretText = secret.is_string() ? secret.get<std::string>() : std::string();
     nlohmann::json shown = *reply;
     shown.erase("access_token");
-    result.rawResult = shown.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    result.rawResult =
+        withoutSecret(shown.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), secretText);
+    if (result.rawResult.size() > kShownReplyBytes) {
+        result.rawResult.resize(kShownReplyBytes);
+        result.rawResult += "... (" + std::to_string(response.body.size()) + " bytes)";
+    }
     // Only a true "cancelled" is a refusal; any other value of it is no answer either way.
     if (const auto cancelled = reply->find("cancelled");
         cancelled != reply->end() && cancelled->is_boolean() && cancelled->get<bool>()) {
         result.cancelled = true;
         return result;
     }
-    const nlohmann::json& secret = (*reply)["access_token"];
     const nlohmann::json& user = (*reply)["user_id"];
     const nlohmann::json& grants = (*reply)["permissions"];
     if (!secret.is_string() || secret.get<std::string>().empty() || !user.is_string() ||
         user.get<std::string>().empty() || !grants.is_array()) {
         result.error = "the log-in reply lacks a token, a user or the permissions";
+        return result;
+    }
+    const nlohmann::json& type = (*reply)["token_type"];
+    if (hasControlCharacter(secretText) ||
+        (type.is_string() && hasControlCharacter(type.get<std::string>()))) {
+        result.error = "the log-in reply's token holds control characters; it is refused";
         return result;
     }
     GraphSession::Token token;
@@ -179,6 +212,7 @@ void GraphSocialNetwork::graphRequest(std::string_view path, GraphMethod method,
     if (path.empty() || path.front() != '/') return fail("a Graph path begins with /");
     HttpOptions options;
     options.headers = {"Authorization: Bearer " + session_->token->secret};
+    options.maxBodyBytes = graphMaxBytes;
     const std::string url = server + std::string(path);
     std::shared_ptr<HttpCall> call;
     if (method == GraphMethod::POST) {
@@ -187,9 +221,13 @@ void GraphSocialNetwork::graphRequest(std::string_view path, GraphMethod method,
     } else {
         call = HttpClient::shared().get(url, requestTimeoutSeconds, options);
     }
-    whenDone(std::move(call), [done = std::move(done)](const HttpResponse& response) {
-        if (done) done(readGraph(response));
-    });
+    whenDone(std::move(call),
+             [done = std::move(done), secret = session_->token->secret](const HttpResponse& response) {
+                 GraphResult result = readGraph(response);
+                 if (result.error) result.error = withoutSecret(*result.error, secret);
+                 scrubStrings(result.resultDictionary, secret);
+                 if (done) done(result);
+             });
 }
 
 GraphResult GraphSocialNetwork::readGraph(const HttpResponse& response) {

@@ -37,6 +37,10 @@ struct GraphSession {
 class GraphSocialNetwork : public SocialNetwork {
 public:
     static constexpr double requestTimeoutSeconds = 15;
+    // A log-in reply is a token, a user and a few grants; a Graph reply a page of friends or
+    // scores, or a profile picture.
+    static constexpr size_t loginMaxBytes = 64u << 10;
+    static constexpr size_t graphMaxBytes = 2u << 20;
 
     struct Invite {
         std::string appLinkUrl;

@@ -10,7 +10,8 @@
 
 namespace {
 constexpr const char* collected = "AchievementWasCollected";
-}
+constexpr const char* languageDidUpdate = "LanguageDidUpdateNotification";
+} // namespace
 
 AchievementPanel::AchievementPanel() {
     handle("panelWillMoveIn", [this](const std::any&) { panelWillMoveIn(); });
@@ -47,6 +48,13 @@ void AchievementPanel::boot() {
     if (AchievementFrame* first = firstFrame.get(); first && firstTime) first->gameObject()->setActive(false);
     NotificationServer::instance().addObserver(
         this, collected, Notification::SimpleAction([this] { updateAchievementDisplays(); }));
+    // Titles, goals and levels are written by code, once per achievement: a new language
+    // writes them again.
+    NotificationServer::instance().addObserver(this, languageDidUpdate, Notification::SimpleAction([this] {
+                                                   for (const auto& frame : allFrames)
+                                                       if (AchievementFrame* f = frame.get())
+                                                           f->setAchievement(f->myAchievement.get());
+                                               }));
 }
 
 void AchievementPanel::loadNextFrame(AchievementHandler* tracker,
@@ -74,4 +82,5 @@ void AchievementPanel::updateAchievementDisplays() {
 
 void AchievementPanel::onDestroy() {
     NotificationServer::instance().removeObserver(this, collected);
+    NotificationServer::instance().removeObserver(this, languageDidUpdate);
 }

@@ -46,6 +46,7 @@ std::vector<std::string> MedievalNameGenerator::GetListForKey(std::string_view l
 }
 
 void MedievalNameGenerator::InitialiseLists() {
+    listsLanguage = currentLanguage();
     titlesMale = GetListForKey("name_generation_title_male");
     titlesFemale = GetListForKey("name_generation_title_female");
     namesMale = GetListForKey("name_generation_name_male");
@@ -64,11 +65,12 @@ void MedievalNameGenerator::ResetLists() {
     titlesFemale.clear();
     namesMale.clear();
     namesFemale.clear();
+    listsLanguage = Language::Unknown;
 }
 
 std::string MedievalNameGenerator::GenerateName() {
-    if (titlesMale.empty()) InitialiseLists();
     const Language language = currentLanguage();
+    if (titlesMale.empty() || listsLanguage != language) InitialiseLists();
     const bool isMale = engine::Random::range(0, 2) == 0;
     const auto& titles = isMale ? titlesMale : titlesFemale;
     const auto& names = isMale ? namesMale : namesFemale;

@@ -1,7 +1,7 @@
 #pragma once
 // The quest giver's name on a quest card: a gendered title and a given name from the localised
 // word lists, joined in the word order of the current language ("Sir Roland", "Roland le Hardi").
-// The lists are read once, in the language current at that moment.
+// The lists are read in the language current at that moment, and read again once it has changed.
 
 #include "ui/localisation/Language.h"
 
@@ -23,5 +23,7 @@ public:
     static void ResetLists();
 
     static inline std::vector<std::string> titlesMale, titlesFemale, namesMale, namesFemale;
+    // The language the lists above were read in.
+    static inline Language listsLanguage = Language::Unknown;
     static const std::vector<char32_t> frenchVowels;
 };

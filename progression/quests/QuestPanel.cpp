@@ -42,6 +42,8 @@ void localise(engine::GameObject* card) {
         text->updateText();
 }
 
+constexpr std::string_view kLanguageDidUpdate = "LanguageDidUpdateNotification";
+
 void restartPulse(Pulsate* pulse) {
     if (pulse == nullptr) return;
     pulse->stopAnimation();
@@ -58,10 +60,18 @@ QuestPanel::QuestPanel() {
 
 void QuestPanel::start() {
     observeOpeningShop();
+    // The cards' own texts are filled by code: a language chosen while they show refills them.
+    NotificationServer::instance().addObserver(this, kLanguageDidUpdate, Notification::SimpleAction([this] {
+                                                   for (const auto& card : allDisplays)
+                                                       if (QuestDisplay* c = card.get()) c->UpdateDisplay();
+                                                   if (QuestDisplay* c = tutorialDisplay.get())
+                                                       c->UpdateDisplay();
+                                               }));
 }
 
 void QuestPanel::onDestroy() {
     NotificationServer::instance().removeObserver(this, "OpeningShop");
+    NotificationServer::instance().removeObserver(this, kLanguageDidUpdate);
 }
 
 void QuestPanel::observeOpeningShop() {

@@ -99,6 +99,12 @@ public:
     // from it. The first entry of a list is never drawn.
     static constexpr const char* groupDocumentDownloadID = "newGroupIDs";
     static constexpr float groupDocumentTimeout = 10.0f;
+    // A real document names a few tests of a few groups; one past these is refused whole, so a
+    // server can't fill the player state.
+    static constexpr size_t groupDocumentMaxBytes = 64u << 10;
+    static constexpr size_t groupDocumentMaxTests = 64;
+    static constexpr size_t groupDocumentMaxGroups = 16;
+    static constexpr size_t groupDocumentMaxNameBytes = 128;
     static constexpr const char* testGroupsDidUpdate = "TestGroupsDidUpdate";
 
     // The boot-time look for a newer group document; nothing to do while no address is set.

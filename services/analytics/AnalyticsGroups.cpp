@@ -120,6 +120,18 @@ std::optional<std::string> AnalyticsController::updateGroupValues(std::string_vi
     TestGroupListRead read = TestGroupList::FromJSON(newTestGroupData);
     if (!read.error.empty()) return read.error;
     if (!read.list) return std::nullopt;
+    const std::vector<TestGroupData>& entries = read.list->testGroupDataList;
+    if (entries.size() > groupDocumentMaxTests)
+        return "the document lists " + std::to_string(entries.size()) + " tests, more than the " +
+               std::to_string(groupDocumentMaxTests) + " taken";
+    for (const TestGroupData& entry : entries) {
+        if (entry.testName.size() > groupDocumentMaxNameBytes)
+            return "a test name of " + std::to_string(entry.testName.size()) + " bytes is longer than the " +
+                   std::to_string(groupDocumentMaxNameBytes) + " taken";
+        if (entry.groups.size() > groupDocumentMaxGroups)
+            return "the test " + entry.testName + " lists " + std::to_string(entry.groups.size()) +
+                   " groups, more than the " + std::to_string(groupDocumentMaxGroups) + " taken";
+    }
 
     // Everything is worked out first and applied only when every entry can be, so a document
     // that fails midway leaves no test changed.
@@ -243,5 +255,5 @@ void AnalyticsController::checkForNewGroupConfig() {
                              message);
             applyCached();
         },
-        groupDocumentDownloadID, groupDocumentTimeout);
+        groupDocumentDownloadID, groupDocumentTimeout, groupDocumentMaxBytes);
 }

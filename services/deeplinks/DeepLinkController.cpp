@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Routine.h"
+#include "foundation/config/CaseInsensitive.h"
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/log/TDebug.h"
 #include "platform/net/UrlEncoding.h"
@@ -39,8 +40,11 @@ engine::Routine nextFrame(engine::Handle<DeepLinkController> self) {
 DeepLinkController::ParsedLink DeepLinkController::parseLink(std::string_view link, std::string_view scheme) {
     ParsedLink parsed;
     const std::string_view name = schemeName(scheme);
-    // An exact scheme: "snorvy" must not let "snorvyother://" in, and no scheme lets nothing in.
-    if (name.empty() || !link.starts_with(std::string(name) + "://")) {
+    // The whole scheme: "snorvy" must not let "snorvyother://" in, and no scheme lets nothing in.
+    // Schemes compare without case, as links have them, however the setting spells it.
+    const std::string prefix = std::string(name) + "://";
+    if (name.empty() || link.size() < prefix.size() ||
+        !equalsIgnoringCase(link.substr(0, prefix.size()), prefix)) {
         parsed.problem = LinkProblem::wrongScheme;
         return parsed;
     }

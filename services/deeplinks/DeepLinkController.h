@@ -4,9 +4,9 @@
 // at boot and on every return from the background the controller looks for it, takes the code
 // out, hands it to the code redeemer and walks the player through a wait message and a verdict.
 //
-// Any program can open such a link, so only a link of exactly the configured scheme
-// ("CustomURLScheme"; none configured accepts nothing) is read, and the code is the value of its
-// "code" query field. Links and codes are logged only in part.
+// Any program can open such a link, so only a link of the configured scheme ("CustomURLScheme",
+// compared without case as schemes are; none configured accepts nothing) is read, and the code is the value
+// of its "code" query field. Links and codes are logged only in part.
 
 #include "foundation/boot/BootableComponent.h"
 #include "services/support/SupportCodeStatus.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/render/Texture.h"
+#include "engine/core/render/Unicode.h"
 #include "foundation/config/MathfExtensions.h"
 #include "foundation/downloads/DownloadHelper.h"
 #include "foundation/files/SystemHelper.h"
@@ -17,6 +18,20 @@
 #include <system_error>
 
 namespace {
+
+// A score row shows a name on one short line; the server's text is cut to that before it gets
+// anywhere near layout or the log.
+constexpr size_t kNameMaxCodePoints = 40;
+// A square profile picture; anything much larger is not one.
+constexpr size_t kPictureMaxBytes = 2u << 20;
+
+std::optional<std::string> cutName(std::optional<std::string> name) {
+    if (name && name->size() > kNameMaxCodePoints) {
+        const size_t end = engine::unicode::byteOffsetOf(*name, kNameMaxCodePoints);
+        if (end < name->size()) name->resize(end);
+    }
+    return name;
+}
 
 std::optional<std::string> textOf(const nlohmann::json& object, const char* key) {
     if (!object.is_object()) return std::nullopt;
@@ -62,7 +77,7 @@ std::shared_ptr<FacebookScore> FacebookScore::fromRow(const nlohmann::json& row)
         auto user = row.find("user");
         if (user != row.end()) {
             score->userID = textOf(*user, "id");
-            score->userName = textOf(*user, "name");
+            score->userName = cutName(textOf(*user, "name"));
         }
     }
     score->loadProfileTexture();
@@ -176,7 +191,7 @@ void FacebookScore::downloadProfileTexture(const std::string& endpoint) {
         [](const std::string&, const std::string& message) {
             TDebug::LogError("[FACEBOOK] downloadProfileTexturte failed. Oh well. " + message);
         },
-        *userID, 7.0f);
+        *userID, 7.0f, kPictureMaxBytes);
 }
 
 std::string FacebookScore::dump() const {

@@ -171,6 +171,7 @@ void CodeRedeemController::send(const std::string& code) {
     platform::HttpOptions options;
     options.headers = {std::string(platform::formContentType)};
     options.httpsOnly = true;
+    options.maxBodyBytes = replyMaxBytes;
     std::shared_ptr<platform::HttpCall> call = platform::HttpClient::shared().post(
         url, platform::formEncode(requestForm(code)), options, responseBudgetSeconds + 5);
     startRoutine(waitForResponse(engine::Handle<CodeRedeemController>(this), std::move(call), code));

@@ -37,6 +37,8 @@ public:
     static constexpr std::string_view recordKey = "cdredm";
     static constexpr std::string_view supportUrlKey = "customer support url";
     static constexpr float responseBudgetSeconds = 30;
+    // A verdict and a short list of items: a reply past this is no answer.
+    static constexpr size_t replyMaxBytes = 64u << 10;
     static constexpr float pollSeconds = 0.5f;
     static constexpr float claimedDelaySeconds = 2;
     static constexpr float retryDelaySeconds = 1;

@@ -60,7 +60,7 @@ DeviceInfo::DeviceInfo(const DeviceFacts& facts) {
 }
 
 void DeviceInfo::setupPlatform(const DeviceFacts& facts) {
-    const std::string m = EnvironmentController::stringForKey("marketplaceforlinking", "");
+    const std::string m = asciiLowercase(EnvironmentController::stringForKey("marketplaceforlinking", ""));
     if (facts.isEditor) {
         isIOS = m == "ios";
         isGooglePlay = m == "google";

@@ -6,6 +6,7 @@
 
 #include "foundation/helpers/Base64.h"
 #include "tests/devtools/TestKeys.h"
+#include "tests/platform/FloodRoutes.h"
 #include "tests/platform/HttpServer.h"
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,7 +31,19 @@ public:
         std::string authorization;
         std::string body;
     };
-    enum class TokenReply { Good, ErrorMember, NotJson, ServerError, NoAccessToken };
+    // The last four are a hostile or broken endpoint's: a reply without end, a token inside an
+    // error page or an error reply, and a token that would break its header line.
+    enum class TokenReply {
+        Good,
+        ErrorMember,
+        NotJson,
+        ServerError,
+        NoAccessToken,
+        Flood,
+        TokenInPage,
+        TokenInError,
+        ControlCharacter
+    };
 
     GoogleApiServer(std::string clientEmail, std::string scope)
         : clientEmail_(std::move(clientEmail)), scope_(std::move(scope)) {
@@ -79,6 +93,15 @@ public:
         reply["majorDimension"] = "ROWS";
         reply["values"] = values;
         return reply.dump();
+    }
+
+    // One method and decoded path answered with a reply without end, or with one that repeats the
+    // request's Authorization header.
+    void setFlood(const std::string& method, const std::string& path) {
+        locked([&] { floods_.insert(method + " " + path); });
+    }
+    void setEchoesToken(const std::string& method, const std::string& path, int status) {
+        locked([&] { echoes_[method + " " + path] = status; });
     }
 
     // The answer to one method and decoded path.
@@ -135,6 +158,7 @@ private:
             return;
         }
         Reply reply;
+        bool flood = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             received_.push_back({req.method, req.path, req.target, req.get_header_value("Content-Type"),
@@ -147,8 +171,21 @@ private:
                      R"({"error":{"code":401,"message":"Request had invalid authentication credentials."}})");
                 return;
             }
-            reply = answerFor(req);
+            if (floods_.count(req.method + " " + req.path)) {
+                flood = true;
+            } else if (auto echo = echoes_.find(req.method + " " + req.path); echo != echoes_.end()) {
+                const std::string seen = req.get_header_value("Authorization");
+                reply = {
+                    echo->second,
+                    nlohmann::json{{"error", {{"message", "the credential " + seen + " is not welcome"}}},
+                                   {"seen", seen}}
+                        .dump()};
+                if (echo->second == 200) reply.body = nlohmann::json{{"seen", seen}}.dump();
+            } else {
+                reply = answerFor(req);
+            }
         }
+        if (flood) return flooding_(req, res);
         if (reply.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
         json(res, reply.status, reply.body);
     }
@@ -209,6 +246,29 @@ private:
         case TokenReply::NoAccessToken:
             json(res, 200, R"({"token_type":"Bearer","expires_in":3600})");
             return;
+        case TokenReply::Flood:
+            tokenFlood_(req, res);
+            return;
+        case TokenReply::TokenInPage:
+            issued_.push_back(issued);
+            res.status = 401;
+            res.set_content("<html>your token " + issued + " has been revoked</html>", "text/html");
+            return;
+        case TokenReply::TokenInError:
+            issued_.push_back(issued);
+            json(res, 401,
+                 nlohmann::json{
+                     {"error", "revoked"}, {"access_token", issued}, {"error_description", "was " + issued}}
+                     .dump());
+            return;
+        case TokenReply::ControlCharacter:
+            issued_.push_back(issued);
+            json(res, 200,
+                 nlohmann::json{{"access_token", issued + "\r\nX-Injected: yes"},
+                                {"token_type", "Bearer"},
+                                {"expires_in", 3600}}
+                     .dump());
+            return;
         case TokenReply::Good:
             break;
         }
@@ -249,6 +309,12 @@ private:
         return {};
     }
 
+    std::set<std::string> floods_;
+    std::map<std::string, int> echoes_;
+    httplib::Server::Handler flooding_ =
+        testsupport::floodReply(R"({"values": [[")", testsupport::fillerOf('v'));
+    httplib::Server::Handler tokenFlood_ =
+        testsupport::floodReply(R"({"access_token": "ya29.)", testsupport::fillerOf('t'));
     testsupport::HttpServer server_;
     std::string clientEmail_;
     std::string scope_;

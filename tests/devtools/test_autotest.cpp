@@ -1,5 +1,6 @@
 // The autotest bot's controller, tasks, boot step and frame capture on a bare engine.
 
+#include "devtools/autotest/AutotestAvatarCustomisation.h"
 #include "devtools/autotest/AutotestController.h"
 #include "devtools/autotest/AutotestControllerBooter.h"
 #include "devtools/autotest/AutotestGifCapture.h"
@@ -8,11 +9,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Random.h"
 #include "engine/core/render/FrameGrab.h"
 #include "engine/core/render/ImageCodec.h"
 #include "engine/core/render/Screen.h"
 #include "engine/core/ui/Button.h"
+#include "engine/core/ui/EventHandlers.h"
 #include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/ScrollRect.h"
 #include "engine/desktop/render/SdlImageCodec.h"
 #include "foundation/timing/AnimationHelper.h"
 #include "tests/engine/TempDir.h"
@@ -20,8 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -44,7 +51,10 @@ public:
 class AutotestTest : public foundationtest::FoundationTest {
 protected:
     AutotestTest() {
-        engine::GameObject::create("AnimationHelper")->addComponent<AnimationHelper>();
+        auto* helper = engine::GameObject::create("AnimationHelper")->addComponent<AnimationHelper>();
+        // The curves the game's scene gives it.
+        helper->linear = engine::AnimationCurve::linear(0, 0, 1, 1);
+        helper->easeInEaseOut = engine::AnimationCurve::easeInOut(0, 0, 1, 1);
         engine::GameObject* object = engine::GameObject::create("AutotestController");
         finger = engine::GameObject::create("Finger", object);
         up = engine::GameObject::create("Up", finger);
@@ -209,6 +219,264 @@ TEST(AutotestStabOMaticSkill, OnlyTheExactAppNamesGiveTheBetterSkills) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// What the tasks decide
+
+namespace {
+
+uint32_t invertRightShiftXor(uint32_t v, int shift) {
+    uint32_t t = v;
+    for (int i = 0; i < 32 / shift + 1; ++i)
+        t = v ^ (t >> shift);
+    return t;
+}
+uint32_t invertLeftShiftXor(uint32_t v, int shift) {
+    uint32_t t = v;
+    for (int i = 0; i < 32 / shift + 1; ++i)
+        t = v ^ (t << shift);
+    return t;
+}
+// The word of the state that makes a draw give `output` after `previous`.
+uint32_t wordFor(uint32_t output, uint32_t previous) {
+    return invertLeftShiftXor(invertRightShiftXor(output ^ previous ^ (previous >> 19), 8), 11);
+}
+
+// Sets the shared generator so that its next draws give these raw outputs (four at most).
+void nextDraws(const std::vector<uint32_t>& o) {
+    ASSERT_LE(o.size(), 4u);
+    const size_t m = o.size();
+    const uint32_t w = m == 4 ? wordFor(o[3], o[2]) : 0x9e3779b9u;
+    const engine::Random::State state{m >= 1 ? wordFor(o[0], w) : 1u, m >= 2 ? wordFor(o[1], o[0]) : 2u,
+                                      m >= 3 ? wordFor(o[2], o[1]) : 3u, w};
+    engine::Random::setState(state);
+    for (uint32_t wanted : o)
+        ASSERT_EQ(engine::Random::nextUInt(), wanted) << "the draws could not be arranged";
+    engine::Random::setState(state);
+}
+// A raw output whose value() is the step `step` of the unit's 2^23 - 1 steps.
+uint32_t unitStep(uint32_t step) {
+    return step << 9;
+}
+uint32_t unitBits(float u) {
+    return unitStep(static_cast<uint32_t>(std::lround(u * 8388607.0)));
+}
+// A raw output whose range(0, n) is k.
+uint32_t pickBits(int k, int n) {
+    return static_cast<uint32_t>(((static_cast<uint64_t>(k) << 32) + static_cast<uint64_t>(n) - 1) /
+                                 static_cast<uint64_t>(n));
+}
+
+// What a drag hands the object it is made on.
+class DragRecorder : public engine::Component,
+                     public engine::BeginDragHandler,
+                     public engine::DragHandler,
+                     public engine::EndDragHandler {
+public:
+    std::vector<engine::Vector2> begun, dragged, ended;
+    void onBeginDrag(engine::PointerEventData& e) override { begun.push_back(e.position); }
+    void onDrag(engine::PointerEventData& e) override { dragged.push_back(e.position); }
+    void onEndDrag(engine::PointerEventData& e) override { ended.push_back(e.position); }
+};
+
+} // namespace
+
+TEST_F(AutotestTest, EachLevelPlansOneMissExceptASkillShareOfThem) {
+    auto* stab = engine::GameObject::create("Hud")->addComponent<AutotestStabOMatic>();
+    const float skill = engine::Random::toUnitFloat(unitBits(0.1f));
+    struct Case {
+        const char* what;
+        uint32_t u;
+        std::optional<int> level;
+        int k;
+        int planned;
+    };
+    const Case cases[] = {
+        {"a draw equal to the skill plays without a miss", unitBits(0.1f), 5, 3, -1},
+        {"one step above it misses at the drawn damage", unitBits(0.1f) + unitStep(1), 5, 3, 3},
+        {"the highest damage the hit points leave", unitBits(0.9f), 5, 4, 4},
+        {"a one-hit enemy can only be missed at once", unitBits(1), 1, 0, 0},
+        {"no level given: no miss", unitBits(0.9f), std::nullopt, 0, -1},
+        {"a level of no hit points: no miss", unitBits(0.9f), 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stab->skillLevel = skill;
+        nextDraws({c.u, pickBits(c.k, std::max(1, c.level.value_or(1)))});
+        stab->levelTransitionEnd(c.level ? std::any(*c.level) : std::any());
+        EXPECT_EQ(stab->targetToFailOn, c.planned);
+    }
+}
+
+TEST(AutotestStabOMaticTargets, ThePlannedDamageGoesUntappedOutsideTheTutorial) {
+    using Answer = AutotestStabOMatic::TargetAnswer;
+    struct Case {
+        const char* what;
+        bool canAttack;
+        int damage, target;
+        bool tutorial;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {"no attack prompt", false, 2, 5, false, Answer::ignore},
+        {"not the planned damage", true, 2, 5, false, Answer::tapNow},
+        {"no miss planned", true, 0, -1, false, Answer::tapNow},
+        {"the planned damage", true, 5, 5, false, Answer::letItPass},
+        {"the planned damage in the tutorial", true, 5, 5, true, Answer::tapAfterAWhile},
+        {"a strong hit stepped over it", true, 6, 5, false, Answer::tapNow},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AutotestStabOMatic::answerTarget(c.canAttack, c.damage, c.target, c.tutorial), c.answer)
+            << c.what;
+}
+
+TEST(AutotestStabOMaticSteps, PotionsNowAndThenOtherwiseAFingerMoveAndATapInTurn) {
+    using Step = AutotestStabOMatic::FightStep;
+    using View = AutotestStabOMatic::FightView;
+    struct Case {
+        const char* what;
+        View view;
+        bool flipflop;
+        std::vector<uint32_t> draws;
+        Step step;
+        const char* potion;
+        bool flipflopAfter;
+    };
+    const View potions{false, false, true, true};
+    const Case cases[] = {
+        {"the tutorial's card first", {true, true, true, true}, false, {}, Step::pressTutorial, "", false},
+        {"a tutorial without its card",
+         {true, false, true, true},
+         false,
+         {unitBits(0), pickBits(0, 4)},
+         Step::drinkPotion,
+         "SpecialStrengthButton",
+         false},
+        {"a draw below 0.2",
+         potions,
+         true,
+         {unitBits(0.2f) - unitStep(1), pickBits(1, 4)},
+         Step::drinkPotion,
+         "SpecialShieldButton",
+         true},
+        {"lightning",
+         potions,
+         false,
+         {unitBits(0.1f), pickBits(2, 4)},
+         Step::drinkPotion,
+         "SpecialLightningButton",
+         false},
+        {"ice",
+         potions,
+         false,
+         {unitBits(0.1f), pickBits(3, 4)},
+         Step::drinkPotion,
+         "SpecialIceButton",
+         false},
+        {"a draw of 0.2: a finger move",
+         potions,
+         false,
+         {unitBits(0.2f) + unitStep(1)},
+         Step::moveFinger,
+         "",
+         true},
+        {"then a tap to start", potions, true, {unitBits(0.5f)}, Step::tapToStart, "", false},
+        {"no prompt to tap: the turn passes",
+         {false, false, false, false},
+         true,
+         {},
+         Step::nothing,
+         "",
+         false},
+        {"no potions on screen: no draw", {false, false, false, true}, false, {}, Step::moveFinger, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nextDraws(c.draws);
+        const engine::Random::State before = engine::Random::state();
+        bool flipflop = c.flipflop;
+        std::string potion;
+        EXPECT_EQ(AutotestStabOMatic::nextStep(c.view, flipflop, potion), c.step);
+        EXPECT_EQ(potion, c.potion);
+        EXPECT_EQ(flipflop, c.flipflopAfter);
+        if (c.draws.empty()) {
+            EXPECT_EQ(engine::Random::state(), before) << "no draw made";
+        }
+    }
+}
+
+TEST_F(AutotestTest, AScrollMoveGlidesToTheViewAndSwipesItSideways) {
+    auto* wardrobe = engine::GameObject::create("Wardrobe")->addComponent<AutotestAvatarCustomisation>();
+    engine::GameObject* view = engine::GameObject::create("BodyScrollView");
+    view->addComponent<engine::RectTransform>();
+    view->addComponent<engine::ScrollRect>();
+    auto* recorder = view->addComponent<DragRecorder>();
+    view->transform()->setPosition({300, 400, 0});
+    for (const auto& [u, swipe] : {std::pair{0.0f, -500.0f}, std::pair{1.0f, 500.0f}}) {
+        SCOPED_TRACE(swipe);
+        recorder->begun.clear();
+        recorder->dragged.clear();
+        recorder->ended.clear();
+        nextDraws({unitBits(u)});
+        wardrobe->moveScrollView("bodySCROLLview");
+        EXPECT_FLOAT_EQ(bot->actionCountdown, 0.75f);
+        step(11); // the glide
+        EXPECT_NEAR(finger->transform()->position().x, 300, 0.5f);
+        EXPECT_NEAR(finger->transform()->position().y, 400, 0.5f);
+        EXPECT_TRUE(recorder->begun.empty()) << "the swipe starts 0.2 s in";
+        step(30);
+        ASSERT_EQ(recorder->begun.size(), 1u);
+        EXPECT_EQ(recorder->begun[0], (engine::Vector2{300, 400}));
+        EXPECT_GT(recorder->dragged.size(), 5u);
+        ASSERT_EQ(recorder->ended.size(), 1u);
+        EXPECT_EQ(recorder->ended[0], (engine::Vector2{300 + swipe, 400})) << "sideways only";
+        EXPECT_TRUE(up->activeSelf()) << "the finger is lifted";
+    }
+    wardrobe->moveScrollView("NoSuchScrollView");
+    EXPECT_TRUE(loggedError("[AutotestAvatarCustomisation] CANNOT FIND SCROLLRECT: NoSuchScrollView"));
+}
+
+TEST_F(AutotestTest, ARandomPickNeverPressesAnExcludedButton) {
+    std::map<std::string, int> clicks;
+    for (const char* name : {"PlayButton", "ShareButton", "OptionsButton", "HiddenButton"}) {
+        auto* object = engine::GameObject::create(name);
+        object->addComponent<engine::RectTransform>();
+        object->addComponent<engine::Button>()->onClick().addListener([&clicks, name] { ++clicks[name]; });
+        if (std::string_view(name) == "HiddenButton") object->setActive(false);
+    }
+    auto* pick = engine::GameObject::create("Anywhere")->addComponent<AutotestRandomPick>();
+    pick->exclusionList = {"sharebutton", "OPTIONSBUTTON"};
+    for (int i = 0; i < 8; ++i) {
+        pick->pickButton();
+        step(22);
+    }
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"PlayButton", 8}})) << "names compare without letter case";
+
+    pick->exclusionList.push_back("playbutton");
+    bot->actionCountdown = 0;
+    pick->pickButton();
+    step(22);
+    EXPECT_EQ(clicks["PlayButton"], 8) << "everything excluded: nothing pressed";
+    EXPECT_GT(bot->actionCountdown, 0) << "but the pause is kept";
+}
+
+TEST_F(AutotestTest, ALootActionRunsTheActionOfTheDrawnKeyWhateverItsCase) {
+    auto* task = engine::GameObject::create("Looter")->addComponent<AutotestJustWait>();
+    std::vector<std::string> ran;
+    task->addAction("Jump", [&] { ran.push_back("first jump"); });
+    task->addAction("JUMP", [&] { ran.push_back("jump"); }); // replaces the first
+    LootDropTable jump;
+    jump.addEntry("jUmP", 1);
+    EXPECT_TRUE(task->performLootAction(jump));
+    EXPECT_EQ(ran, std::vector<std::string>{"jump"});
+    EXPECT_TRUE(logged(engine::LogType::Info, "Autotester loot action: jUmP Looter"));
+    LootDropTable other;
+    other.addEntry("Duck", 1);
+    EXPECT_FALSE(task->performLootAction(other)) << "a key without an action";
+    task->clearActionMap();
+    EXPECT_FALSE(task->performLootAction(jump));
+    EXPECT_EQ(ran.size(), 1u);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Frame capture
 
 namespace {
@@ -257,7 +525,8 @@ TEST_F(GifCaptureTest, AnErrorDumpsTheRingOldestFirstBesideTheMessage) {
     engine::Log::error("[Somewhere] and again"); // during the dump: nothing more
     step(4);
     ASSERT_TRUE(fs::exists(root() + "000/error.txt"));
-    EXPECT_EQ(read(root() + "000/error.txt"), "[Somewhere] it broke\n");
+    const std::string report = read(root() + "000/error.txt");
+    EXPECT_EQ(report.rfind("[Somewhere] it broke\n#0 ", 0), 0u) << "the message, then the stack: " << report;
     EXPECT_TRUE(fs::exists(root() + "000/024.png"));
     EXPECT_FALSE(fs::exists(root() + "000/025.png"));
     EXPECT_FALSE(fs::exists(root() + "001"));

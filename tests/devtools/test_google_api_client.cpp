@@ -240,8 +240,11 @@ TEST_F(GoogleApiTest, RepliesAreJudgedByStatusAndContent) {
         listAchievements(answers);
         ASSERT_EQ(answers.size(), 1u);
         EXPECT_EQ(answers[0].success, c.success);
-        if (!c.body.empty()) {
-            EXPECT_EQ(answers[0].text, c.body) << "the caller gets the reply's text either way";
+        if (c.success) {
+            EXPECT_EQ(answers[0].text, c.body);
+        } else {
+            // Why, then the reply's text, which is short here.
+            EXPECT_TRUE(answers[0].text.ends_with(": " + c.body)) << answers[0].text;
         }
     }
     EXPECT_EQ(server.tokenRequests(), 1);

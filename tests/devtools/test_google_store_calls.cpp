@@ -137,7 +137,7 @@ TEST_F(GoogleStoreCallsTest, AnApiErrorReachesTheCallbackAsTextMarkedFailed) {
     GoogleAPIController::updateAchievement("CgkI_ach_1", kAchievement, recordInto(answers));
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_FALSE(answers[0].success);
-    EXPECT_EQ(answers[0].text, error);
+    EXPECT_EQ(answers[0].text, "HTTP 403: " + error);
     EXPECT_TRUE(loggedError("[GoogleAPIController] Error: HTTP 403"));
 }
 

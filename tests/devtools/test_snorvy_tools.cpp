@@ -1,3 +1,4 @@
+#include "devtools/google/GoogleAPIRequest.h"
 #include "devtools/tools/SnorvyTools.h"
 #include "tests/devtools/GoogleApiServer.h"
 #include "tests/devtools/TestKeys.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -164,4 +166,87 @@ TEST_F(SnorvyToolsTest, BadCommandLinesAndFailedRequestsGiveTheirExitCodes) {
     }
     EXPECT_EQ(run({"--help"}), 0);
     EXPECT_NE(out.str().find("usage: snorvy-tools COMMAND"), std::string::npos);
+}
+
+TEST_F(SnorvyToolsTest, EndlessAndSlowRepliesEndAtTheirLimitsAndNoneIsPrinted) {
+    server.setFlood("GET", "/v4/spreadsheets/cfg-doc/values/Rules");
+    server.setFlood("GET", "/games/v1configuration/applications/flood/achievements");
+    server.setValues("cfg-doc", "Config", GoogleApiServer::rows({{"late"}}), 200, 3000);
+    const std::string api = std::to_string(GoogleAPIRequest::kApiReplyMaxBytes);
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+        double within;
+    };
+    const std::vector<Case> cases = {
+        {{"sheets", "--doc", "cfg-doc", "--tab", "Rules"}, "the reply is larger than " + api + " bytes", 10},
+        {{"achievements-list", "--application", "flood"}, "the reply is larger than " + api + " bytes", 10},
+        {{"sheets", "--doc", "cfg-doc", "--tab", "0", "--timeout", "1"}, "imeout", 2.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args.back());
+        const long before = testsupport::currentMemoryMegabytes();
+        testsupport::resetPeakMemory();
+        const auto started = std::chrono::steady_clock::now();
+        std::vector<std::string> args = c.args;
+        const auto s = settings();
+        args.insert(args.begin() + 1, s.begin(), s.end());
+        EXPECT_EQ(run(args), 1);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
+                  c.within);
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+        EXPECT_LT(err.str().size() + out.str().size(), 4000u) << "printed the reply";
+        EXPECT_LT(testsupport::peakMemoryMegabytes() - before, 150);
+        RecordProperty("memory_growth_mb", static_cast<int>(testsupport::peakMemoryMegabytes() - before));
+    }
+    server.setTokenReply(GoogleApiServer::TokenReply::Flood);
+    EXPECT_EQ(run({"token"}, settings()), 1);
+    EXPECT_NE(
+        err.str().find("the reply is larger than " + std::to_string(GoogleAPIRequest::kTokenReplyMaxBytes)),
+        std::string::npos)
+        << err.str();
+    EXPECT_LT(err.str().size(), 4000u);
+}
+
+TEST_F(SnorvyToolsTest, NoTokenIsPrintedWhereverTheServerRepeatsIt) {
+    // run() fails a case whose output holds the key's password or any token the server issued.
+    for (auto reply : {GoogleApiServer::TokenReply::TokenInPage, GoogleApiServer::TokenReply::TokenInError}) {
+        server.setTokenReply(reply);
+        EXPECT_EQ(run({"token"}, settings()), 1);
+        EXPECT_NE(err.str().find("HTTP 401"), std::string::npos) << err.str();
+    }
+    EXPECT_NE(err.str().find("\"revoked\""), std::string::npos)
+        << "an error member is still shown: " << err.str();
+
+    server.setTokenReply(GoogleApiServer::TokenReply::Good);
+    server.setEchoesToken("GET", "/games/v1configuration/applications/echo/achievements", 403);
+    server.setEchoesToken("GET", "/games/v1configuration/applications/mirror/achievements", 200);
+    EXPECT_EQ(run({"achievements-list", "--application", "echo"}, settings()), 1);
+    EXPECT_NE(err.str().find("the credential Bearer (token) is not welcome"), std::string::npos) << err.str();
+    EXPECT_EQ(run({"achievements-list", "--application", "mirror"}, settings()), 0);
+    EXPECT_NE(out.str().find("Bearer (token)"), std::string::npos) << out.str();
+    for (const std::string& token : server.issuedTokens())
+        for (const auto& line : log.lines)
+            EXPECT_EQ(line.message.find(token), std::string::npos) << "logged a token: " << line.message;
+}
+
+TEST_F(SnorvyToolsTest, ATokenThatWouldBreakItsHeaderLineIsRefused) {
+    server.setTokenReply(GoogleApiServer::TokenReply::ControlCharacter);
+    EXPECT_EQ(run({"achievements-list", "--application", "app"}, settings()), 1);
+    EXPECT_NE(err.str().find("control characters"), std::string::npos) << err.str();
+    EXPECT_TRUE(server.received().empty()) << "a request went out with the token";
+}
+
+TEST_F(SnorvyToolsTest, AnAddressOfAnotherSchemeIsRefusedWithALine) {
+    for (const std::string scheme : {"dict", "gopher"}) {
+        EXPECT_EQ(run({"token"}, {"--client-email", kAccount, "--key-file", folder.file("key.p12"),
+                                  "--key-password-file", folder.file("password"), "--api-url",
+                                  scheme + "://127.0.0.1:9/", "--scope", kSheetsScope}),
+                  1);
+        EXPECT_NE(
+            err.str().find("refused a " + scheme + ":// address; only http and https addresses are fetched"),
+            std::string::npos)
+            << err.str();
+    }
+    EXPECT_EQ(server.tokenRequests(), 0);
 }

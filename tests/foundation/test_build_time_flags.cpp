@@ -33,16 +33,47 @@ protected:
     BuildTimeFlagLoader* loader = nullptr;
 };
 
-TEST_F(BuildTimeFlagsTest, FlagsAreStoredLowerCasedUnderTheirNames) {
-    config->commandLineArgs = {
-        "-marketplaceForLinking", "Google", "-title", "\"Big", "Game\"", "-a", "-b", "x"};
-    EXPECT_TRUE(boot());
-    EXPECT_EQ(EC::marketplace(), EnvironmentMarketplace::GooglePlay);
-    EXPECT_EQ(EC::stringForKey("title"), "big game");
-    EXPECT_EQ(EC::stringForKey("a"), std::nullopt);
-    EXPECT_EQ(EC::stringForKey("b"), "x");
+TEST_F(BuildTimeFlagsTest, FlagsAreStoredAsGivenUnderTheirNames) {
+    struct Case {
+        std::vector<std::string> items;
+        const char* key;
+        std::optional<std::string> stored;
+    };
+    const Case cases[] = {
+        {{"-GroupConfigURL", "http://host/Doc.json"}, "groupconfigurl", "http://host/Doc.json"},
+        {{"-customer support url", "https://Support.Example/Redeem"},
+         "Customer Support URL",
+         "https://Support.Example/Redeem"},
+        {{"-title", "\"Big", "Game\""}, "title", "Big Game"},
+        {{"-a", "-b", "x"}, "a", std::nullopt},
+        {{"-a", "-b", "x"}, "b", "x"},
+        {{"-verboselogging", "YES"}, "verboselogging", "YES"},
+    };
+    for (const Case& c : cases) {
+        EC::reset();
+        config->commandLineArgs = c.items;
+        EXPECT_TRUE(boot());
+        EXPECT_EQ(EC::stringForKey(c.key), c.stored) << c.items[0];
+    }
     EXPECT_TRUE(EC::boolForKey("BuildTimeFlagLoaderDidBoot"));
-    EXPECT_EQ(engine::PlayerPrefs::getInt("bootCounter"), 1);
+}
+
+TEST_F(BuildTimeFlagsTest, WordsGivenAsFlagsAreReadInAnyCase) {
+    struct Case {
+        const char* marketplace;
+        EnvironmentMarketplace read;
+    };
+    for (const Case& c :
+         {Case{"Google", EnvironmentMarketplace::GooglePlay}, Case{"AMAZON", EnvironmentMarketplace::Amazon},
+          Case{"iOS", EnvironmentMarketplace::iOS}, Case{"tvOS", EnvironmentMarketplace::tvOS},
+          Case{"Googles", EnvironmentMarketplace::Unknown}}) {
+        EC::reset();
+        config->commandLineArgs = {"-marketplaceForLinking", c.marketplace, "-autoTestingMode", "Yes"};
+        boot();
+        EXPECT_EQ(EC::marketplace(), c.read) << c.marketplace;
+        EXPECT_TRUE(EC::boolForKey("autoTestingMode"));
+    }
+    EXPECT_EQ(engine::PlayerPrefs::getInt("bootCounter"), 5);
 }
 
 TEST_F(BuildTimeFlagsTest, VerboseLoggingSetsTheLogLevel) {
@@ -52,7 +83,7 @@ TEST_F(BuildTimeFlagsTest, VerboseLoggingSetsTheLogLevel) {
     EXPECT_TRUE(logged(engine::LogType::Info, "[BuildTimeFlagLoader] Setting Verbose Logging."));
     TDebug::Log("visible");
     EXPECT_TRUE(logged(engine::LogType::Info, "visible"));
-    EXPECT_EQ(EC::stringForKey("verboselogging"), "yes");
+    EXPECT_EQ(EC::stringForKey("verboselogging"), "YES");
 }
 
 TEST_F(BuildTimeFlagsTest, AnyOtherVerboseValueSilencesTheLog) {

@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "foundation/downloads/DownloadHelper.h"
 #include "tests/foundation/FoundationFixture.h"
+#include "tests/platform/FloodRoutes.h"
 #include "tests/platform/LocalHttpServer.h"
 
 #include <chrono>
@@ -207,6 +208,30 @@ TEST_F(ProbeTest, AnUnansweredProbeFailsAfterAboutFiveSeconds) {
     EXPECT_EQ(failures, 1);
     EXPECT_NEAR(answeredAt - startedAt, 5.1, 0.05);
     EXPECT_TRUE(logged(engine::LogType::Info, "[WWW] taking too long.. bailing"));
+}
+
+TEST_F(ProbeTest, AnEndlessReplyOrAnotherSchemeFailsTheProbeWithALine) {
+    testsupport::HttpServer flood;
+    flood.routes().Get("/flood", testsupport::floodReply("", testsupport::fillerOf('x')));
+    flood.start();
+    struct Case {
+        std::string url;
+        std::string line;
+    };
+    for (const Case& c :
+         {Case{flood.url("/flood"), "[WWW] The internet probe failed: the reply is larger than 16384 bytes"},
+          Case{"dict://127.0.0.1:" + std::to_string(flood.port()) + "/d:snorvy",
+               "[WWW] The internet probe failed: refused a dict:// address"},
+          Case{"gopher://127.0.0.1:" + std::to_string(flood.port()) + "/",
+               "[WWW] The internet probe failed: refused a gopher:// address"}}) {
+        SCOPED_TRACE(c.url);
+        successes = failures = 0;
+        probe(c.url);
+        stepUntilAnswered();
+        EXPECT_EQ(failures, 1);
+        EXPECT_LT(answeredAt - startedAt, 1.0);
+        EXPECT_TRUE(logged(engine::LogType::Info, c.line));
+    }
 }
 
 TEST_F(ProbeTest, TheProbedAddressIsASetting) {

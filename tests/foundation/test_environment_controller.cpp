@@ -172,11 +172,15 @@ TEST_F(EnvironmentControllerTest, CurvesNeedFourNumbersPerKey) {
                     "Keyframe at index '0' does not have at least 4 values (actual: 3)"));
 }
 
-TEST_F(EnvironmentControllerTest, MarketplaceComparesExactly) {
+TEST_F(EnvironmentControllerTest, MarketplaceNamesCompareWholeButWithoutCase) {
     const std::pair<const char*, EnvironmentMarketplace> cases[] = {
-        {"ios", EnvironmentMarketplace::iOS},           {"tvos", EnvironmentMarketplace::tvOS},
-        {"google", EnvironmentMarketplace::GooglePlay}, {"amazon", EnvironmentMarketplace::Amazon},
-        {"Google", EnvironmentMarketplace::Unknown},    {"steam", EnvironmentMarketplace::Unknown},
+        {"ios", EnvironmentMarketplace::iOS},
+        {"tvos", EnvironmentMarketplace::tvOS},
+        {"google", EnvironmentMarketplace::GooglePlay},
+        {"amazon", EnvironmentMarketplace::Amazon},
+        {"Google", EnvironmentMarketplace::GooglePlay},
+        {"steam", EnvironmentMarketplace::Unknown},
+        {"googleplay", EnvironmentMarketplace::Unknown},
     };
     for (auto [value, market] : cases) {
         EC::addEnvironmentValueForKey(value, "marketplaceForLinking");

@@ -201,6 +201,32 @@ TEST_F(TimelineTest, RelativeKindsPosedBeforeTheirFirstFrameUseTheTargetsOwnBase
     }
 }
 
+// A panel slid in by a relative part whose parent then grows (a window made taller): the panel
+// keeps sliding about its place at the bottom edge, not about where that edge used to be.
+TEST_F(TimelineTest, ARelativeSlideOfARectangleFollowsItsParentsNewSize) {
+    GameObject* screen = GameObject::create("Screen");
+    auto* screenRect = screen->addComponent<engine::RectTransform>();
+    screenRect->setSizeDelta({1080, 1920});
+    GameObject* bar = GameObject::create("Bar", screen);
+    auto* barRect = bar->addComponent<engine::RectTransform>();
+    barRect->setAnchors({0.5f, 0}, {0.5f, 0});
+    barRect->setPivot({0.5f, 0});
+    barRect->setSizeDelta({900, 220});
+    barRect->setAnchoredPosition({0, 40});
+    auto* slide = timeline->addComponent<SimpleAnimationPositionRelative>();
+    slide->targetTransform = barRect;
+    slide->yOffset = line(-420, 0);
+    step();
+    animator->moveToTime(1.0f);
+    EXPECT_NEAR(barRect->localPosition().y, -960 + 40, 1e-3f);
+
+    screenRect->setSizeDelta({1080, 2340});
+    animator->moveToTime(0.0f);
+    EXPECT_NEAR(barRect->anchoredPosition().y, 40 - 420, 1e-3f) << "wholly below the new bottom edge";
+    animator->moveToTime(1.0f);
+    EXPECT_NEAR(barRect->localPosition().y, -1170 + 40, 1e-3f) << "at rest above the new bottom edge";
+}
+
 TEST_F(TimelineTest, APositionWithoutAnXCurveLeavesXWhereOtherCodePutIt) {
     auto* part = timeline->addComponent<SimpleAnimationPosition>();
     part->targetTransform = target->transform();

@@ -25,6 +25,7 @@
 #include "gameplay/scenery/BackgroundManager.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "state/tutorial/TutorialProgress.h"
+#include "tests/support/FightBot.h"
 #include "tests/support/RealScenes.h"
 #include "ui/menu/MenuController.h"
 
@@ -72,6 +73,34 @@ protected:
         return {s.x, s.y};
     }
 
+    // Starts the paddle and taps once it stands in the critical centre; false if it never did.
+    bool strikeACritical() {
+        PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
+        overseer->tapOMatic();
+        for (int i = 0; i < 600; ++i) {
+            step();
+            Puzzle* puzzle = livePuzzle();
+            if (puzzle && puzzle->started() &&
+                std::fabs(puzzle->currentPaddlePoint() - puzzle->currentTargetPoint()) <
+                    puzzle->targetAreaForCriticalHit() * 0.5f) {
+                overseer->tapOMatic();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether the critical text draws anything: its holder scaled above nothing and its text
+    // not clear.
+    bool criticalTextShows() {
+        engine::GameObject* holder = find("CriticalHit");
+        if (holder == nullptr) return false;
+        const engine::Vector3 scale = holder->transform()->lossyScale();
+        const auto* text = holder->getComponentInChildren<engine::Text>();
+        return std::fabs(scale.x) > 0.0001f && std::fabs(scale.y) > 0.0001f && text &&
+               text->color().a > 0.01f && !text->text().empty();
+    }
+
     // A new player who picked the knight; the first dummy is ready.
     void intoTheTraining() {
         boot();
@@ -117,7 +146,7 @@ TEST_F(FightScreenTest, NothingOfTheHudLiesOverTheTrackSoATapThereStartsThePaddl
     EXPECT_TRUE(notified("PlayerStartedLevel"));
 }
 
-TEST_F(FightScreenTest, TheWindowHasItsTunedWidthOnEveryShippedLayout) {
+TEST_F(FightScreenTest, TheWindowHasItsTunedWidthAndItsCentreIsInSightOnEveryShippedLayout) {
     intoTheTraining();
     PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
     const float level0 = EnvironmentController::floatForKey("target hit area at equipment level 0");
@@ -148,6 +177,26 @@ TEST_F(FightScreenTest, TheWindowHasItsTunedWidthOnEveryShippedLayout) {
                 along += (puzzle->spline->GetPoint(b) - puzzle->spline->GetPoint(a)).magnitude();
             }
             EXPECT_NEAR(along, 2 * 10 * area, 0.12f * 2 * 10 * area) << "target at " << target;
+        }
+        // The brighter centre spans just the critical zone, and the target marker beside the
+        // track leaves it, and the window, in sight (each run's first target lies down the
+        // track's steep side, the marker's nearest to the rail).
+        const float critical = puzzle->targetAreaForCriticalHit();
+        ASSERT_GT(critical, 0.0f);
+        BezierSplineMesh* centre = puzzle->criticalSplineMesh.get();
+        ASSERT_NE(centre, nullptr);
+        const auto* marker = puzzle->target->getComponent<engine::VectorRenderer>();
+        const float radius = std::max(marker->drawnSize().x, marker->drawnSize().y) / 2;
+        for (int n = 0; n < 12; ++n) {
+            puzzle->StartGameplay(true, true);
+            const float t = puzzle->currentTargetPoint();
+            EXPECT_NEAR(centre->partialSplineStart, std::max(t - critical, 0.0f), 1e-5f);
+            EXPECT_NEAR(centre->partialSplineEnd, std::min(t + critical, 1.0f), 1e-5f);
+            const engine::Vector3 at = puzzle->target->transform()->position();
+            for (float u = puzzle->partialSplineStart(); u <= puzzle->partialSplineEnd(); u += 0.002f) {
+                const engine::Vector3 p = puzzle->spline->GetPoint(u);
+                EXPECT_GT(std::hypot(p.x - at.x, p.y - at.y), radius) << "the marker covers t = " << u;
+            }
         }
         puzzle->gameObject()->setActive(puzzle == livePuzzle());
     }
@@ -292,22 +341,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FightScreenTest, ACriticalHitShowsItsBurstAndItsText) {
     intoAWildsFight(6);
-    PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
-    Puzzle* puzzle = livePuzzle();
     recordSounds();
-    overseer->tapOMatic();
-    bool struck = false;
-    for (int i = 0; i < 600 && !struck; ++i) {
-        step();
-        puzzle = livePuzzle();
-        if (puzzle && puzzle->started() &&
-            std::fabs(puzzle->currentPaddlePoint() - puzzle->currentTargetPoint()) <
-                puzzle->targetAreaForCriticalHit() * 0.5f) {
-            overseer->tapOMatic();
-            struck = true;
-        }
-    }
-    ASSERT_TRUE(struck);
+    ASSERT_TRUE(strikeACritical());
     EXPECT_TRUE(notified("CriticalHit"));
     step(2);
     EXPECT_TRUE(asked("EVENT_Target_Hit_Normal_Critical") || asked("EVENT_Target_Hit_Coin_Critical") ||
@@ -315,6 +350,51 @@ TEST_F(FightScreenTest, ACriticalHitShowsItsBurstAndItsText) {
     step(7);
     expectGolden("fight_critical_hit_en");
     expectEverySoundInTheLibrary();
+}
+
+// The last critical's text never comes back outside its own critical: not at the next stage,
+// not when a new run brings the HUD in again.
+TEST_F(FightScreenTest, TheCriticalTextIsGoneAtTheNextStage) {
+    intoAWildsFight(2);
+    ASSERT_TRUE(strikeACritical());
+    step(9);
+    EXPECT_TRUE(criticalTextShows());
+    testsupport::FightBot bot;
+    ASSERT_TRUE(bot.playUntil(
+        game(),
+        [] {
+            Puzzle* p = livePuzzle();
+            return PlaytimeOverseer::instance()->currentLevel() == 3 && p && !p->started() &&
+                   MenuController::panelIsShowing("GameViewPanel");
+        },
+        2400));
+    step(30);
+    EXPECT_FALSE(criticalTextShows());
+    expectGolden("fight_next_stage_after_critical_en");
+}
+
+TEST_F(FightScreenTest, TheCriticalTextIsGoneWhenANewRunStarts) {
+    intoAWildsFight(2);
+    ASSERT_TRUE(strikeACritical());
+    // The next stage is missed; playing again brings the HUD in for a new run.
+    testsupport::FightBot bot;
+    bot.striking = false;
+    ASSERT_TRUE(bot.playUntil(
+        game(), [] { return MenuController::panelIsShowing("GameOverPanel"); }, 2400));
+    step(40);
+    press("PlayButton");
+    ASSERT_TRUE(bot.playUntil(
+        game(),
+        [] {
+            Puzzle* p = livePuzzle();
+            return p && !p->started() && MenuController::panelIsShowing("GameViewPanel");
+        },
+        900));
+    for (int i = 0; i < 60; ++i) {
+        step();
+        ASSERT_FALSE(criticalTextShows()) << "as the new run starts, frame " << i;
+    }
+    expectGolden("fight_new_run_after_critical_en");
 }
 
 TEST_F(FightScreenTest, AMissLeavesItsMarkSoundsAndEndsTheRun) {

@@ -105,7 +105,8 @@ TEST(ShippedArt, EveryPictureLoadsAndDrawsSomethingAtItsDrawnSize) {
         ASSERT_TRUE(picture);
         EXPECT_NE(picture->svg().find("viewBox=\""), std::string::npos);
         const engine::Vector2 size = picture->nativeSize();
-        EXPECT_TRUE(size.x >= 16 && size.x <= 540 && size.y >= 16 && size.y <= 1120)
+        // The tallest are the backgrounds, with their bands of sky and ground for tall phones.
+        EXPECT_TRUE(size.x >= 16 && size.x <= 540 && size.y >= 16 && size.y <= 2160)
             << size.x << "x" << size.y;
         // Small: a quarter of the size keeps the check quick; the shapes are there or not.
         const int w = std::max(4, static_cast<int>(size.x / 4)),

@@ -25,6 +25,7 @@
 #include "state/segments/SegmentController.h"
 #include "state/store/GameStateController.h"
 #include "state/tutorial/TutorialProgress.h"
+#include "tests/engine/ThreadCpuTime.h"
 #include "tests/services/GraphServer.h"
 #include "tests/services/RedemptionServer.h"
 #include "tests/support/GoldenFrame.h"
@@ -120,6 +121,41 @@ TEST_F(SocialScreensTest, TheFriendsScreenShowsEveryScoreAfterTheLogInAndPostsTh
     EXPECT_TRUE(SegmentController::isPlayerInSegment(PlayerSegment::hasEverLoggedIntoFacebook))
         << "the next prompt greets a player who has logged in before";
     expectGolden("friends_screen_en");
+}
+
+TEST_F(SocialScreensTest, AFriendsNameOfAHundredThousandLettersIsCutAndStallsNoFrame) {
+    bootWithFriends();
+    std::string huge;
+    while (huge.size() < 100000)
+        huge += "Wolfgang";
+    graph->setScores({GraphServer::row(31, "3003", huge), GraphServer::row(12, kPlayerId, "Sam")});
+    FacebookWrapper::showFacebookUI("FitoutPanel");
+    ASSERT_TRUE(until([this] { return showing("FacebookNotLoggedInPanel"); }));
+    step(30);
+    ASSERT_TRUE(press("LoginButton"));
+    double longest = 0;
+    const auto timedFrames = [&](int frames, const std::function<bool()>& done) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            const double started = enginetest::threadCpuSeconds();
+            step();
+            longest = std::max(longest, enginetest::threadCpuSeconds() - started);
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return done();
+    };
+    ASSERT_TRUE(timedFrames(
+        900, [this] { return showing("FacebookPanel") && platform::HttpClient::shared().openCount() == 0; }));
+    timedFrames(60, [] { return false; });
+    auto* panel = engine::findObjectOfType<FacebookPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->framesShown(), 2);
+    const std::string shown = panel->allFrames[0]->nameLabel->text();
+    EXPECT_EQ(shown, huge.substr(0, 40));
+    RecordProperty("longest_frame_ms", static_cast<int>(longest * 1000));
+    // A frame of this screen costs some 80 ms of CPU in the sanitizer build, the name or not; a
+    // name laid out whole cost seconds.
+    EXPECT_LT(longest, 0.15) << "a frame stalled on the name";
+    expectGolden("friends_screen_long_name_en");
 }
 
 TEST_F(SocialScreensTest, TheLogInPromptLooksRight) {

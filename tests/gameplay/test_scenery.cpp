@@ -15,6 +15,7 @@
 #include "gameplay/scenery/BackgroundManager.h"
 #include "gameplay/scenery/Enemy.h"
 #include "tests/gameplay/SessionFixture.h"
+#include "ui/screen/CameraAdjuster.h"
 
 #include <set>
 
@@ -148,6 +149,33 @@ TEST_F(SceneryTest, TheFightCameraFitsThinScreensAndTakesTheQuestKindsColour) {
         step();
     }
     engine::Screen::reset();
+
+    // A window resized while the game runs: the size follows its new shape, and a camera that
+    // also keeps a minimum width gets it on a screen narrower than the thin size was chosen for.
+    {
+        engine::Screen::setSize(540, 960);
+        auto* object = engine::GameObject::create("FightCamera");
+        auto* camera = object->addComponent<engine::Camera>();
+        object->addComponent<GameCameraAdjuster>();
+        auto* minimum = object->addComponent<CameraAdjuster>();
+        minimum->minimumWidth = 19;
+        minimum->defaultOrthographicSize = 20;
+        step();
+        EXPECT_EQ(camera->orthographicSize, 17);
+        const struct {
+            int w, h;
+            float size;
+        } resized[] = {{1080, 2160, 20}, {866, 1876, 21}, {900, 2100, 23}, {540, 960, 17}};
+        for (const auto& r : resized) {
+            engine::Screen::setSize(r.w, r.h);
+            step();
+            EXPECT_EQ(camera->orthographicSize, r.size) << r.w << " x " << r.h;
+            EXPECT_GE(camera->orthographicSize * 2 * r.w / r.h, 19.0f) << "the track's width shows";
+        }
+        engine::destroy(object);
+        step();
+        engine::Screen::reset();
+    }
 
     auto* object = engine::GameObject::create("FightCamera");
     auto* camera = object->addComponent<engine::Camera>();

@@ -56,11 +56,11 @@ TEST_F(QuestNameTest, ListsSplitOnBothCommasAndTakeTheUngenderedTitles) {
               (std::vector<std::string>{"Sir", "Lord", "Elder", "Warden"}));
     EXPECT_EQ(MedievalNameGenerator::titlesFemale, (std::vector<std::string>{"Lady", "Elder", "Warden"}));
 
+    // The next name after a language change comes from the new language's lists.
     controller->setLanguage(Language::French);
-    MedievalNameGenerator::InitialiseLists();
-    EXPECT_EQ(MedievalNameGenerator::titlesMale, (std::vector<std::string>{"Hardi"}));
     const std::string name = MedievalNameGenerator::GenerateName();
     EXPECT_TRUE(name == "Roland le Hardi" || name == "Yolande la Sage") << name;
+    EXPECT_EQ(MedievalNameGenerator::titlesMale, (std::vector<std::string>{"Hardi"}));
 }
 
 TEST_F(QuestNameTest, EveryShippedLanguageHasFullWordLists) {

@@ -8,6 +8,7 @@
 // Every request is recorded with its path and Authorization header. Replies can be scripted to
 // fail.
 
+#include "tests/platform/FloodRoutes.h"
 #include "tests/platform/HttpServer.h"
 
 #include <nlohmann/json.hpp>
@@ -35,6 +36,7 @@ public:
         routes.set_keep_alive_max_count(1);
         routes.Post("/login", [this](const httplib::Request& req, httplib::Response& res) {
             record(req);
+            if (flood_) return flooding_(req, res);
             std::lock_guard<std::mutex> lock(mutex_);
             if (!loginReply.empty()) {
                 res.set_content(loginReply, "application/json");
@@ -55,6 +57,7 @@ public:
         });
         routes.Get(R"(/([^/]+)/scores)", [this](const httplib::Request& req, httplib::Response& res) {
             record(req);
+            if (flood_) return flooding_(req, res);
             std::lock_guard<std::mutex> lock(mutex_);
             res.status = scoresStatus;
             res.set_content(scoresReply, "application/json");
@@ -67,6 +70,7 @@ public:
         });
         routes.Get(R"(/([^/]+)/picture)", [this](const httplib::Request& req, httplib::Response& res) {
             record(req);
+            if (flood_) return flooding_(req, res);
             res.set_content(picture_, "image/png");
         });
         server_.start();
@@ -88,6 +92,8 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         loginReply = std::move(body);
     }
+    // Every log-in, score and picture reply becomes a JSON text without end.
+    void setFlood(bool flood) { flood_ = flood; }
     void setRefusePublish(bool refuse) {
         std::lock_guard<std::mutex> lock(mutex_);
         refusePublish = refuse;
@@ -118,6 +124,9 @@ private:
         seen_.push_back({req.method, req.path, req.get_header_value("Authorization"), req.body});
     }
 
+    std::atomic<bool> flood_{false};
+    httplib::Server::Handler flooding_ =
+        testsupport::floodReply(R"({"data": [{"user": {"name": ")", testsupport::fillerOf('n'));
     testsupport::HttpServer server_;
     std::mutex mutex_;
     std::vector<SeenRequest> seen_;

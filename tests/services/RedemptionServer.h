@@ -4,6 +4,7 @@
 // time (the last one repeats); hold() keeps the answers back until release().
 
 #include "tests/engine/TempDir.h"
+#include "tests/platform/FloodRoutes.h"
 #include "tests/platform/TlsServer.h"
 
 #include <condition_variable>
@@ -14,6 +15,13 @@
 #include <vector>
 
 namespace supporttest {
+
+inline std::string floodItems() {
+    std::string items;
+    while (items.size() < 60000)
+        items += R"({"items": [{"itemID": "hat", "itemType": "catalogue", "itemArgs": []}]},)";
+    return items;
+}
 
 struct Redemption {
     std::string supportid, gamestate, gameid, contentType;
@@ -27,6 +35,7 @@ public:
             seen_.push_back({req.get_param_value("supportid"), req.get_param_value("gamestate"),
                              req.get_param_value("gameid"), req.get_header_value("Content-Type")});
             released_.wait_for(lock, std::chrono::seconds(10), [this] { return !holding_; });
+            if (flood_) return flooding_(req, res);
             std::string body = replies_.empty() ? last_ : replies_.front();
             if (!replies_.empty()) {
                 last_ = replies_.front();
@@ -59,6 +68,11 @@ public:
         }
         released_.notify_all();
     }
+    // Every answer becomes a reply without end.
+    void flood() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        flood_ = true;
+    }
     std::vector<Redemption> seen() {
         std::lock_guard<std::mutex> lock(mutex_);
         return seen_;
@@ -70,6 +84,9 @@ private:
     std::mutex mutex_;
     std::condition_variable released_;
     bool holding_ = false;
+    bool flood_ = false;
+    httplib::Server::Handler flooding_ =
+        testsupport::floodReply(R"({"message": "success", "data": [)", supporttest::floodItems());
     std::deque<std::string> replies_;
     std::string last_ = R"({"message": "not found"})";
     std::vector<Redemption> seen_;

@@ -4,6 +4,8 @@
 #include "foundation/bus/NotificationServer.h"
 #include "services/analytics/SnorvyQuestAnalyticsController.h"
 #include "services/analytics/TestGroupList.h"
+#include "tests/engine/ThreadCpuTime.h"
+#include "tests/platform/FloodRoutes.h"
 #include "tests/platform/HttpServer.h"
 #include "tests/state/ClockFixture.h"
 
@@ -119,6 +121,42 @@ TEST_F(AbGroupsTest, ADocumentIsAppliedWhollyOrNotAtAll) {
     EXPECT_EQ(stored("second"), static_cast<int>(Group::C));
 }
 
+TEST_F(AbGroupsTest, ADocumentPastWhatThePlayerStateTakesIsRefusedWhole) {
+    const auto test = [](const std::string& name, const std::string& groups) {
+        return R"({"testName":")" + name + R"(","groups":)" + groups + "}";
+    };
+    const auto document = [](const std::vector<std::string>& tests) {
+        std::string list;
+        for (const std::string& t : tests)
+            list += (list.empty() ? "" : ",") + t;
+        return R"({"testGroupDataList":[)" + list + "]}";
+    };
+    std::vector<std::string> many;
+    for (size_t i = 0; i <= AnalyticsController::groupDocumentMaxTests; ++i)
+        many.push_back(test("t" + std::to_string(i), "[0,10,20]"));
+    std::string groups = "[0";
+    for (size_t i = 1; i <= AnalyticsController::groupDocumentMaxGroups; ++i)
+        groups += ",10";
+    groups += "]";
+    struct Case {
+        std::string document;
+        std::string error;
+    };
+    for (const Case& c : {
+             Case{document(many), "the document lists 65 tests, more than the 64 taken"},
+             Case{document({test("wide", groups)}), "the test wide lists 17 groups, more than the 16 taken"},
+             Case{document({test(std::string(129, 'n'), "[0,10]")}),
+                  "a test name of 129 bytes is longer than the 128 taken"},
+         }) {
+        AnalyticsController* a = newAnalytics();
+        EXPECT_EQ(a->updateGroupValues(c.document).value_or(""), c.error);
+        EXPECT_TRUE(a->testGroupsAvaliable.empty());
+    }
+    many.pop_back();
+    EXPECT_EQ(newAnalytics()->updateGroupValues(document(many)), std::nullopt) << "64 tests are taken";
+    EXPECT_EQ(updates, 1);
+}
+
 TEST_F(AbGroupsTest, TheDefinedTestsAreListedInOrderOfDefinition) {
     EXPECT_EQ(analytics->allTestValues(), "");
     holds("b", Group::D);
@@ -150,6 +188,8 @@ public:
             res.status = status;
             res.set_content(body, "application/json");
         });
+        server.routes().Get("/flood", testsupport::floodReply(R"({"testGroupDataList":[)",
+                                                              R"({"testName":"t","groups":[0,10,20]},)"));
         server.start();
     }
     void answer(int newStatus, std::string newBody) {
@@ -249,6 +289,33 @@ TEST_F(GroupDownloadTest, AnEmptyAnswerChangesNothingAndAnUnreadableOneIsNotCach
     EXPECT_EQ(next->getGroupID("default"), Group::C);
     EXPECT_FALSE(GameStateController::playerKeyExists("abgrpdata"));
     EXPECT_FALSE(GameStateController::playerKeyExists("lastgctime"));
+}
+
+TEST_F(GroupDownloadTest, AnEndlessDocumentEndsAtItsLimitAndTheCacheStays) {
+    const std::string cached = R"({"testGroupDataList":[{"testName":"default","groups":[0,40]}]})";
+    GameStateController::setPlayerStringForKey("abgrpdata", cached);
+    EnvironmentController::addEnvironmentValueForKey(server.server.url("/flood"), "GroupConfigURL");
+    const long before = testsupport::currentMemoryMegabytes();
+    testsupport::resetPeakMemory();
+    analytics->checkForNewGroupConfig();
+    double longestFrame = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!log.contains(engine::LogType::Error, "[AnalyticsController]") &&
+           std::chrono::steady_clock::now() < until) {
+        const double started = enginetest::threadCpuSeconds();
+        step();
+        longestFrame = std::max(longestFrame, enginetest::threadCpuSeconds() - started);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(
+        log.contains(engine::LogType::Error, "GroupConfigURL failed. Falling back to cached version."));
+    EXPECT_TRUE(log.contains(engine::LogType::Error, "the reply is larger than 65536 bytes"));
+    EXPECT_EQ(analytics->getGroupID("default"), Group::D);
+    EXPECT_EQ(GameStateController::playerStringForKey("abgrpdata", ""), cached);
+    EXPECT_LT(longestFrame, 0.1);
+    RecordProperty("longest_frame_ms", static_cast<int>(longestFrame * 1000));
+    EXPECT_LT(testsupport::peakMemoryMegabytes() - before, 150);
+    RecordProperty("memory_growth_mb", static_cast<int>(testsupport::peakMemoryMegabytes() - before));
 }
 
 TEST_F(AbGroupsTest, WithoutAnAddressNothingIsAskedOrApplied) {

@@ -111,6 +111,22 @@ TEST_F(DeepLinkTest, LinksThatAreNotOursAreRefusedAndKept) {
     EXPECT_TRUE(messageShown().empty());
 }
 
+TEST(DeepLinkScheme, TheSchemeComparesWithoutCaseButWhole) {
+    struct Case {
+        const char* scheme;
+        const char* link;
+        bool read;
+    };
+    for (const Case& c :
+         {Case{"Snorvy://", "snorvy://redeem?code=A1", true}, Case{"snorvy", "SNORVY://redeem?code=A1", true},
+          Case{"SNORVY://", "snorvyx://redeem?code=A1", false}, Case{"snorvy://", "snorv", false}}) {
+        const DeepLinkController::ParsedLink parsed = DeepLinkController::parseLink(c.link, c.scheme);
+        EXPECT_EQ(parsed.problem == DeepLinkController::LinkProblem::none, c.read)
+            << c.scheme << " " << c.link;
+        EXPECT_EQ(parsed.code, c.read ? "A1" : "");
+    }
+}
+
 TEST_F(DeepLinkTest, AnEmptyCodeEndsInNotFound) {
     engine::PlayerPrefs::setString("url", "snorvy://redeem?code=");
     boot();

@@ -66,6 +66,8 @@ TEST_F(DeviceInfoTest, StoreFlagsFollowThePlatformAndTheMarketplace) {
     };
     for (const Case& c : {Case{DevicePlatform::Android, false, "amazon", false, false, true, false},
                           Case{DevicePlatform::Android, false, "google", false, true, false, false},
+                          Case{DevicePlatform::Android, false, "Amazon", false, false, true, false},
+                          Case{DevicePlatform::Linux, true, "TVOS", false, false, false, true},
                           Case{DevicePlatform::Linux, false, "amazon", false, false, false, false},
                           Case{DevicePlatform::IOS, false, "google", true, false, false, false},
                           Case{DevicePlatform::TvOS, false, "", false, false, false, true},

@@ -99,7 +99,7 @@ struct RealScenes::Impl {
     bool drawn = false;
 
     void layOutFrame() {
-        engine::Screen::setSize(renderer->screenSize().width, renderer->screenSize().height);
+        renderer->setScreenArea(engine::Screen::fitInto(renderer->screenSize()));
         engine::Canvas::forceUpdateCanvases();
         drawn = false;
         // The debug overlay's lines are asked for as the frame is drawn; they are the frame's too.
@@ -180,7 +180,7 @@ void RealScenes::start() {
     engine_ = std::make_unique<engine::Engine>();
     // Sounds load and play on the silent device, as in the game run without a window.
     if (options_.playSounds) engine::desktop::installDesktopAudio(false);
-    impl_->renderer = engine::headless::makeSoftwareRenderer(Options::kWidth, Options::kHeight);
+    impl_->renderer = engine::headless::makeSoftwareRenderer(options_.width, options_.height);
     if (impl_->renderer) {
         engine::RenderSystem::install(*engine_, *impl_->renderer);
         engine_->setRenderHook([impl = impl_.get()] { impl->layOutFrame(); });
@@ -296,7 +296,7 @@ engine::GameObject* RealScenes::find(std::string_view objectName) const {
 engine::PixelBuffer RealScenes::frame() const {
     impl_->drawIfStale();
     return impl_->renderer ? impl_->renderer->frame()
-                           : engine::PixelBuffer(Options::kWidth, Options::kHeight, {});
+                           : engine::PixelBuffer(options_.width, options_.height, {});
 }
 
 GoldenResult RealScenes::compareGolden(const std::string& name) const {

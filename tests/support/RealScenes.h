@@ -1,6 +1,7 @@
 #pragma once
 // The game's real scenes in a test: ControlScene, MainScene and UIScene built by game/'s own
-// builders and wired by the same startGame() as main(), drawn headless into a 540 x 960 frame.
+// builders and wired by the same startGame() as main(), drawn headless into a 540 x 960 frame
+// (or one of the size the options give).
 //
 //   #include "tests/support/RealScenes.h"
 //
@@ -31,7 +32,9 @@
 // SNORVY_UPDATE_GOLDENS=1 rewrites the goldens; look at every one you write.
 //
 // Screen points are pixels from the bottom-left corner, as the engine has them; a PNG row r is
-// screen y = 959 - r.
+// screen y = 959 - r. A frame of another shape than the game's (options.width and height) has
+// bars round the game's screen: taps and screen points are in the game's screen, as the window
+// hands them on.
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -86,6 +89,9 @@ public:
         bool playSounds = false;
         static constexpr int kWidth = 540;
         static constexpr int kHeight = 960;
+        // The frame (the window) drawn into: another shape shows how the game fits it.
+        int width = kWidth;
+        int height = kHeight;
     };
 
     struct LogLine {

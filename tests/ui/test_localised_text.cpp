@@ -109,7 +109,7 @@ TEST_F(LocalisedTextTest, DynamicTextFillsThePlaceholdersInOrder) {
     }
 }
 
-TEST_F(LocalisedTextTest, TextsRefreshOnLanguageDidUpdateOnlyWhileTheyLive) {
+TEST_F(LocalisedTextTest, TextsRefreshOnLanguageDidUpdateAndAChosenLanguageOnlyWhileTheyLive) {
     auto* localized = make<LocalizedUIText>();
     localized->key = "title";
     localized->gameObject()->setActive(true);
@@ -117,6 +117,9 @@ TEST_F(LocalisedTextTest, TextsRefreshOnLanguageDidUpdateOnlyWhileTheyLive) {
     EXPECT_EQ(text->text(), "Snorvy") << "a language change alone does not refresh";
     NotificationServer::instance().postNotification("LanguageDidUpdateNotification");
     EXPECT_EQ(text->text(), "Snorvy FR");
+    // A language the player chooses is announced, so the text follows it at once.
+    controller->userRequestLanguageChange(Language::English);
+    EXPECT_EQ(text->text(), "Snorvy");
     EXPECT_EQ(NotificationServer::instance().observerCount("LanguageDidUpdateNotification"), 1u);
     engine::destroyImmediate(localized->gameObject());
     EXPECT_EQ(NotificationServer::instance().observerCount("LanguageDidUpdateNotification"), 0u);

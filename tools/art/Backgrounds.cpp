@@ -1,7 +1,10 @@
 // Fight backgrounds: four layers each (sky, far, near, ground) plus one picture of all four.
 // Every layer is 540 x 1120 and tiles left to right (whatever crosses an edge is drawn again on
-// the other side, and ridges are sums of whole sine periods). The screen shows y 80..1040; the
-// ground line, where feet stand and the track's ends meet it, is y 700.
+// the other side, and ridges are sums of whole sine periods). A 9:16 screen shows y 80..1040; the
+// ground line, where feet stand and the track's ends meet it, is y 700. The picture of all four
+// adds a band of plain sky above and plain ground below (kBleed each), for the taller view of
+// narrow phones: 540 x 2160, whose height keeps whole multiples of eight pixels both at its own
+// width and drawn 544 wide (2176), so the renderer copies its rows rather than scaling them.
 
 #include "Svg.h"
 
@@ -13,7 +16,7 @@
 namespace art {
 namespace {
 
-constexpr double W = 540, H = 1120, kGround = 700;
+constexpr double W = 540, H = 1120, kGround = 700, kBleed = 520;
 constexpr double kPi = 3.14159265358979323846;
 
 struct Wave {
@@ -31,7 +34,7 @@ double ridgeY(double x, double base, const std::vector<Wave>& waves) {
 }
 
 // A closed shape from the ridge down to `bottom`, across the whole width.
-std::string ridge(double base, const std::vector<Wave>& waves, double bottom = H) {
+std::string ridge(double base, const std::vector<Wave>& waves, double bottom = H + kBleed) {
     P p;
     p.M(-4, bottom).L(-4, ridgeY(0, base, waves));
     for (double x = 0; x <= W; x += 6)
@@ -50,7 +53,7 @@ void tiled(double x, double half, const std::function<void(double)>& draw) {
 
 Svg skyGradient(const std::vector<Svg::Stop>& stops) {
     Svg s(W, H);
-    s.rect(0, 0, W, H, 0, flat(s.linearUser(stops, 0, 0, 0, kGround)));
+    s.rect(0, -kBleed, W, H + 2 * kBleed, 0, flat(s.linearUser(stops, 0, 0, 0, kGround)));
     return s;
 }
 
@@ -484,8 +487,11 @@ Background desert() {
 void addBackgrounds(ArtList& out) {
     for (Background b : {forest(), cave(), snow(), desert()}) {
         const std::string dir = "backgrounds/" + b.name + "/";
-        Svg all(W, H);
-        all.include(b.sky).include(b.far).include(b.near).include(b.ground);
+        Svg all(W, H + 2 * kBleed);
+        all.include(b.sky, 0, kBleed)
+            .include(b.far, 0, kBleed)
+            .include(b.near, 0, kBleed)
+            .include(b.ground, 0, kBleed);
         out.push_back({"backgrounds/" + b.name + ".svg", std::move(all)});
         out.push_back({dir + "sky.svg", std::move(b.sky)});
         out.push_back({dir + "far.svg", std::move(b.far)});

@@ -1,6 +1,7 @@
 #include "ui/localisation/LocalizationController.h"
 
 #include "engine/core/PlayerPrefs.h"
+#include "foundation/bus/NotificationServer.h"
 #include "foundation/config/ConfigurationController.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/remotelog/TWebDebug.h"
@@ -233,6 +234,9 @@ void LocalizationController::setLanguage(Language language) {
 void LocalizationController::userRequestLanguageChange(Language language) {
     setLanguage(language);
     checkForPatch();
+    // Texts on screen would otherwise keep the old language until they are next shown.
+    NotificationServer::instance().postNotification("LanguageDidUpdateNotification");
+    NotificationServer::instance().postNotification("LanguageDidChangeNotification");
 }
 
 std::optional<std::string> LocalizationController::rawJSONForLanguage(Language language) const {

@@ -14,6 +14,10 @@ std::optional<float> CameraAdjuster::orthographicSizeFor(float aspect) const {
 }
 
 void CameraAdjuster::start() {
+    fit();
+}
+
+void CameraAdjuster::fit() {
     engine::Camera* camera = getComponent<engine::Camera>();
     if (camera == nullptr) return;
     if (std::optional<float> size = orthographicSizeFor(screenfacts::aspect()))

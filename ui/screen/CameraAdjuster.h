@@ -13,6 +13,9 @@ public:
     float wideScreenOrthoSize = 13;
 
     void start() override;
+    // Applies the rule for the screen's shape now (start does; so does whoever sees the shape
+    // change, as a desktop window being resized).
+    void fit();
 
     // The size for an aspect, or none when the scene's size should stay.
     std::optional<float> orthographicSizeFor(float aspect) const;

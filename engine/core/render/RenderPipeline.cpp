@@ -120,31 +120,38 @@ void RenderPipeline::renderCamera(Renderer& r, Camera& cam) {
 }
 
 void RenderPipeline::renderFrame(Renderer& r) {
-    PixelSize screen = r.screenSize();
-    Screen::setSize(screen.width, screen.height);
+    const PixelSize output = r.screenSize();
+    const RectInt area = Screen::fitInto(output);
+    r.setScreenArea(area);
     Canvas::forceUpdateCanvases();
     if (r.takesDraws()) {
         r.beginFrame();
-        drawFrame(r, screen, nullptr);
+        // The bars round a screen of another shape than the window's are black.
+        const bool bars = area.width < output.width || area.height < output.height;
+        if (bars) r.clear(Color::black);
+        drawFrame(r, {area.width, area.height}, nullptr);
         r.endFrame();
     }
     ScreenCapture::frameRendered(r);
 }
 
 void RenderPipeline::redrawFrame(Renderer& r) {
+    const PixelSize output = r.screenSize();
+    const RectInt area = Screen::areaIn(output);
+    r.setScreenArea(area);
     r.beginFrame();
-    drawFrame(r, r.screenSize(), nullptr);
+    if (area.width < output.width || area.height < output.height) r.clear(Color::black);
+    drawFrame(r, {area.width, area.height}, nullptr);
     r.endFrame();
 }
 
 void RenderPipeline::renderFrameInto(Renderer& r, RenderTexture& target) {
     if (!target.isCreated()) target.create();
-    const PixelSize screen{Screen::width(), Screen::height()};
     Screen::setSize(target.width(), target.height());
     Canvas::forceUpdateCanvases();
     drawFrame(r, {target.width(), target.height()}, &target);
     r.setTarget(nullptr);
-    Screen::setSize(screen.width, screen.height);
+    Screen::fitInto(r.screenSize());
     Canvas::forceUpdateCanvases();
 }
 
@@ -175,8 +182,7 @@ void RenderPipeline::drawFrame(Renderer& r, PixelSize screen, RenderTexture* scr
 void RenderSystem::install(Engine& engine, Renderer& renderer) {
     g_renderer = &renderer;
     FontService::setActive(&renderer.fonts());
-    PixelSize s = renderer.screenSize();
-    Screen::setSize(s.width, s.height);
+    renderer.setScreenArea(Screen::fitInto(renderer.screenSize()));
     engine.setRenderHook([&renderer] { RenderPipeline::renderFrame(renderer); });
 }
 

@@ -109,6 +109,10 @@ public:
     virtual FontService& fonts() = 0;
     // The screen (window or surface) size in pixels.
     virtual PixelSize screenSize() const = 0;
+    // The part of the screen the game's frame takes (Screen::fitInto): what is drawn onto the
+    // screen lands relative to its top-left corner and inside it, and the screen's target size
+    // is its size. A back end without bars ignores it.
+    virtual void setScreenArea(const RectInt& /*area*/) {}
 
     virtual void beginFrame() {}
     virtual void endFrame() {}

@@ -4,6 +4,7 @@
 #include "engine/core/render/ImageCodec.h"
 #include "engine/core/render/RenderPipeline.h"
 #include "engine/core/render/Renderer.h"
+#include "engine/core/render/Screen.h"
 #include "engine/core/render/Texture.h"
 
 #include <algorithm>
@@ -58,7 +59,8 @@ void ScreenCapture::frameRendered(Renderer& renderer) {
     std::optional<Request> request = std::move(pendingRequest());
     pendingRequest().reset();
     if (!request) return;
-    const PixelSize screen = renderer.screenSize();
+    // The game's own screen, without the bars a window of another shape puts round it.
+    const PixelSize screen{Screen::width(), Screen::height()};
     const int width = screen.width * request->superSize;
     const int height = screen.height * request->superSize;
     PixelBuffer pixels;

@@ -124,6 +124,8 @@ float measureRange(FontService& fonts, const RichText& text, size_t begin, size_
 
 TextLayoutResult layoutText(FontService& fonts, std::string_view source, const TextLayoutSettings& settings) {
     TextLayoutResult out;
+    if (source.size() > kMaxLaidOutCodePoints)
+        source = source.substr(0, unicode::byteOffsetOf(source, kMaxLaidOutCodePoints));
     out.text = RichText::parse(source, settings.richText, settings.font.style);
     out.metrics = fonts.metrics(settings.font);
     out.lineAdvance = out.metrics.lineHeight * settings.lineSpacing;
@@ -139,6 +141,18 @@ TextLayoutResult layoutText(FontService& fonts, std::string_view source, const T
             --e;
         return e;
     };
+    auto characterEnd = [&](size_t at) {
+        while (at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80)
+            ++at;
+        return at;
+    };
+    // Whether [b, e) is wider than the line, measuring little more of it than a line holds: a
+    // prefix twice as long each time, so a long stretch costs about a line's worth, not its length.
+    auto wider = [&](size_t b, size_t e) {
+        for (size_t n = 64; b + n < e; n *= 2)
+            if (measure(b, characterEnd(b + n)) > limit) return true;
+        return measure(b, e) > limit;
+    };
     auto paragraphRtl = [&](size_t b, size_t e) {
         if (settings.direction != TextDirection::Auto)
             return settings.direction == TextDirection::RightToLeft;
@@ -148,13 +162,21 @@ TextLayoutResult layoutText(FontService& fonts, std::string_view source, const T
         }
         return false;
     };
+    // Characters before each line start, counted on from the line before.
+    size_t countedTo = 0, countedChars = 0;
     auto emit = [&](size_t b, size_t e, bool rtl) {
         TextLine line;
         line.begin = b;
         line.end = trimEnd(b, e);
         // The first line owns any tags before its first character.
         line.sourceByte = out.lines.empty() ? 0 : out.text.sourceByte[b];
-        line.startCharIdx = static_cast<int>(unicode::countCodePoints(source.substr(0, line.sourceByte)));
+        if (line.sourceByte >= countedTo) {
+            countedChars += unicode::countCodePoints(source.substr(countedTo, line.sourceByte - countedTo));
+        } else {
+            countedChars = unicode::countCodePoints(source.substr(0, line.sourceByte));
+        }
+        countedTo = line.sourceByte;
+        line.startCharIdx = static_cast<int>(countedChars);
         line.width = measure(line.begin, line.end);
         line.rightToLeft = rtl;
         out.lines.push_back(line);
@@ -193,7 +215,7 @@ TextLayoutResult layoutText(FontService& fonts, std::string_view source, const T
             }
             breaks.push_back({paraEnd, paraEnd});
             // Most texts fit their line whole: one measurement instead of one per word.
-            if (measure(paraStart, trimEnd(paraStart, paraEnd)) <= limit)
+            if (!wider(paraStart, trimEnd(paraStart, paraEnd)))
                 breaks.erase(breaks.begin(), breaks.end() - 1);
             size_t lineStart = paraStart;
             bool emitted = false;
@@ -203,7 +225,7 @@ TextLayoutResult layoutText(FontService& fonts, std::string_view source, const T
                     ++i;
                     continue;
                 }
-                if (measure(lineStart, trimEnd(lineStart, b.contentEnd)) <= limit) {
+                if (!wider(lineStart, trimEnd(lineStart, b.contentEnd))) {
                     fitsEnd = b.contentEnd;
                     fitsNext = b.nextStart;
                     hasFit = true;
@@ -217,9 +239,14 @@ TextLayoutResult layoutText(FontService& fonts, std::string_view source, const T
                     hasFit = false;
                     continue; // the same break again, from the new line start
                 }
-                // One word longer than the line: break it between characters (at least one).
-                size_t p = lineStart, cut = lineStart;
-                while (p < b.contentEnd) {
+                // One word longer than the line: break it between characters (at least one), after
+                // the last that fits. Only the stretch a line can hold is looked at, by bisection.
+                size_t reach = 64;
+                while (lineStart + reach < b.contentEnd &&
+                       measure(lineStart, characterEnd(lineStart + reach)) <= limit)
+                    reach *= 2;
+                std::vector<size_t> ends;
+                for (size_t p = lineStart; p < b.contentEnd && p <= lineStart + reach;) {
                     size_t q = p;
                     unicode::decode(s, q);
                     while (q < b.contentEnd) { // marks stay with their letter
@@ -227,10 +254,19 @@ TextLayoutResult layoutText(FontService& fonts, std::string_view source, const T
                         if (!unicode::isCombining(unicode::decode(s, r))) break;
                         q = r;
                     }
-                    if (p > lineStart && measure(lineStart, q) > limit) break;
-                    cut = q;
+                    ends.push_back(q);
                     p = q;
                 }
+                if (ends.empty()) ends.push_back(b.contentEnd);
+                size_t lo = 0, hi = ends.size() - 1;
+                while (lo < hi) {
+                    const size_t mid = (lo + hi + 1) / 2;
+                    if (measure(lineStart, ends[mid]) <= limit)
+                        lo = mid;
+                    else
+                        hi = mid - 1;
+                }
+                const size_t cut = ends[lo];
                 emit(lineStart, cut, rtl);
                 emitted = true;
                 lineStart = cut;

@@ -62,6 +62,10 @@ struct TextLayoutResult {
     }
 };
 
+// Past this many characters a text is laid out only up to there: no label shows that much, and
+// breaking a long unbroken stretch costs time that grows fast with its length.
+inline constexpr size_t kMaxLaidOutCodePoints = 1000;
+
 TextLayoutResult layoutText(FontService& fonts, std::string_view source, const TextLayoutSettings& settings);
 
 // Width of plain-text bytes [begin, end) with the spans' styles.

@@ -8,10 +8,14 @@
 
 namespace engine {
 
+namespace {
+constexpr float kCollapsedScale = 0.0001f;
+}
+
 float Text::pixelScale() const {
     RectTransform* rt = rectTransform();
     float s = rt ? std::fabs(rt->lossyScale().y) : 1.0f;
-    return s > 0.0001f ? s : 1.0f;
+    return s > kCollapsedScale ? s : 1.0f;
 }
 
 Text::Key Text::currentKey() const {
@@ -158,6 +162,10 @@ void Text::calculateLayoutInput(int axis) {
 void Text::drawGraphic(DrawContext& ctx) {
     RectTransform* rt = rectTransform();
     if (rt == nullptr || text_.empty()) return;
+    // Scaled to nothing (a pop's first pose), the text is gone: laid out at the unscaled size it
+    // measures by, it would show full size and more at a single point.
+    const Vector3 scale = rt->lossyScale();
+    if (std::fabs(scale.x) <= kCollapsedScale || std::fabs(scale.y) <= kCollapsedScale) return;
     ensureLayout();
     if (visibleLines_ == 0) return;
     DrawInputs in;

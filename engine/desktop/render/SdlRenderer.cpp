@@ -114,6 +114,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), alive_(s
 SdlRenderer::~SdlRenderer() {
     worker_.reset();
     releaseCaches();
+    if (areaView_) SDL_FreeSurface(areaView_);
 }
 
 void SdlRenderer::rasteriseInBackground(int threads) {
@@ -140,6 +141,40 @@ PixelSize SdlRenderer::screenSize() const {
     return {w, h};
 }
 
+void SdlRenderer::setScreenArea(const RectInt& area) {
+    const PixelSize out = screenSize();
+    const RectInt whole{0, 0, out.width, out.height};
+    const RectInt inside = RectInt::intersect(area, whole);
+    std::optional<SDL_Rect> wanted;
+    if (!inside.empty() && !(inside == whole))
+        wanted = SDL_Rect{inside.x, inside.y, inside.width, inside.height};
+    const bool same = wanted.has_value() == area_.has_value() &&
+                      (!wanted || (wanted->x == area_->x && wanted->y == area_->y && wanted->w == area_->w &&
+                                   wanted->h == area_->h));
+    if (!same) {
+        area_ = wanted;
+        if (areaView_) SDL_FreeSurface(areaView_);
+        areaView_ = nullptr;
+        if (straight_ && area_ && straight_->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(straight_)) {
+            auto* first = static_cast<Uint8*>(straight_->pixels) +
+                          static_cast<size_t>(area_->y) * straight_->pitch +
+                          static_cast<size_t>(area_->x) * 4;
+            areaView_ = SDL_CreateRGBSurfaceWithFormatFrom(first, area_->w, area_->h, 32, straight_->pitch,
+                                                           straight_->format->format);
+        }
+    }
+    // SDL puts the viewport back to the whole window when the window changes size.
+    if (target_ == nullptr) applyScreenViewport();
+}
+
+void SdlRenderer::applyScreenViewport() {
+    SDL_RenderSetViewport(renderer_, area_ ? &*area_ : nullptr);
+    if (clip_)
+        SDL_RenderSetClipRect(renderer_, &*clip_);
+    else
+        SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void SdlRenderer::beginFrame() {
     ++frame_;
     if (worker_) collectRasters();
@@ -154,10 +189,12 @@ void SdlRenderer::setTarget(RenderTexture* target) {
     if (target && t == nullptr) return;
     target_ = target;
     SDL_SetRenderTarget(renderer_, t);
+    if (target == nullptr && area_) applyScreenViewport();
 }
 
 PixelSize SdlRenderer::targetSize() const {
     if (target_) return {target_->width(), target_->height()};
+    if (area_) return {area_->w, area_->h};
     return screenSize();
 }
 
@@ -242,12 +279,13 @@ void SdlRenderer::release(Cached& entry) {
 
 SDL_Surface* SdlRenderer::straightTarget() {
     if (straight_ == nullptr || target_ != nullptr) return nullptr;
-    SDL_RenderFlush(renderer_); // what SDL still holds lands first
-    return straight_;
+    if (area_ && areaView_ == nullptr) return nullptr; // a screen SDL cannot share: through SDL
+    SDL_RenderFlush(renderer_);                        // what SDL still holds lands first
+    return straightScreen();
 }
 
 SDL_Rect SdlRenderer::drawableArea() const {
-    return blit::drawableArea(straight_, clip_ ? &*clip_ : nullptr);
+    return blit::drawableArea(straightScreen(), clip_ ? &*clip_ : nullptr);
 }
 
 namespace {

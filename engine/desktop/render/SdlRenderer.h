@@ -37,6 +37,7 @@ public:
 
     FontService& fonts() override { return fonts_; }
     PixelSize screenSize() const override;
+    void setScreenArea(const RectInt& area) override;
     void beginFrame() override;
     void endFrame() override;
     void setTarget(RenderTexture* target) override;
@@ -107,6 +108,9 @@ private:
     // The screen surface when this draw may go straight onto it (nullptr: through SDL).
     SDL_Surface* straightTarget();
     SDL_Rect drawableArea() const;
+    // The screen as the straight draws see it: the game's part of it.
+    SDL_Surface* straightScreen() const { return areaView_ ? areaView_ : straight_; }
+    void applyScreenViewport();
     const Cached* picture(const Picture& p, int w, int h, Variant v);
     SDL_Texture* textureOf(const Texture& t, Variant v);
     struct SourceTexture {
@@ -143,6 +147,10 @@ private:
     std::shared_ptr<int> alive_;
     RenderTexture* target_ = nullptr;
     SDL_Surface* straight_ = nullptr;
+    // The game's part of the screen when it has bars round it, and drawing straight, a surface
+    // sharing the screen surface's pixels of that part.
+    std::optional<SDL_Rect> area_;
+    SDL_Surface* areaView_ = nullptr;
     std::optional<SDL_Rect> clip_; // as given to SDL
     uint64_t frame_ = 0;
     uint64_t rasterisations_ = 0;

@@ -1,6 +1,8 @@
 #pragma once
 // As SimpleAnimationPosition, with the curves' values added to the position the target had
-// before the part first ran.
+// before the part first ran. A rectangle of the interface keeps that position as its anchored
+// one, so when its parent changes size (a window resized) it still moves about its own place
+// rather than about where that place used to be.
 
 #include "fx/animation/parts/SimpleAnimationPosition.h"
 
@@ -18,4 +20,5 @@ protected:
 private:
     void takeBase();
     bool baseTaken_ = false;
+    engine::Vector2 anchoredBase_{0, 0};
 };

@@ -150,16 +150,20 @@ Puzzle* buildFightLayout(GameObject* parent, const FightLayout& layout, Vector3 
     window->spline = spline;
     window->meshColor = engine::Color(Color32{255, 211, 77, 255});
     puzzle->partialSplineMesh = window;
-    BezierSplineMesh* centre = trackMesh(root, "CriticalCentre", 0.36f, kTrackOrder + 5);
+    // A touch wider than the window and near white, so it stands out of the gold at a glance.
+    BezierSplineMesh* centre = trackMesh(root, "CriticalCentre", 0.40f, kTrackOrder + 5);
     centre->renderPartialSpline = true;
     centre->spline = spline;
-    centre->meshColor = engine::Color(Color32{255, 240, 106, 255});
+    centre->meshColor = engine::Color(Color32{255, 250, 200, 255});
     puzzle->criticalSplineMesh = centre;
 
     GameObject* target = GameObject::create("Target", root);
     drawn(target, "targets/target_normal", 40);
     popIn(target, 0.28f);
     puzzle->target = target;
+    // Clear of the rail (outline half width 0.46) by a little more than the marker's radius, so
+    // the marker hangs just inside the track beside its window.
+    puzzle->targetStandOff = 1.85f;
     puzzle->targetNormalSVG = art("targets/target_normal");
     puzzle->targetCoinSVG = art("targets/target_coin");
     puzzle->targetMegaCoinSVG = art("targets/target_megacoin");

@@ -19,6 +19,7 @@
 #include "gameplay/scenery/Enemy.h"
 #include "gameplay/scenery/WorldScale.h"
 #include "gameplay/session/PlaytimeOverseer.h"
+#include "ui/screen/CameraAdjuster.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -193,5 +194,10 @@ void equipFightCamera(engine::Camera& camera) {
     auto* adjuster = camera.gameObject()->addComponent<GameCameraAdjuster>();
     adjuster->BackgroundColorWilds = palette::forest;
     adjuster->BackgroundColorQuest = palette::sky;
+    // The track's ends, outline included, span 18.62 units: on screens narrower than the thin
+    // size (20) shows them, the camera backs off until they are in view with a little room.
+    auto* minimum = camera.gameObject()->addComponent<CameraAdjuster>();
+    minimum->minimumWidth = 19;
+    minimum->defaultOrthographicSize = adjuster->OrthographicSizeSuperThin;
     camera.gameObject()->addComponent<CameraShake>();
 }

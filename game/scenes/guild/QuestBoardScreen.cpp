@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/ui/Image.h"
+#include "engine/core/ui/LayoutElement.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/ScrollRect.h"
 #include "engine/core/ui/Text.h"
@@ -204,6 +205,15 @@ void buildBottomButtons(GameObject* screen, QuestPanel* panel) {
         widgets::call(panel, &QuestPanel::facebookButtonWasPressed, "facebookButtonWasPressed"));
     panel->facebookButton = facebook.object;
     facebook.object->setActive(false);
+    // The three buttons take their full widths; when the friends button shows as a fourth, all
+    // four narrow together so the bar still fits across the screen.
+    const std::pair<GameObject*, float> narrowest[] = {{bar->findChild("ShopButton"), 290},
+                                                       {bar->findChild("CharacterButton"), 330},
+                                                       {options.object, 176},
+                                                       {facebook.object, 176}};
+    for (const auto& [button, width] : narrowest)
+        if (auto* element = button ? button->getComponent<engine::LayoutElement>() : nullptr)
+            element->minWidth = width;
 
     panel->bottomButtonsMover = guildpieces::timeline(holder, 0.4f);
     guildpieces::slide(holder, lines({{0, 0}, {0.4f, 0}}), eased({{0, -320}, {0.32f, 12}, {0.4f, 0}}), bar);
@@ -220,7 +230,7 @@ void buildQuestBoardScreen(const MenuRoot& root) {
     screen->addComponent<CloseButtonPanelControl>();
     auto* panel = screen->addComponent<QuestPanel>();
 
-    widgets::picture(screen, "Backdrop", "backgrounds/background_forest", Place::at({0, 0}, {1080, 2240}),
+    widgets::picture(screen, "Backdrop", "backgrounds/background_forest", Place::at({0, 0}, {1080, 4320}),
                      false)
         ->raycastTarget = false;
     guildpieces::colourFill(screen, "Shade", Place::fill(), palette::hex(0x1b1030, 0.35f), false);

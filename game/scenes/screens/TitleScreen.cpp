@@ -2,6 +2,7 @@
 // guild and the wilds; on the very first run the hero carousel and its choose button instead.
 #include "game/scenes/screens/Screens.h"
 
+#include "devtools/autotest/StartAutotestButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/ui/Image.h"
@@ -103,7 +104,7 @@ PanelMover* buildTitleScreen(const MenuRoot& root) {
 
     // The forest, a little larger than the screen so any shape of screen is covered; 544 px wide,
     // the width the renderer keeps its raster at, so it is copied rather than scaled.
-    widgets::picture(object, "Backdrop", "backgrounds/background_forest", Place::at({0, 0}, {1088, 2256}),
+    widgets::picture(object, "Backdrop", "backgrounds/background_forest", Place::at({0, 0}, {1088, 4352}),
                      false);
     GameObject* logo = widgets::box(object, "Logo", Place::top(110, {920, 460}));
     widgets::picture(logo, "Picture", "logo/logo_snorvy_quest", Place::fill());
@@ -135,13 +136,22 @@ PanelMover* buildTitleScreen(const MenuRoot& root) {
                     Place::bottom(190, {640, widgets::kButtonHeight}),
                     widgets::call(title, &FitoutPanel::wildsButtonWasPressed, "wildsButtonWasPressed"),
                     "icons/icon_map");
+    // The testers' switch for the autotest bot; it takes itself away unless "showAutoplayerButton"
+    // is on. It sits on the panel itself, so it hears the panel arrive also while the menu is hidden.
+    auto* autoplay = object->addComponent<StartAutotestButton>();
+    autoplay->autoplayerButton =
+        widgets::button(menu, "AutoplayButton", "title_autoplay", widgets::ButtonColour::Purple,
+                        Place::corner({0, 1}, {30, 560}, {360, 200}),
+                        widgets::call(autoplay, &StartAutotestButton::buttonWasPressed, "buttonWasPressed"))
+            .object;
     // The menu rises into place with the logo's swing.
     rise(menu, -900, 0.2f, 0.8f);
     title->menuAnimator->childAnimations.emplace_back(menu);
     title->objectsToHideOnFirstPlaythrough.emplace_back(menu);
 
-    // The first run's hero choice.
-    GameObject* choose = widgets::box(object, "ChooseCharacter", Place::fill());
+    // The first run's hero choice, laid out on a 9:16 screen and kept together in the middle of
+    // a taller one, so its title and button stay on its panel.
+    GameObject* choose = widgets::box(object, "ChooseCharacter", Place::at({0, 0}, {1080, 1920}));
     widgets::panel(choose, "Backing", Place::at({0, -220}, {1000, 1240}), widgets::PanelStyle::Dark)
         ->getComponent<engine::Image>()
         ->raycastTarget = false;

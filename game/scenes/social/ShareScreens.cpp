@@ -29,11 +29,11 @@ constexpr float kGroundFromCentre = -250;
 // The hero as drawn on the card: the UI form at twice its picture size.
 constexpr float kHeroScale = 1.7f;
 
-// A background picture (540 x 1120, ground line at 700) scaled to the card's width and moved so
+// A background picture (540 x 2160, ground line at 1220) scaled to the card's width and moved so
 // its ground line meets the card's.
 engine::Image* scenery(GameObject* parent) {
-    const float height = kCardSize * 1120.0f / 540.0f;
-    const float groundBelowTop = height * 700.0f / 1120.0f;
+    const float height = kCardSize * 2160.0f / 540.0f;
+    const float groundBelowTop = height * 1220.0f / 2160.0f;
     const float centreAboveGround = groundBelowTop - height / 2;
     engine::Image* image =
         widgets::picture(parent, "Background", "",

@@ -14,9 +14,14 @@ namespace {
 using testsupport::errorStatusFor;
 using testsupport::httpReply;
 
+// A success hands on the reply whole; a failure says why in a few hundred bytes at most, however
+// long the reply.
 void judgeBoth(std::string_view text, bool holdsCredential) {
-    require(GoogleAPIRequest::judge(httpReply(200, text), holdsCredential).text == text);
-    require(!GoogleAPIRequest::judge(httpReply(errorStatusFor(text), text), holdsCredential).success);
+    const GoogleAPIRequest::Outcome ok = GoogleAPIRequest::judge(httpReply(200, text), holdsCredential);
+    require(ok.success ? ok.text == text : ok.text.size() < 600);
+    const GoogleAPIRequest::Outcome refused =
+        GoogleAPIRequest::judge(httpReply(errorStatusFor(text), text), holdsCredential);
+    require(!refused.success && refused.text.size() < 600);
 }
 
 } // namespace

@@ -294,6 +294,35 @@ TEST_F(SdlRender, TextWrapsByTheRealFontAndDrawsInItsBox) {
     EXPECT_EQ(outside, 0);
 }
 
+// A pop starts from scale 0: the text must be gone then, not laid out full size at one point,
+// and must be back, within its box, as the scale returns.
+TEST_F(SdlRender, ATextScaledToNothingDrawsNothing) {
+    GameObject* c = uikit::canvas();
+    GameObject* holder = uikit::rect(c, "Holder", {0, 0}, {300, 80});
+    Text* t = uikit::text(holder, "Label", "Critical x2!", {0, 0}, {300, 80}, 48);
+    t->setColor(Color::white);
+    auto lit = [&] {
+        PixelBuffer f = renderer->frame();
+        int count = 0;
+        for (int y = 0; y < f.height; ++y)
+            for (int x = 0; x < f.width; ++x)
+                count += f.at(x, y).r > 128;
+        return count;
+    };
+    for (Vector3 scale : {Vector3{0, 0, 1}, Vector3{0, 1, 1}, Vector3{1, 0, 1}}) {
+        holder->transform()->setLocalScale(scale);
+        step();
+        EXPECT_EQ(lit(), 0) << scale.x << " x " << scale.y;
+    }
+    holder->transform()->setLocalScale({0.5f, 0.5f, 1});
+    step();
+    const int half = lit();
+    EXPECT_GT(half, 0);
+    holder->transform()->setLocalScale({1, 1, 1});
+    step();
+    EXPECT_GT(lit(), half * 3);
+}
+
 TEST_F(SdlRender, CamerasDrawIntoRenderTexturesThatTheUiShows) {
     auto rt = std::make_shared<RenderTexture>(64, 32);
     GameObject* camGo = GameObject::create("Texture Camera");

@@ -49,14 +49,15 @@ TEST(GroupDocumentRun, TheFirstRunDownloadsTheGroupsAndTheSecondUsesTheCache) {
     std::string first;
     {
         testsupport::HttpServer server;
-        server.routes().Get("/groups", [&](const httplib::Request&, httplib::Response& res) {
+        // The address keeps its case from the command line to the request.
+        server.routes().Get("/Groups/Doc.json", [&](const httplib::Request&, httplib::Response& res) {
             ++requests;
             res.set_content(R"({"testGroupDataList":[{"testName":"default","groups":[0,20]},)"
                             R"({"testName":"title_music","groups":[0,30,40]}]})",
                             "application/json");
         });
         server.start();
-        url = server.url("/groups");
+        url = server.url("/Groups/Doc.json");
         first = game(url);
     }
     EXPECT_EQ(requests, 1);

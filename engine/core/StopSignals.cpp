@@ -1,4 +1,4 @@
-#include "engine/headless/StopSignals.h"
+#include "engine/core/StopSignals.h"
 
 #include <atomic>
 #include <csignal>
