@@ -42,13 +42,12 @@ GameObject* panelObject(const MenuRoot& root, std::string_view name) {
     return nullptr;
 }
 
-template <class Task>
-Task* weighted(GameObject* object, int priority, std::initializer_list<std::pair<const char*, int>> entries) {
+template <class Task> Task* weighted(GameObject* object, const ScreenTask& screen) {
     if (!object) return nullptr;
     auto* task = object->addComponent<Task>();
-    task->priority = priority;
-    for (const auto& [name, weight] : entries)
-        task->lootTableEntries.push_back({name, weight, 0});
+    task->priority = screen.priority;
+    for (const ButtonWeight& entry : screen.buttons)
+        task->lootTableEntries.push_back({std::string(entry.button), entry.weight, 0});
     return task;
 }
 
@@ -92,30 +91,26 @@ void build(const MenuRoot& root) {
                                "SpecialOfferRateUs"};
 }
 
-void addTasks(const MenuRoot& root) {
-    // The fight: the HUD's object carries the fight bot.
-    if (auto* hud = engine::findObjectOfType<GameViewPanel>(true))
-        hud->gameObject()->addComponent<AutotestStabOMatic>()->priority = 10;
-    // The wardrobe: dress the hero, swipe the carousels, now and then off to the prize machine.
-    weighted<AutotestAvatarCustomisation>(panelObject(root, "AvatarCustomisationPanel"), 5,
-                                          {{"PlayButton", 8},
-                                           {"PrizeMachineButton", 2},
-                                           {"RandomAvatarButton", 1},
-                                           {"TotalLevelButton", 1},
-                                           {"BodyScrollView", 1},
-                                           {"WeaponScrollView", 1},
-                                           {"HatScrollView", 1}});
+const ScreenTask& wardrobeTask() {
+    // Dress the hero, swipe the carousels, now and then off to the prize machine.
+    static const ScreenTask wardrobe{"AvatarCustomisationPanel",
+                                     5,
+                                     {{"PlayButton", 8},
+                                      {"PrizeMachineButton", 2},
+                                      {"RandomAvatarButton", 1},
+                                      {"TotalLevelButton", 1},
+                                      {"BodyScrollView", 1},
+                                      {"WeaponScrollView", 1},
+                                      {"HatScrollView", 1}}};
+    return wardrobe;
+}
 
+const std::vector<ScreenTask>& screenTasks() {
     // Every other screen presses one of its own buttons (the options, the achievements and the
     // daily gift carry the retention screens' own tasks). A screen shown over another outranks
     // it, so the bot always works the one on top; the sharing, social, rating, bug-report and
     // support-code buttons are left out, as they leave the game or wait for a person.
-    struct ScreenTask {
-        const char* panel;
-        int priority;
-        std::initializer_list<std::pair<const char*, int>> buttons;
-    };
-    const ScreenTask screens[] = {
+    static const std::vector<ScreenTask> screens = {
         // A soak run is worth most in the fights: the title, the board, the wardrobe and the game
         // over lean hard on the play and wilds buttons, and the screens that mostly spend coins the
         // bot rarely has (the shop, the prize machine) get small weights. The options stay in
@@ -179,8 +174,17 @@ void addTasks(const MenuRoot& root) {
         {"FakeEditorInterstitial", 60, {{"CloseButton", 1}}},
         {"FakeEditorAd", 60, {{"SkipButton", 1}}},
     };
-    for (const ScreenTask& screen : screens)
-        weighted<AutotestLootButton>(panelObject(root, screen.panel), screen.priority, screen.buttons);
+    return screens;
+}
+
+void addTasks(const MenuRoot& root) {
+    // The fight: the HUD's object carries the fight bot.
+    if (auto* hud = engine::findObjectOfType<GameViewPanel>(true))
+        hud->gameObject()->addComponent<AutotestStabOMatic>()->priority = 10;
+    weighted<AutotestAvatarCustomisation>(panelObject(root, wardrobeTask().panel), wardrobeTask());
+    // Every other screen presses one of its own buttons.
+    for (const ScreenTask& screen : screenTasks())
+        weighted<AutotestLootButton>(panelObject(root, screen.panel), screen);
     // The screens a person reads and closes: the bot only closes them.
     for (const auto& [panel, priority] :
          {std::pair{"CreditsPanel", 25}, std::pair{"FacebookNotLoggedInPanel", 25},

@@ -48,27 +48,18 @@ void FullscreenSpecialAbilityTutorial::setPanelContext(const std::any& theContex
     const auto* special = it != context->end() ? std::any_cast<SpecialAbilityType>(&it->second) : nullptr;
     std::shared_ptr<engine::Picture> icon;
     if (special) {
-        switch (*special) {
-        case SpecialAbilityType::Strength:
-            icon = specialStrengthSVG;
-            break;
-        case SpecialAbilityType::Shield:
-            icon = specialShieldSVG;
-            break;
-        case SpecialAbilityType::Lightning:
-            icon = specialLightningSVG;
+        if (const auto index = potionIndex(*special)) {
+            icon = specialSVGs[*index];
+        } else {
+            TDebug::LogError("[FullscreenSpecialAbilityTutorial] Unhandled SpecialAbilityType: " +
+                             std::to_string(static_cast<int>(*special)));
+        }
+        // The lightning text names the damage the configuration gives it.
+        if (*special == SpecialAbilityType::Lightning)
             if (size_t at = text.find("<1>"); at != std::string::npos)
                 text.replace(
                     at, 3,
                     std::to_string(EnvironmentController::intForKey("lightning potion damage amount")));
-            break;
-        case SpecialAbilityType::Ice:
-            icon = specialIceSVG;
-            break;
-        default:
-            TDebug::LogError("[FullscreenSpecialAbilityTutorial] Unhandled SpecialAbilityType: " +
-                             std::to_string(static_cast<int>(*special)));
-        }
     }
     if (engine::Text* label = content.get()) label->setText(text);
     if (engine::Image* image = specialAbilityIcon.get()) image->picture = icon;

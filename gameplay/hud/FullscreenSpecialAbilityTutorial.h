@@ -25,7 +25,8 @@ public:
     engine::Handle<engine::Text> content;
     engine::Handle<SimpleAnimator> moveInAnimation;
     engine::Handle<engine::Image> specialAbilityIcon;
-    std::shared_ptr<engine::Picture> specialStrengthSVG, specialShieldSVG, specialLightningSVG, specialIceSVG;
+    // Each potion's bottle, in the order of kPotions.
+    PerPotion<std::shared_ptr<engine::Picture>> specialSVGs;
 
     FullscreenSpecialAbilityTutorial();
 

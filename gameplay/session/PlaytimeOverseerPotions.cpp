@@ -18,25 +18,19 @@
 
 namespace {
 
-constexpr const char* kStrengthLoop = "EVENT_Special_Strength_Loop";
-constexpr const char* kShieldLoop = "EVENT_Special_Shield_Loop";
-constexpr const char* kIceLoop = "EVENT_Special_Ice_Loop";
+constexpr std::string_view kStrengthLoop = potionFacts(SpecialAbilityType::Strength)->loopSound;
+constexpr std::string_view kShieldLoop = potionFacts(SpecialAbilityType::Shield)->loopSound;
+constexpr std::string_view kIceLoop = potionFacts(SpecialAbilityType::Ice)->loopSound;
 
 } // namespace
 
 const engine::Handle<SimpleAnimator>& PlaytimeOverseer::potionAnimation(SpecialAbilityType kind) const {
     static const engine::Handle<SimpleAnimator> none;
-    switch (kind) {
-    case SpecialAbilityType::Strength:
-        return specialStrengthAnimation;
-    case SpecialAbilityType::Shield:
-        return specialShieldAnimation;
-    case SpecialAbilityType::Lightning:
-        return specialLightningAnimation;
-    case SpecialAbilityType::Ice:
-        return specialIceAnimation;
-    }
-    return none;
+    static constexpr PerPotion<engine::Handle<SimpleAnimator> PlaytimeOverseer::*> kAnimations{
+        &PlaytimeOverseer::specialStrengthAnimation, &PlaytimeOverseer::specialShieldAnimation,
+        &PlaytimeOverseer::specialLightningAnimation, &PlaytimeOverseer::specialIceAnimation};
+    const auto index = potionIndex(kind);
+    return index ? this->*kAnimations[*index] : none;
 }
 
 void PlaytimeOverseer::useSpecialAbility(SpecialAbilityType specialAbility, float delay,

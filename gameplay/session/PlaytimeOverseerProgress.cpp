@@ -135,31 +135,19 @@ bool PlaytimeOverseer::updateSpecialIceCount(int amountToChangeBy) {
 }
 
 bool PlaytimeOverseer::updateSpecialAbility(SpecialAbilityType specialAbility, int amountToChangeBy) {
-    switch (specialAbility) {
-    case SpecialAbilityType::Strength:
-        return updateSpecialStrengthCount(amountToChangeBy);
-    case SpecialAbilityType::Shield:
-        return updateSpecialShieldCount(amountToChangeBy);
-    case SpecialAbilityType::Lightning:
-        return updateSpecialLightningCount(amountToChangeBy);
-    case SpecialAbilityType::Ice:
-        return updateSpecialIceCount(amountToChangeBy);
-    }
+    static constexpr PerPotion<bool (PlaytimeOverseer::*)(int)> kUpdates{
+        &PlaytimeOverseer::updateSpecialStrengthCount, &PlaytimeOverseer::updateSpecialShieldCount,
+        &PlaytimeOverseer::updateSpecialLightningCount, &PlaytimeOverseer::updateSpecialIceCount};
+    if (const auto index = potionIndex(specialAbility)) return (this->*kUpdates[*index])(amountToChangeBy);
     logUnhandled(specialAbility);
     return false;
 }
 
 int PlaytimeOverseer::getSpecialAbilityBalance(SpecialAbilityType specialAbility) const {
-    switch (specialAbility) {
-    case SpecialAbilityType::Strength:
-        return specialStrengthCount_;
-    case SpecialAbilityType::Shield:
-        return specialShieldCount_;
-    case SpecialAbilityType::Lightning:
-        return specialLightningCount_;
-    case SpecialAbilityType::Ice:
-        return specialIceCount_;
-    }
+    static constexpr PerPotion<int PlaytimeOverseer::*> kCounts{
+        &PlaytimeOverseer::specialStrengthCount_, &PlaytimeOverseer::specialShieldCount_,
+        &PlaytimeOverseer::specialLightningCount_, &PlaytimeOverseer::specialIceCount_};
+    if (const auto index = potionIndex(specialAbility)) return this->*kCounts[*index];
     logUnhandled(specialAbility);
     return 0;
 }

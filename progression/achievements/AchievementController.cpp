@@ -30,6 +30,13 @@ AchievementHooks achievementHooks;
 
 constexpr const char* bootEnded = "BootstrapDidCompleteNotification";
 
+void awardPotion(SpecialAbilityType kind, int amount) {
+    AwardPanelSpecialAbility::awardSpecialAbility(kind, amount, nullptr);
+    EconomyAnalyticsHook& analytics = EconomyAnalyticsHook::current();
+    if (analytics.logEventSpecialAbilityAcquired)
+        analytics.logEventSpecialAbilityAcquired(amount, kind, "achievement");
+}
+
 } // namespace
 
 void AchievementController::useGameServices(std::shared_ptr<platform::GameServices> services) {
@@ -273,32 +280,8 @@ void AchievementController::processAward(std::string_view reward) {
         awardCoins(parsed.amount);
         return;
     }
-    switch (parsed.potion) {
-    case SpecialAbilityType::Strength:
-        awardStrength(parsed.amount);
-        break;
-    case SpecialAbilityType::Shield:
-        awardShield(parsed.amount);
-        break;
-    case SpecialAbilityType::Lightning:
-        awardLightning(parsed.amount);
-        break;
-    case SpecialAbilityType::Ice:
-        awardIce(parsed.amount);
-        break;
-    }
+    awardPotion(parsed.potion, parsed.amount);
 }
-
-namespace {
-
-void awardPotion(SpecialAbilityType kind, int amount) {
-    AwardPanelSpecialAbility::awardSpecialAbility(kind, amount, nullptr);
-    EconomyAnalyticsHook& analytics = EconomyAnalyticsHook::current();
-    if (analytics.logEventSpecialAbilityAcquired)
-        analytics.logEventSpecialAbilityAcquired(amount, kind, "achievement");
-}
-
-} // namespace
 
 void AchievementController::awardCoins(int amount) {
     AwardPanelCoins::awardCoins(amount, nullptr);

@@ -39,20 +39,7 @@ void AchievementFrame::processAward(std::string_view reward) {
         icon->picture = coinRewardSVG;
         return;
     }
-    switch (potion) {
-    case SpecialAbilityType::Strength:
-        icon->picture = strengthRewardSVG;
-        break;
-    case SpecialAbilityType::Shield:
-        icon->picture = shieldRewardSVG;
-        break;
-    case SpecialAbilityType::Lightning:
-        icon->picture = lightningRewardSVG;
-        break;
-    case SpecialAbilityType::Ice:
-        icon->picture = iceRewardSVG;
-        break;
-    }
+    if (const auto index = potionIndex(potion)) icon->picture = potionRewardSVGs[*index];
 }
 
 void AchievementFrame::updateDisplay() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "gameplay/session/SpecialAbilityType.h"
 
 #include <memory>
 #include <string_view>
@@ -21,8 +22,9 @@ class LocalizedUIDynamicText;
 
 class AchievementFrame : public engine::Component {
 public:
-    std::shared_ptr<engine::Picture> coinRewardSVG, strengthRewardSVG, shieldRewardSVG, lightningRewardSVG,
-        iceRewardSVG;
+    std::shared_ptr<engine::Picture> coinRewardSVG;
+    // Each potion's reward icon, in the order of kPotions.
+    PerPotion<std::shared_ptr<engine::Picture>> potionRewardSVGs;
     // The medal shows locked until its goal is reached.
     std::shared_ptr<engine::Picture> lockedIconSVG;
     engine::Handle<engine::Image> achievementIcon, rewardIcon;

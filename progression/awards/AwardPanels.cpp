@@ -182,10 +182,8 @@ void AwardPanelSpecialAbility::awardRandomSpecialAbility(int amount, Completion 
 
 std::optional<SpecialAbilityType> AwardPanelSpecialAbility::specialAbilityFromName(std::string_view name) {
     const std::string lowered = economyText::lowered(economyText::trimmed(name));
-    if (lowered == "strength") return SpecialAbilityType::Strength;
-    if (lowered == "shield") return SpecialAbilityType::Shield;
-    if (lowered == "lightning") return SpecialAbilityType::Lightning;
-    if (lowered == "ice") return SpecialAbilityType::Ice;
+    for (const PotionFacts& potion : kPotions)
+        if (lowered == potion.lootName) return potion.kind;
     return std::nullopt;
 }
 
@@ -207,39 +205,16 @@ void AwardPanelSpecialAbility::setPanelContext(const std::any& context) {
         return;
     }
     const SpecialAbilityType kind = *kindPtr;
-    std::shared_ptr<engine::Picture> picture;
-    std::string nameKey;
-    std::string tutorialKey;
-    TutorialStep step{};
-    switch (kind) {
-    case SpecialAbilityType::Strength:
-        picture = SpecialStrengthSVG;
-        nameKey = "special_strength";
-        tutorialKey = "tutorial_special_strength";
-        step = TutorialStep::SpecialStrength;
-        break;
-    case SpecialAbilityType::Shield:
-        picture = SpecialShieldSVG;
-        nameKey = "special_shield";
-        tutorialKey = "tutorial_special_shield";
-        step = TutorialStep::SpecialShield;
-        break;
-    case SpecialAbilityType::Lightning:
-        picture = SpecialLightningSVG;
-        nameKey = "special_lightning";
-        tutorialKey = "tutorial_special_lightning";
-        step = TutorialStep::SpecialLightning;
-        break;
-    case SpecialAbilityType::Ice:
-        picture = SpecialIceSVG;
-        nameKey = "special_ice";
-        tutorialKey = "tutorial_special_ice";
-        step = TutorialStep::SpecialIce;
-        break;
-    default:
+    const auto index = potionIndex(kind);
+    if (!index) {
         TDebug::LogError("[AwardPanelSpecialAbility] Unhandled SpecialAbilityType: " + kindName(kind));
         return;
     }
+    const PotionFacts& potion = kPotions[*index];
+    const std::shared_ptr<engine::Picture>& picture = SpecialSVGs[*index];
+    const std::string nameKey(potion.nameKey);
+    const std::string tutorialKey(potion.tutorialKey);
+    const TutorialStep step = potion.tutorialStep;
     if (engine::Image* image = SpecialAbilityImage.get()) image->picture = picture;
     if (engine::Text* label = rewardAmount.get())
         label->setText(LocalizationController::stringForKey(nameKey));

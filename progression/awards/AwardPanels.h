@@ -76,10 +76,8 @@ public:
 class AwardPanelSpecialAbility : public AwardPanelBase {
 public:
     engine::Handle<engine::Image> SpecialAbilityImage;
-    std::shared_ptr<engine::Picture> SpecialStrengthSVG;
-    std::shared_ptr<engine::Picture> SpecialShieldSVG;
-    std::shared_ptr<engine::Picture> SpecialLightningSVG;
-    std::shared_ptr<engine::Picture> SpecialIceSVG;
+    // Each potion's bottle, in the order of kPotions.
+    PerPotion<std::shared_ptr<engine::Picture>> SpecialSVGs;
     Completion tutorialCompletion;
 
     static void awardSpecialAbility(SpecialAbilityType specialAbility, int amount, Completion completion);

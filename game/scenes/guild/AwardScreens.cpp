@@ -9,6 +9,7 @@
 #include "fx/animation/SimpleAnimator.h"
 #include "game/scenes/fight/Curves.h"
 #include "game/scenes/guild/GuildPieces.h"
+#include "gameplay/session/SpecialAbilityType.h"
 #include "progression/awards/AwardPanels.h"
 #include "progression/awards/AwardQueue.h"
 #include "ui/panels/PanelBuilder.h"
@@ -81,10 +82,8 @@ void buildPotionPanel(const MenuRoot& root) {
     AwardPanelSpecialAbility* panel = nullptr;
     AwardCard card = awardCard(root, "AwardPanelSpecialAbility", "award_potion_title", panel);
     panel->SpecialAbilityImage = giftPicture(card.body, "potions/potion_strength");
-    panel->SpecialStrengthSVG = widgets::art("potions/potion_strength");
-    panel->SpecialShieldSVG = widgets::art("potions/potion_shield");
-    panel->SpecialLightningSVG = widgets::art("potions/potion_lightning");
-    panel->SpecialIceSVG = widgets::art("potions/potion_ice");
+    for (std::size_t i = 0; i < kPotions.size(); ++i)
+        panel->SpecialSVGs[i] = widgets::art(kPotions[i].bottle);
     // The potion's name, where the other panels show an amount.
     panel->rewardAmount = widgets::titleText(card.body, "RewardAmount", {}, Place::bottom(60, {700, 140}),
                                              widgets::kHeadingSize);

@@ -10,6 +10,7 @@
 #include "fx/animation/SimpleAnimator.h"
 #include "game/scenes/fight/Curves.h"
 #include "game/scenes/guild/GuildPieces.h"
+#include "gameplay/session/SpecialAbilityType.h"
 #include "progression/shop/ShopButtonPotionsForCoins.h"
 #include "progression/shop/ShopPanel.h"
 #include "ui/menu/MenuController.h"
@@ -22,11 +23,12 @@ using widgets::Place;
 
 namespace {
 
-void potionCard(GameObject* grid, const char* name, const char* art, const char* key) {
-    GameObject* card = widgets::panel(grid, name, Place::inLayout({390, 300}), widgets::PanelStyle::Card);
+void potionCard(GameObject* grid, const PotionFacts& potion) {
+    GameObject* card = widgets::panel(grid, std::string(potion.name), Place::inLayout({390, 300}),
+                                      widgets::PanelStyle::Card);
     card->getComponent<engine::Image>()->raycastTarget = false;
-    widgets::picture(card, "Potion", art, Place::top(26, {180, 180}));
-    widgets::titleText(card, "Name", key, Place::bottom(24, {350, 80}), widgets::kBodySize);
+    widgets::picture(card, "Potion", potion.bottle, Place::top(26, {180, 180}));
+    widgets::titleText(card, "Name", potion.nameKey, Place::bottom(24, {350, 80}), widgets::kBodySize);
 }
 
 } // namespace
@@ -50,10 +52,9 @@ void buildShopScreen(const MenuRoot& root) {
     GameObject* grid = widgets::box(list.content, "Potions", Place::inLayout({0, 630}));
     GameObject* top = widgets::row(grid, "Top", Place::top(0, {800, 300}), 20);
     GameObject* bottom = widgets::row(grid, "Bottom", Place::bottom(0, {800, 300}), 20);
-    potionCard(top, "Strength", "potions/potion_strength", "special_strength");
-    potionCard(top, "Shield", "potions/potion_shield", "special_shield");
-    potionCard(bottom, "Lightning", "potions/potion_lightning", "special_lightning");
-    potionCard(bottom, "Ice", "potions/potion_ice", "special_ice");
+    // Two potions on each row.
+    for (std::size_t i = 0; i < kPotions.size(); ++i)
+        potionCard(i < 2 ? top : bottom, kPotions[i]);
 
     GameObject* offer = widgets::panel(list.content, "PotionForCoins", Place::inLayout({0, 260}));
     offer->getComponent<engine::Image>()->raycastTarget = false;

@@ -9,6 +9,7 @@
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
 #include "game/scenes/widgets/Widgets.h"
+#include "gameplay/session/SpecialAbilityType.h"
 #include "progression/achievements/AchievementFrame.h"
 #include "progression/achievements/AchievementNativeUIButton.h"
 #include "progression/achievements/AchievementPanel.h"
@@ -40,10 +41,8 @@ AchievementFrame* makeFrame(GameObject* list) {
     auto* frame = card->addComponent<AchievementFrame>();
     frame->background = card->getComponent<engine::Image>();
     frame->coinRewardSVG = widgets::art("icons/icon_coin");
-    frame->strengthRewardSVG = widgets::art("icons/icon_potion_strength");
-    frame->shieldRewardSVG = widgets::art("icons/icon_potion_shield");
-    frame->lightningRewardSVG = widgets::art("icons/icon_potion_lightning");
-    frame->iceRewardSVG = widgets::art("icons/icon_potion_ice");
+    for (std::size_t i = 0; i < kPotions.size(); ++i)
+        frame->potionRewardSVGs[i] = widgets::art(kPotions[i].icon);
     frame->lockedIconSVG = widgets::art("achievements/badge_locked");
 
     frame->achievementIcon = widgets::picture(card, "Medal", "achievements/badge_locked",

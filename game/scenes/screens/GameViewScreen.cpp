@@ -87,11 +87,12 @@ void buildHealthBar(GameObject* hud) {
     bar->healthBarText = widgets::numberText(frame, "Hits", Place::fill(), 48, palette::textLight);
 }
 
-GameObject* potionButton(GameObject* bar, GameViewPanel* hud, SpecialAbilityType kind, const char* name,
-                         const char* icon, void (GameViewPanel::*press)(), const char* method) {
-    widgets::ButtonParts parts =
-        widgets::iconButton(bar, name, icon, widgets::ButtonColour::Purple, Place::inLayout({200, 208}),
-                            widgets::call(hud, press, method));
+GameObject* potionButton(GameObject* bar, GameViewPanel* hud, const PotionFacts& potion,
+                         void (GameViewPanel::*press)()) {
+    const SpecialAbilityType kind = potion.kind;
+    widgets::ButtonParts parts = widgets::iconButton(
+        bar, std::string(potion.hudButton), potion.icon, widgets::ButtonColour::Purple,
+        Place::inLayout({200, 208}), widgets::call(hud, press, std::string(potion.hudMethod)));
     auto* button = parts.object->addComponent<SpecialAbilityButton>();
     button->SpecialAbility = kind;
     button->TheButton = parts.button;
@@ -111,16 +112,11 @@ void buildPotionBar(GameObject* hud, GameViewPanel* panel) {
     GameObject* tray = widgets::panel(bar, "Tray", Place::at({0, 0}, {940, 236}), widgets::PanelStyle::Dark);
     tray->getComponent<engine::Image>()->raycastTarget = false;
     tray->addComponent<engine::LayoutElement>()->ignoreLayout = true;
-    potionButton(bar, panel, SpecialAbilityType::Strength, "SpecialStrengthButton",
-                 "icons/icon_potion_strength", &GameViewPanel::SpecialStrengthButtonWasPressed,
-                 "SpecialStrengthButtonWasPressed");
-    potionButton(bar, panel, SpecialAbilityType::Shield, "SpecialShieldButton", "icons/icon_potion_shield",
-                 &GameViewPanel::SpecialShieldButtonWasPressed, "SpecialShieldButtonWasPressed");
-    potionButton(bar, panel, SpecialAbilityType::Lightning, "SpecialLightningButton",
-                 "icons/icon_potion_lightning", &GameViewPanel::SpecialLightningButtonWasPressed,
-                 "SpecialLightningButtonWasPressed");
-    potionButton(bar, panel, SpecialAbilityType::Ice, "SpecialIceButton", "icons/icon_potion_ice",
-                 &GameViewPanel::SpecialIceButtonWasPressed, "SpecialIceButtonWasPressed");
+    static constexpr PerPotion<void (GameViewPanel::*)()> kPresses{
+        &GameViewPanel::SpecialStrengthButtonWasPressed, &GameViewPanel::SpecialShieldButtonWasPressed,
+        &GameViewPanel::SpecialLightningButtonWasPressed, &GameViewPanel::SpecialIceButtonWasPressed};
+    for (std::size_t i = 0; i < kPotions.size(); ++i)
+        potionButton(bar, panel, kPotions[i], kPresses[i]);
 }
 
 void buildPrompts(GameObject* hud, GameViewPanel* panel) {
@@ -233,11 +229,8 @@ void buildPotionTutorialScreen(const MenuRoot& root) {
         widgets::bodyText(card, "Content", {}, Place::top(450, {780, 330}), widgets::kHeadingSize - 8);
     widgets::titleText(card, "TapToContinue", "tap_to_continue", Place::bottom(60, {780, 90}),
                        widgets::kBodySize, palette::forest);
-    for (auto [field, id] : {std::pair{&tutorial->specialStrengthSVG, "potions/potion_strength"},
-                             std::pair{&tutorial->specialShieldSVG, "potions/potion_shield"},
-                             std::pair{&tutorial->specialLightningSVG, "potions/potion_lightning"},
-                             std::pair{&tutorial->specialIceSVG, "potions/potion_ice"}})
-        *field = widgets::art(id);
+    for (std::size_t i = 0; i < kPotions.size(); ++i)
+        tutorial->specialSVGs[i] = widgets::art(kPotions[i].bottle);
     // A tap anywhere closes it.
     auto* tap = object->addComponent<engine::Button>();
     tap->transition = engine::SelectableTransition::None;
