@@ -11,7 +11,9 @@ struct Installed {
 };
 
 Installed installedNow;
-const HookProbe probe{"LocalizedTextHook.install", [] { return static_cast<bool>(installedNow.lookup); }};
+// The localisation controller installs it as it wakes and takes it away as it goes.
+const HookProbe probe{"LocalizedTextHook.install", [] { return static_cast<bool>(installedNow.lookup); },
+                      "ui/localisation/LocalizationController.cpp"};
 
 Installed& current() {
     return installedNow;

@@ -1,45 +1,31 @@
 #include "fx/audio/SoundPlatformHooks.h"
 
-#include "foundation/hooks/Hook.h"
 #include "foundation/log/TDebug.h"
 
 namespace {
-
-Hook<std::string()> weaponProviderHook{"SoundPlatformHooks.setCurrentWeaponIdProvider"};
-
-Hook<std::string()>& weaponProvider() {
-    return weaponProviderHook;
-}
-
-SoundPlatformHooks::MusicQuery& musicQuery() {
-    static SoundPlatformHooks::MusicQuery query;
-    return query;
-}
-
+SoundPlatformHooks soundPlatformHooks;
 } // namespace
 
-void SoundPlatformHooks::setCurrentWeaponIdProvider(WeaponIdProvider provider) {
-    weaponProvider() = std::move(provider);
+SoundPlatformHooks& SoundPlatformHooks::current() {
+    return soundPlatformHooks;
 }
 
 std::string SoundPlatformHooks::currentWeaponId() {
-    if (!weaponProvider()) return {};
+    const auto& provider = current().wornWeaponId;
+    if (!provider) return {};
     try {
-        return weaponProvider()();
+        return provider();
     } catch (const std::exception& e) {
         TDebug::LogError(std::string("[SoundController] Weapon id lookup failed: ") + e.what());
         return {};
     }
 }
 
-void SoundPlatformHooks::setOtherMusicQuery(MusicQuery query) {
-    musicQuery() = std::move(query);
-}
-
 bool SoundPlatformHooks::isOtherMusicPlaying() {
-    if (!musicQuery()) return defaultIsOtherMusicPlaying();
+    const auto& query = current().otherMusicPlaying;
+    if (!query) return defaultIsOtherMusicPlaying();
     try {
-        return musicQuery()();
+        return query();
     } catch (const std::exception& e) {
         TDebug::LogError(std::string("[SoundController] Device music query failed: ") + e.what());
         return false;
@@ -50,9 +36,4 @@ bool SoundPlatformHooks::defaultIsOtherMusicPlaying() {
     constexpr bool playing = false;
     TDebug::LogBlue(std::string("[TiOSUtilities] isIosMusicPlaying: ") + (playing ? "true" : "false"));
     return playing;
-}
-
-void SoundPlatformHooks::reset() {
-    weaponProvider() = nullptr;
-    musicQuery() = nullptr;
 }

@@ -3,24 +3,22 @@
 // platform services know whether the device plays its own music; game/ installs both at boot.
 // Until then the weapon id is empty and the device's music reads as silent.
 
-#include <functional>
+#include "foundation/hooks/Hook.h"
+
 #include <string>
 
-class SoundPlatformHooks {
-public:
-    using WeaponIdProvider = std::function<std::string()>;
-    using MusicQuery = std::function<bool()>;
-
+struct SoundPlatformHooks {
     // The current avatar's weapon id (e.g. "weapon_sword_standard").
-    static void setCurrentWeaponIdProvider(WeaponIdProvider provider);
-    static std::string currentWeaponId();
-
+    Hook<std::string()> wornWeaponId{"SoundPlatformHooks.wornWeaponId"};
     // Whether other music of the device is playing, so that the game's music stays silent over it.
-    static void setOtherMusicQuery(MusicQuery query);
+    Hook<bool()> otherMusicPlaying{"SoundPlatformHooks.otherMusicPlaying"};
+
+    static SoundPlatformHooks& current();
+
+    // The answers, a hook that throws logged and answered as a missing one.
+    static std::string currentWeaponId();
     static bool isOtherMusicPlaying();
 
     // The answer of a platform without such a signal: logged, and always false.
     static bool defaultIsOtherMusicPlaying();
-
-    static void reset();
 };

@@ -10,8 +10,8 @@
 #include "engine/desktop/DesktopRunner.h"
 #include "engine/desktop/OpenALAudioDevice.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "game/boot/LayerWiring.h"
 #include "game/boot/LinkChannel.h"
-#include "game/boot/ServiceWiring.h"
 #include "game/scenes/GameScenes.h"
 #include "state/device/DeviceInfo.h"
 
@@ -54,11 +54,21 @@ bool prepareFolders(const CommandLine& cl) {
 
 } // namespace
 
+void wireAllLayers() {
+    wireFoundationHooks();
+    wireStateHooks();
+    wireUiHooks();
+    wireFxHooks();
+    wireGameplayHooks();
+    wireProgressionHooks();
+    wireServicesHooks();
+}
+
 void startGame(engine::Engine& engine, const GameSceneOptions& options, bool headless) {
     // The interface is laid out on a 9:16 screen and grows taller on narrower phones, down to
     // 9:21; a window of another shape shows the game in the largest such screen, with bars.
     engine::Screen::setShapeRange(9.0f / 21.0f, 9.0f / 16.0f);
-    wireGameServices();
+    wireAllLayers();
     DeviceFacts facts = DeviceFacts::fromSystem();
     // Headless frames are drawn by SDL's software renderer.
     if (facts.graphicsDeviceName.empty()) facts.graphicsDeviceName = headless ? "software" : "SDL renderer";

@@ -1,136 +1,76 @@
-// The links from the fight's lower layers to the enemy, the scenery, the hero and the analytics
-// and screens above them.
-#include "game/boot/ServiceWiring.h"
+// The hooks of gameplay/: what the puzzle, the hero, the HUD, the wardrobe and the session driver
+// ask of the enemy, the scenery, the guild, the services and analytics above them.
+#include "game/boot/LayerWiring.h"
+#include "game/boot/WiringQueries.h"
 
-#include "fx/audio/SoundPlatformHooks.h"
+#include "fx/particles/ParticleController.h"
 #include "gameplay/avatar/AvatarController.h"
-#include "gameplay/hud/FullscreenSpecialAbilityTutorial.h"
 #include "gameplay/hud/HudHooks.h"
 #include "gameplay/puzzle/Puzzle.h"
-#include "gameplay/scenery/AssetName.h"
 #include "gameplay/scenery/BackgroundManager.h"
 #include "gameplay/scenery/Enemy.h"
 #include "gameplay/session/SessionHooks.h"
-#include "progression/awards/AwardPanelHooks.h"
-#include "progression/economy/AvatarGrantHook.h"
-#include "progression/quests/QuestGuildHooks.h"
-#include "progression/screens/GuildScreenHooks.h"
-#include "progression/screens/LevelSelectPanel.h"
-#include "services/analytics/SnorvyQuestAnalyticsController.h"
-#include "ui/carousel/CarouselHooks.h"
-
-#include <algorithm>
+#include "gameplay/wardrobe/WardrobeHooks.h"
+#include "progression/ads/AdFront.h"
+#include "progression/economy/EconomyController.h"
+#include "progression/quests/MedievalNameGenerator.h"
+#include "progression/quests/ProgressDisplay.h"
+#include "progression/quests/QuestController.h"
+#include "progression/quests/QuestRewardPayout.h"
+#include "progression/rateme/RateMeController.h"
+#include "progression/screens/GameOverPanel.h"
+#include "services/leaderboards/LeaderboardController.h"
+#include "services/social/FacebookWrapper.h"
 
 namespace {
 
-bool fightingTheDummy() {
-    const Enemy* enemy = Enemy::instanceIfPresent();
-    return enemy && enemy->IsTutorialEnemy();
-}
+using namespace wiringqueries;
 
-std::shared_ptr<AvatarMeta> worn() {
-    auto* avatars = AvatarController::instanceIfPresent();
-    return avatars ? avatars->currentAvatar() : nullptr;
-}
-
-std::shared_ptr<engine::Picture> anyPartPicture(std::string_view id) {
-    auto* avatars = AvatarController::instance();
-    return avatars ? avatars->getAnySVG(id) : nullptr;
-}
-
-std::string enemyType() {
-    const Enemy* enemy = Enemy::instanceIfPresent();
-    return enemy ? enemy->CurrentEnemyType() : std::string();
-}
-
-} // namespace
-
-void wireGameplayServices() {
-    PuzzleHooks& puzzle = Puzzle::hooks();
+void wirePuzzle() {
+    PuzzleHooks& puzzle = PuzzleHooks::current();
     puzzle.isTutorialEnemy = fightingTheDummy;
     puzzle.currentEnemyType = enemyType;
     puzzle.currentAvatarTotalPartLevel = [] { return AvatarController::getCurrentAvatarTotalPartLevel(); };
-
-    AvatarController::hooks().logCharacterEquipmentChanged = [](const AvatarMeta& meta) {
-        if (auto* analytics = SnorvyQuestAnalyticsController::instance())
-            analytics->logEventCharacterEquipmentChanged(meta.BodyId, meta.WeaponId, meta.HatId);
+    // Owned durable items (the coin increaser) raise the puzzle's coin chances.
+    puzzle.durableItemIsUnlocked = [](std::string_view itemID) {
+        EconomyController* economy = EconomyController::instance();
+        return economy != nullptr && economy->durableItemIsUnlocked(itemID);
     };
-    HudHooks::current().logSpecialAbilityUsed = [](int amount, SpecialAbilityType kind) {
-        if (auto* analytics = SnorvyQuestAnalyticsController::instance())
-            analytics->logEventSpecialAbilityUsed(amount, kind);
+    puzzle.areAnyQuestsOnCooldown = [] {
+        const QuestController* quests = QuestController::instanceIfPresent();
+        return quests != nullptr && quests->AreAnyQuestsOnCooldown();
     };
-    // The first potion of a kind is introduced by the HUD's full-screen card.
-    AwardPanelHooks::current().showPotionTutorial = [](std::string_view key, SpecialAbilityType kind,
-                                                       AwardPanelHooks::Completion done) {
-        FullscreenSpecialAbilityTutorial::showTutorial(key, kind, std::move(done));
+    puzzle.removeCooldownForNextQuest = [] {
+        if (QuestController* quests = QuestController::instanceIfPresent())
+            quests->RemoveCooldownForNextQuest();
     };
-
-    AvatarGrantHook& grants = AvatarGrantHook::current();
-    grants.unlockAvatarHat = [](std::string_view id, int level) {
-        if (auto* avatars = AvatarController::instance()) avatars->unlockAvatarHat(id, level);
+    puzzle.showFoundQuest = [] { GameOverPanel::showFoundQuest = true; };
+    // The puzzle's hits and misses burst from where they happen.
+    puzzle.playParticle = [](std::string_view eventKey, engine::Transform* where) {
+        if (auto* particles = ParticleController::instance())
+            particles->playParticleEventAtSource(eventKey, where);
     };
-    grants.unlockAvatarWeapon = [](std::string_view id, int level) {
-        if (auto* avatars = AvatarController::instance()) avatars->unlockAvatarWeapon(id, level);
-    };
-    grants.getHatSVG = [](std::string_view id) -> std::shared_ptr<engine::Picture> {
-        auto* avatars = AvatarController::instance();
-        return avatars ? avatars->getHatSVG(id) : nullptr;
-    };
-    grants.getWeaponSVG = [](std::string_view id) -> std::shared_ptr<engine::Picture> {
-        auto* avatars = AvatarController::instance();
-        return avatars ? avatars->getWeaponSVG(id) : nullptr;
-    };
-    grants.getAnySVG = anyPartPicture;
-    grants.unlockRandomPart = [](int level) -> std::optional<AvatarGrantHook::PartWon> {
-        auto* avatars = AvatarController::instance();
-        auto won = avatars ? avatars->unlockRandomPart(level) : nullptr;
-        if (!won) return std::nullopt;
-        return AvatarGrantHook::PartWon{won->Type, won->Id};
-    };
-
-    // The guild's screens show the enemy, the worn parts and the campfires reached.
-    GuildScreenHooks& screens = GuildScreenHooks::current();
-    screens.currentEnemyPicture = []() -> std::shared_ptr<engine::Picture> {
-        const Enemy* enemy = Enemy::instanceIfPresent();
-        return enemy ? enemy->CurrentEnemy() : nullptr;
-    };
-    screens.enemyPicture = [](std::string_view name) -> std::shared_ptr<engine::Picture> {
-        Enemy* enemy = Enemy::instance();
-        return enemy ? enemy->GetEnemySVG(name) : nullptr;
-    };
-    screens.isTutorialEnemy = fightingTheDummy;
-    screens.currentWeaponId = [] {
-        auto meta = worn();
-        return meta ? meta->WeaponId : std::string();
-    };
-    screens.currentHatId = [] {
-        auto meta = worn();
-        return meta ? meta->HatId : std::string();
-    };
-    screens.currentTotalPartLevel = [] { return AvatarController::getCurrentAvatarTotalPartLevel(); };
-    screens.partPicture = anyPartPicture;
-    screens.levelUnlockCount = [] { return LevelSelectPanel::LevelUnlockCount(); };
-    screens.isLevelUnlocked = [](int level) { return LevelSelectPanel::IsLevelUnlocked(level); };
-    screens.unlockLevel = [](int level) { LevelSelectPanel::UnlockLevel(level); };
-
-    CarouselHooks::setPartUnlockedQuery([](AvatarUnlockType part, std::string_view id) {
-        auto* avatars = AvatarController::instanceIfPresent();
-        return avatars && avatars->avatarPartIsUnlocked(part, id);
-    });
-    CarouselHooks::setFacebookExclusiveWeaponQuery([]() -> std::optional<std::string> {
-        auto* avatars = AvatarController::instanceIfPresent();
-        if (!avatars || !avatars->facebookExclusiveWeaponTemplate) return std::nullopt;
-        return avatars->facebookExclusiveWeaponTemplate->name;
-    });
-    // Attack sounds follow the weapon the hero holds.
-    SoundPlatformHooks::setCurrentWeaponIdProvider([] {
-        auto* avatars = AvatarController::instanceIfPresent();
-        auto worn = avatars ? avatars->currentAvatar() : nullptr;
-        return worn ? worn->WeaponId : std::string();
-    });
 }
 
-void wireSessionGameplay(SessionHooks& hooks) {
+void wireAnalyticsReports() {
+    AvatarHooks::current().logCharacterEquipmentChanged = [](const AvatarMeta& meta) {
+        withAnalytics(
+            [&](auto& a) { a.logEventCharacterEquipmentChanged(meta.BodyId, meta.WeaponId, meta.HatId); });
+    };
+    HudHooks::current().logSpecialAbilityUsed = [](int amount, SpecialAbilityType kind) {
+        withAnalytics([&](auto& a) { a.logEventSpecialAbilityUsed(amount, kind); });
+    };
+    WardrobeHooks& wardrobe = WardrobeHooks::current();
+    wardrobe.logCrateOpened = [](std::string_view itemID, int itemLevel) {
+        withAnalytics([&](auto& a) { a.logEventCrateOpened(itemID, itemLevel); });
+    };
+    wardrobe.logCurrencySpentCoins = [](int amountSpent, std::string_view itemID) {
+        withAnalytics([&](auto& a) { a.logEventCurrencySpentCoins(amountSpent, itemID); });
+    };
+}
+
+// The session driver's links to the enemy, the scenery and the hero of the play scene.
+void wireSessionScene(SessionHooks& hooks) {
     hooks.isTutorialEnemy = fightingTheDummy;
     hooks.currentEnemyType = enemyType;
     hooks.switchBackground = [](std::string_view name) {
@@ -154,46 +94,57 @@ void wireSessionGameplay(SessionHooks& hooks) {
     };
 }
 
-void wireQuestGuildGameplay(QuestGuildHooks& hooks) {
-    hooks.randomUniqueEnemies = [](int count) {
-        std::vector<std::string> names;
-        const Enemy* enemy = Enemy::instance();
-        if (!enemy) return names;
-        if (auto list = enemy->GetRandomUniqueEnemyList(
-                std::min<int>(count, static_cast<int>(enemy->AllEnemies.size()))))
-            for (const auto& picture : *list)
-                names.push_back(assetName(picture.get()));
-        return names;
+// The session driver's links to the guild's board, rewards and screens.
+void wireSessionGuild(SessionHooks& hooks) {
+    hooks.questDidComplete = [](const QuestDefinition& quest) { QuestRewardPayout::questDidComplete(quest); };
+    hooks.generateQuestGiverName = [] { return MedievalNameGenerator::GenerateName(); };
+    hooks.showGameOver = [] { GameOverPanel::showGameOver(); };
+    hooks.bootstrapProgressDisplay = [] {
+        if (ProgressDisplay* strip = ProgressDisplay::instanceIfPresent()) strip->Bootstrap();
     };
-    hooks.allBackgrounds = [] {
-        const BackgroundManager* scenery = BackgroundManager::instance();
-        return scenery ? scenery->backgroundNames() : std::vector<std::string>{};
+    hooks.showProgressDisplay = [](const QuestDefinition& quest, int stageIndex) {
+        if (ProgressDisplay* strip = ProgressDisplay::instanceIfPresent()) strip->Show(quest, stageIndex);
     };
-    hooks.unlockedPartIds = [](AvatarUnlockType kind) {
-        auto* avatars = AvatarController::instance();
-        if (!avatars) return std::vector<std::string>{};
-        return kind == AvatarUnlockType::Body     ? avatars->getAllUnlockedBodyIds()
-               : kind == AvatarUnlockType::Weapon ? avatars->getAllUnlockedWeaponIds()
-                                                  : avatars->getAllUnlockedHatIds();
+    hooks.hideProgressDisplay = [] {
+        if (ProgressDisplay* strip = ProgressDisplay::instanceIfPresent()) strip->Hide();
     };
-    hooks.lockedPartIds = [](AvatarUnlockType kind) {
-        auto* avatars = AvatarController::instance();
-        if (!avatars) return std::vector<std::string>{};
-        return kind == AvatarUnlockType::Body     ? avatars->getAllLockedBodyIds()
-               : kind == AvatarUnlockType::Weapon ? avatars->getAllLockedWeaponIds()
-                                                  : avatars->getAllLockedHatIds();
+}
+
+// The session driver's links to ads, the leaderboard, Facebook, the rate-me prompt and analytics.
+void wireSessionServices(SessionHooks& hooks) {
+    hooks.isVideoAdAvailable = [] { return AdFront::isVideoAdAvailable(); };
+    hooks.bootstrapLeaderboard = [] { LeaderboardController::instance().bootstrap(); };
+    hooks.submitHighScore = [](int maxWildsLevel) {
+        LeaderboardController::instance().submitHighScore(maxWildsLevel);
     };
-    hooks.exclusivePartId = [](AvatarUnlockType kind) {
-        auto* avatars = AvatarController::instance();
-        if (!avatars) return std::string();
-        const AvatarPartTemplatePtr& part = kind == AvatarUnlockType::Weapon
-                                                ? avatars->facebookExclusiveWeaponTemplate
-                                            : kind == AvatarUnlockType::Hat ? avatars->exclusiveHatTemplate
-                                                                            : nullptr;
-        return part ? part->name : std::string();
+    // Each time the game over screen has moved in, the best level goes to the friends' scores.
+    hooks.postHighScoreToFacebook = [] { FacebookWrapper::tryPostHighScoreAutomatically(); };
+    hooks.rateMeShouldRewardUser = [] {
+        const RateMeController* rate = RateMeController::instanceIfPresent();
+        return rate != nullptr && rate->shouldRewardUser();
     };
-    hooks.maxLevelTotal = [] {
-        auto* avatars = AvatarController::instance();
-        return avatars ? avatars->getMaxLevelTotal() : 0;
+    hooks.rateMeRewardUser = [] {
+        if (auto* rate = RateMeController::instanceIfPresent()) rate->rewardUser();
     };
+    hooks.logWildsLevelStarted = [] { withAnalytics([](auto& a) { a.logEventWildsLevelStarted(); }); };
+    hooks.logWildsLevelCompleted = [](int attempts) {
+        withAnalytics([&](auto& a) { a.logEventWildsLevelCompleted(attempts); });
+    };
+    hooks.logQuestCompleted = [](const std::string& questName, int attempts) {
+        withAnalytics([&](auto& a) { a.logEventQuestCompletd(questName, attempts); });
+    };
+}
+
+} // namespace
+
+void wireGameplayHooks() {
+    wirePuzzle();
+    wireAnalyticsReports();
+    // Every start of the game has a session driver of its own: nothing an earlier start installed
+    // (the optional sound and navigation hooks included) carries over.
+    SessionHooks& session = SessionHooks::current();
+    session = SessionHooks{};
+    wireSessionScene(session);
+    wireSessionGuild(session);
+    wireSessionServices(session);
 }

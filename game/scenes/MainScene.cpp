@@ -14,11 +14,7 @@
 #include "fx/particles/ParticleController.h"
 #include "fx/particles/ParticleControllerBooter.h"
 #include "fx/particles/ParticleEffects.h"
-#include "game/boot/AdsWiring.h"
-#include "game/boot/GuildWiring.h"
-#include "game/boot/RetentionWiring.h"
-#include "game/boot/ServiceWiring.h"
-#include "game/boot/SocialWiring.h"
+#include "game/boot/MissingHooksReport.h"
 #include "game/scenes/AdServices.h"
 #include "game/scenes/AutotestBot.h"
 #include "game/scenes/Curves.h"
@@ -85,7 +81,6 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& options) {
     auto* achievements =
         controllerWithBooter<AchievementController, AchievementControllerBooter>("AchievementController");
     auto* quests = controllerWithBooter<QuestController, QuestControllerBooter>("QuestController");
-    wireQuestGuildGameplay(quests->gameObject()->getComponent<QuestController>()->hooks);
     quests->needsCompletion = true;
     auto* configuration = controllerWithBooter<ConfigurationController, ConfigurationControllerBooter>(
         "ConfigurationController");
@@ -117,22 +112,18 @@ void buildMainScene(engine::Scene& /*scene*/, const GameSceneOptions& options) {
 
     auto* flow = GameObject::create("GameFlowController")->addComponent<GameFlowController>();
     auto* overseer = GameObject::create("PlaytimeOverseer")->addComponent<PlaytimeOverseer>();
-    wireSessionAnalytics(overseer->hooks);
-    wireSessionAds(overseer->hooks);
-    wireGuildSession(overseer->hooks);
-    wireSessionSocial(overseer->hooks);
-    wireSessionGameplay(overseer->hooks);
     auto* avatarObject = GameObject::create("AvatarController");
     fillAvatarTemplates(*avatarObject->addComponent<AvatarController>());
     buildAvatarWorkspace(*avatarObject->getComponent<AvatarController>());
     auto* avatars = avatarObject->addComponent<AvatarControllerBooter>();
     auto* records = service<PlayerRecordsBooter>("PlayerRecordsBooter");
     buildPlayfield(*overseer);
-    wireSessionRetention(overseer->hooks);
 
     auto* boot = GameObject::create("BootController")->addComponent<BootController>();
     boot->preBootEvent.addListener(flow, &GameFlowController::preBoot);
     boot->gameStartEvent.addListener(flow, &GameFlowController::gameStartAfterLoad);
+    // By the end of the boot every hook is in, those the scene's own components install included.
+    boot->gameStartEvent.addListener([] { logMissingHooks(); });
     // Boot order. The player state comes first; the steps that register content commands come
     // before the configuration step, and everything that reads tuning values after it.
     // Network time reads its servers from the configuration.

@@ -35,7 +35,7 @@ std::string kindName(AvatarUnlockType part) {
 
 } // namespace
 
-AvatarHooks& AvatarController::hooks() {
+AvatarHooks& AvatarHooks::current() {
     return avatarHooks;
 }
 
@@ -235,7 +235,8 @@ void AvatarController::applyCurrentAvatar(std::shared_ptr<AvatarMeta> theAvatar,
         return;
     }
     TDebug::LogGreen("[AvatarController] setCurrentAvatar: " + theAvatar->ToString());
-    if (hooks().logCharacterEquipmentChanged) hooks().logCharacterEquipmentChanged(*theAvatar);
+    if (AvatarHooks::current().logCharacterEquipmentChanged)
+        AvatarHooks::current().logCharacterEquipmentChanged(*theAvatar);
     currentAvatar_ = std::move(theAvatar);
     if (save) saveState();
     post("AvatarDidChangeNotification");

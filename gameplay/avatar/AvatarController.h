@@ -32,8 +32,6 @@ public:
     // Random unlocks give up after this many draws that found nothing eligible.
     static constexpr int kMaxRandomDraws = 64;
 
-    static AvatarHooks& hooks();
-
     // Scene data.
     std::vector<AvatarPartTemplatePtr> avatarBodyTemplates, avatarWeaponTemplates, avatarHatTemplates;
     AvatarPartTemplatePtr facebookExclusiveWeaponTemplate, exclusiveHatTemplate;

@@ -7,5 +7,8 @@
 class AvatarMeta;
 
 struct AvatarHooks {
-    Hook<void(const AvatarMeta& meta)> logCharacterEquipmentChanged{"AvatarHooks.logCharacterEquipmentChanged"};
+    Hook<void(const AvatarMeta& meta)> logCharacterEquipmentChanged{
+        "AvatarHooks.logCharacterEquipmentChanged"};
+
+    static AvatarHooks& current();
 };

@@ -44,7 +44,7 @@ namespace {
 PuzzleHooks puzzleHooks;
 } // namespace
 
-PuzzleHooks& Puzzle::hooks() {
+PuzzleHooks& PuzzleHooks::current() {
     return puzzleHooks;
 }
 
@@ -122,7 +122,7 @@ void Puzzle::StartGameplay(bool failOnMiss, bool resetEffects) {
     PlaytimeOverseer* driver = PlaytimeOverseer::instanceIfPresent();
     bool wilds = driver && driver->currentQuest() && driver->currentQuest()->IsWildsQuest;
     std::string place = wilds ? "the wilds" : "quests";
-    auto& h = hooks();
+    auto& h = PuzzleHooks::current();
     bool increaser = h.durableItemIsUnlocked && (h.durableItemIsUnlocked("snorvy_coin_increaser") ||
                                                  h.durableItemIsUnlocked("snorvy_value_pack"));
     std::string suffix = increaser ? " with increaser" : "";
@@ -230,7 +230,7 @@ void Puzzle::SetNewTargetPoint() {
         currentlyMovingPositively_ = !currentlyMovingPositively_;
     }
 
-    auto& h = hooks();
+    auto& h = PuzzleHooks::current();
     if (h.isTutorialEnemy && h.isTutorialEnemy()) {
         currentTargetType_ = TargetType::Normal;
     } else {
@@ -301,7 +301,8 @@ void Puzzle::drawTarget() {
 void Puzzle::UpdatePartialSplineDisplay() {
     if (std::isinf(currentTargetPoint_)) return;
     int level = 0;
-    if (hooks().currentAvatarTotalPartLevel) level = hooks().currentAvatarTotalPartLevel();
+    if (PuzzleHooks::current().currentAvatarTotalPartLevel)
+        level = PuzzleHooks::current().currentAvatarTotalPartLevel();
     int enemyLevel = 0;
     if (PlaytimeOverseer* driver = PlaytimeOverseer::instanceIfPresent()) enemyLevel = driver->currentLevel();
     float half = 0.0f;
@@ -394,8 +395,9 @@ void Puzzle::payTarget() {
         if (driver) driver->increaseCoins(EnvironmentController::intForKey("coins for mega coin target"));
         break;
     case TargetType::Quest:
-        if (hooks().removeCooldownForNextQuest) hooks().removeCooldownForNextQuest();
-        if (hooks().showFoundQuest) hooks().showFoundQuest();
+        if (PuzzleHooks::current().removeCooldownForNextQuest)
+            PuzzleHooks::current().removeCooldownForNextQuest();
+        if (PuzzleHooks::current().showFoundQuest) PuzzleHooks::current().showFoundQuest();
         currentChanceForQuestTarget_ = 0.0f;
         break;
     default:
@@ -416,15 +418,16 @@ void Puzzle::playHitEffects(bool critical) {
     else if (currentTargetType_ == TargetType::Coin)
         key += "_Coin";
     auto play = [where = hitEffectTransform, key](std::string_view k) {
-        if (hooks().playParticle && where.get()) hooks().playParticle(k, where.get());
+        if (PuzzleHooks::current().playParticle && where.get())
+            PuzzleHooks::current().playParticle(k, where.get());
     };
     if (critical) play("Gameplay_targetCritEffect");
     AnimationHelper::playAfterDelay(this, critical ? 0.15f : 0.0f, [play, key] { play(key); });
 }
 
 void Puzzle::playSound(std::string_view key) {
-    if (hooks().playSound)
-        hooks().playSound(key);
+    if (PuzzleHooks::current().playSound)
+        PuzzleHooks::current().playSound(key);
     else if (engine::findObjectOfType<SoundController>())
         SoundController::playSoundEvent(key);
 }
@@ -456,7 +459,8 @@ void Puzzle::update() {
     if (paused_ || missed_) return;
     if (readInput()) return;
     if (engine::Time::time() >= nextEnemyTauntTime_) {
-        if (hooks().currentEnemyType) playSound("VO_Enemy_" + hooks().currentEnemyType() + "_Taunt");
+        if (PuzzleHooks::current().currentEnemyType)
+            playSound("VO_Enemy_" + PuzzleHooks::current().currentEnemyType() + "_Taunt");
         scheduleTaunt();
     }
     if (!started_ || missed_ || paused_) return;

@@ -32,7 +32,6 @@ public:
     Puzzle();
 
     // Wired by game/ at boot (shared by every layout).
-    static PuzzleHooks& hooks();
 
     // Scene data.
     engine::Handle<BezierSpline> spline;

@@ -3,7 +3,7 @@
 // durable items, the guild quest cooldowns, the game over screen, the hero's equipment level, and
 // the particle effects. game/ fills these at boot; an unset hook does nothing and answers
 // neutrally (no item owned, no quest on cooldown, equipment level 0) and is listed as missing.
-// The sound hook is optional: unset, sounds go to the SoundController.
+// Sounds go to the SoundController while the optional sound hook is unset.
 #include "foundation/hooks/Hook.h"
 
 #include <functional>
@@ -22,6 +22,8 @@ struct PuzzleHooks {
     Hook<void()> removeCooldownForNextQuest{"PuzzleHooks.removeCooldownForNextQuest"};
     Hook<void()> showFoundQuest{"PuzzleHooks.showFoundQuest"};
     Hook<int()> currentAvatarTotalPartLevel{"PuzzleHooks.currentAvatarTotalPartLevel"};
-    std::function<void(std::string_view key)> playSound;
+    Hook<void(std::string_view key)> playSound{"PuzzleHooks.playSound", HookKind::optional};
     Hook<void(std::string_view eventKey, engine::Transform* where)> playParticle{"PuzzleHooks.playParticle"};
+
+    static PuzzleHooks& current();
 };

@@ -31,22 +31,29 @@ template <class T> void post(std::string_view name, T payload) {
     NotificationServer::instance().postNotification(name, std::any(payload));
 }
 
+// At namespace scope, so its hooks are listed before a session starts.
+SessionHooks sessionHooks;
+
 } // namespace
+
+SessionHooks& SessionHooks::current() {
+    return sessionHooks;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Boot
 
 void PlaytimeOverseer::bootstrap() {
     if (hasBooted_) return;
-    if (hooks.activateMusicQueue) {
-        hooks.activateMusicQueue();
+    if (SessionHooks::current().activateMusicQueue) {
+        SessionHooks::current().activateMusicQueue();
     } else if (auto* sound = engine::findObjectOfType<SoundController>()) {
         sound->activateMusicEventQueue();
     }
     crossfade("MUSIC_Main_Loop", 0.0f);
     ApplicationPauseController::registerForPauses(this);
     if (!progressList_) loadState();
-    if (hooks.bootstrapLeaderboard) hooks.bootstrapLeaderboard();
+    if (SessionHooks::current().bootstrapLeaderboard) SessionHooks::current().bootstrapLeaderboard();
 
     for (auto* animator :
          {introAnimation1.get(), specialStrengthAnimation.get(), specialShieldAnimation.get(),
@@ -62,7 +69,7 @@ void PlaytimeOverseer::bootstrap() {
     }
     hideAllPuzzles();
 
-    if (hooks.bootstrapProgressDisplay) hooks.bootstrapProgressDisplay();
+    if (SessionHooks::current().bootstrapProgressDisplay) SessionHooks::current().bootstrapProgressDisplay();
 
     levelsPerBackground_ = WildsCamp::levelsPerCamp();
 
@@ -82,8 +89,9 @@ void PlaytimeOverseer::onDestroy() {
 }
 
 void PlaytimeOverseer::appDidReturnFromPause() {
-    if (hooks.rateMeShouldRewardUser && hooks.rateMeShouldRewardUser() && hooks.rateMeRewardUser)
-        hooks.rateMeRewardUser();
+    if (SessionHooks::current().rateMeShouldRewardUser && SessionHooks::current().rateMeShouldRewardUser() &&
+        SessionHooks::current().rateMeRewardUser)
+        SessionHooks::current().rateMeRewardUser();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -106,10 +114,12 @@ void PlaytimeOverseer::startNewSession(std::shared_ptr<QuestDefinition> quest, b
     if (currentLevelIndexInQuest_ >= stageCount) currentLevelIndexInQuest_ = stageCount - 1;
 
     currentLevel_ = currentQuest_->Stages[static_cast<size_t>(currentLevelIndexInQuest_)].Level;
-    if (resetQuest && isWilds() && hooks.logWildsLevelStarted) hooks.logWildsLevelStarted();
+    if (resetQuest && isWilds() && SessionHooks::current().logWildsLevelStarted)
+        SessionHooks::current().logWildsLevelStarted();
     raiseMaxWildsLevel();
 
-    if (hooks.switchBackground) hooks.switchBackground(currentQuest_->BackgroundName);
+    if (SessionHooks::current().switchBackground)
+        SessionHooks::current().switchBackground(currentQuest_->BackgroundName);
 
     hitsInCurrentLevel_ = 0;
     damagePerHit_ = 1;
@@ -202,7 +212,8 @@ void PlaytimeOverseer::forceSessionEnd() {
 void PlaytimeOverseer::endSession() {
     post("ShakeShake", ShakeParams(0.25f, 1.25f));
     playSound(enemyVoice("_Attack"));
-    if (hooks.currentAvatarDeathVOKey) playSound(hooks.currentAvatarDeathVOKey());
+    if (SessionHooks::current().currentAvatarDeathVOKey)
+        playSound(SessionHooks::current().currentAvatarDeathVOKey());
     ++currentLevelAttempts_;
 
     play(failAnimation, true, [this] {
@@ -211,8 +222,8 @@ void PlaytimeOverseer::endSession() {
             showContinue_ = false;
             showUI("ContinuePanel");
         } else {
-            if (hooks.hideProgressDisplay) hooks.hideProgressDisplay();
-            if (hooks.showGameOver) hooks.showGameOver();
+            if (SessionHooks::current().hideProgressDisplay) SessionHooks::current().hideProgressDisplay();
+            if (SessionHooks::current().showGameOver) SessionHooks::current().showGameOver();
             SegmentController::gameDidEnd();
         }
         if (damagePerHit_ > 1) stopLoop(kStrengthLoop);
@@ -225,7 +236,7 @@ bool PlaytimeOverseer::shouldOfferContinue() const {
     if (!showContinue_) return false;
     if (currentLevel_ < EnvironmentController::intForKey("min level to offer continue")) return false;
     if (EnvironmentController::boolForKey("only offer continue when ad available") &&
-        !(hooks.isVideoAdAvailable && hooks.isVideoAdAvailable()))
+        !(SessionHooks::current().isVideoAdAvailable && SessionHooks::current().isVideoAdAvailable()))
         return false;
     const float maxRemaining =
         EnvironmentController::floatForKey("max enemy heath percent to offer continue");
@@ -255,8 +266,8 @@ void PlaytimeOverseer::tapOMatic() {
 }
 
 void PlaytimeOverseer::submitToLeaderboard() {
-    if (hooks.submitHighScore) hooks.submitHighScore(maxWildsLevel_);
-    if (hooks.postHighScoreToFacebook) hooks.postHighScoreToFacebook();
+    if (SessionHooks::current().submitHighScore) SessionHooks::current().submitHighScore(maxWildsLevel_);
+    if (SessionHooks::current().postHighScoreToFacebook) SessionHooks::current().postHighScoreToFacebook();
 }
 
 void PlaytimeOverseer::pauseGamePlay(bool paused) {
@@ -298,7 +309,8 @@ void PlaytimeOverseer::HitTarget(bool critical) {
     if (attacksBeforeAllowNextAttackVO_ >= 1) {
         --attacksBeforeAllowNextAttackVO_;
     } else if (engine::Random::range(0, 3) == 0) {
-        if (hooks.currentAvatarAttackVOKey) playSound(hooks.currentAvatarAttackVOKey());
+        if (SessionHooks::current().currentAvatarAttackVOKey)
+            playSound(SessionHooks::current().currentAvatarAttackVOKey());
         attacksBeforeAllowNextAttackVO_ = 2;
     }
 
@@ -360,25 +372,28 @@ void PlaytimeOverseer::LevelDidComplete() {
     }
 
     hideAllPuzzles();
-    if (isWilds() && hooks.logWildsLevelCompleted) hooks.logWildsLevelCompleted(currentLevelAttempts_);
+    if (isWilds() && SessionHooks::current().logWildsLevelCompleted)
+        SessionHooks::current().logWildsLevelCompleted(currentLevelAttempts_);
 
     ++currentLevelIndexInQuest_;
     const int stageCount = static_cast<int>(currentQuest_->Stages.size());
     currentQuest_->HasBeenCompleted = currentLevelIndexInQuest_ >= stageCount;
     const bool completed = currentQuest_->HasBeenCompleted;
-    if (completed && !isWilds() && !tutorialEnemy && hooks.logQuestCompleted)
-        hooks.logQuestCompleted(currentQuest_->QuestName, currentLevelAttempts_);
+    if (completed && !isWilds() && !tutorialEnemy && SessionHooks::current().logQuestCompleted)
+        SessionHooks::current().logQuestCompleted(currentQuest_->QuestName, currentLevelAttempts_);
     if (completed && !isWilds()) {
         // Counted, saved and handed to the guild in the frame the quest is won, so a game closed
         // before the quest complete screen neither loses the quest nor pays it twice.
         ++totalQuestsCompleted_;
         saveState();
-        if (!tutorialEnemy && hooks.questDidComplete) hooks.questDidComplete(*currentQuest_);
+        if (!tutorialEnemy && SessionHooks::current().questDidComplete)
+            SessionHooks::current().questDidComplete(*currentQuest_);
     }
 
     if (!completed) {
         currentLevel_ = currentQuest_->Stages[static_cast<size_t>(currentLevelIndexInQuest_)].Level;
-        if (isWilds() && hooks.logWildsLevelStarted) hooks.logWildsLevelStarted();
+        if (isWilds() && SessionHooks::current().logWildsLevelStarted)
+            SessionHooks::current().logWildsLevelStarted();
     } else if (isWilds()) {
         ++currentLevel_;
     }
@@ -433,8 +448,8 @@ void PlaytimeOverseer::questEnded() {
         stopLoop(kShieldLoop);
         if (isWilds()) {
             // The campfire stands in front of the camp that follows, which starts at currentLevel.
-            if (auto next = wildsQuestFrom(currentLevel_); next && hooks.switchBackground)
-                hooks.switchBackground(next->BackgroundName);
+            if (auto next = wildsQuestFrom(currentLevel_); next && SessionHooks::current().switchBackground)
+                SessionHooks::current().switchBackground(next->BackgroundName);
             if (campfireSprite) campfireSprite->setActive(true);
             AnimationHelper::playAfterDelay(this, 0.5f, [this] {
                 showUI("CheckpointPanel");
@@ -492,7 +507,8 @@ bool PlaytimeOverseer::isLastStage() const {
 }
 
 std::string PlaytimeOverseer::enemyVoice(std::string_view suffix) const {
-    const std::string type = hooks.currentEnemyType ? hooks.currentEnemyType() : std::string();
+    const std::string type =
+        SessionHooks::current().currentEnemyType ? SessionHooks::current().currentEnemyType() : std::string();
     if (type.empty()) return {};
     return "VO_Enemy_" + type + std::string(suffix);
 }
@@ -503,8 +519,8 @@ void PlaytimeOverseer::hideAllPuzzles() {
 }
 
 void PlaytimeOverseer::showStrip() {
-    if (hooks.showProgressDisplay && currentQuest_)
-        hooks.showProgressDisplay(*currentQuest_, currentLevelIndexInQuest_);
+    if (SessionHooks::current().showProgressDisplay && currentQuest_)
+        SessionHooks::current().showProgressDisplay(*currentQuest_, currentLevelIndexInQuest_);
 }
 
 void PlaytimeOverseer::raiseMaxWildsLevel() {
@@ -534,48 +550,48 @@ void PlaytimeOverseer::play(const engine::Handle<SimpleAnimator>& animator, bool
 
 void PlaytimeOverseer::playSound(std::string_view key) {
     if (key.empty()) return;
-    if (hooks.playSound) {
-        hooks.playSound(key);
+    if (SessionHooks::current().playSound) {
+        SessionHooks::current().playSound(key);
     } else if (engine::findObjectOfType<SoundController>()) {
         SoundController::playSoundEvent(key);
     }
 }
 
 void PlaytimeOverseer::playLoop(std::string_view key, std::string_view loopID) {
-    if (hooks.playLoop) {
-        hooks.playLoop(key, loopID);
+    if (SessionHooks::current().playLoop) {
+        SessionHooks::current().playLoop(key, loopID);
     } else if (engine::findObjectOfType<SoundController>()) {
         SoundController::playLoopingEvent(key, loopID);
     }
 }
 
 void PlaytimeOverseer::stopLoop(std::string_view loopID) {
-    if (hooks.stopLoop) {
-        hooks.stopLoop(loopID);
+    if (SessionHooks::current().stopLoop) {
+        SessionHooks::current().stopLoop(loopID);
     } else if (engine::findObjectOfType<SoundController>()) {
         SoundController::stopLoopingEvent(loopID);
     }
 }
 
 void PlaytimeOverseer::crossfade(std::string_view key, float delay) {
-    if (hooks.crossfadeToMusic) {
-        hooks.crossfadeToMusic(key, delay);
+    if (SessionHooks::current().crossfadeToMusic) {
+        SessionHooks::current().crossfadeToMusic(key, delay);
     } else if (auto* sound = engine::findObjectOfType<SoundController>()) {
         sound->crossfadeToMusic(key, delay);
     }
 }
 
 void PlaytimeOverseer::showUI(std::string_view group) {
-    if (hooks.showUI) {
-        hooks.showUI(group);
+    if (SessionHooks::current().showUI) {
+        SessionHooks::current().showUI(group);
     } else {
         MenuController::showUI(group);
     }
 }
 
 void PlaytimeOverseer::clearToMain() {
-    if (hooks.clearToMain) {
-        hooks.clearToMain();
+    if (SessionHooks::current().clearToMain) {
+        SessionHooks::current().clearToMain();
     } else {
         MenuController::clearToMain();
     }

@@ -11,10 +11,10 @@
 #include "engine/core/Handle.h"
 #include "foundation/singletons/SingletonComponent.h"
 #include "fx/animation/SimpleAnimator.h"
+#include "gameplay/quests/QuestDefinition.h"
 #include "gameplay/session/SessionHooks.h"
 #include "gameplay/session/SessionPuzzle.h"
 #include "gameplay/session/SpecialAbilityType.h"
-#include "gameplay/quests/QuestDefinition.h"
 #include "state/containers/GameStateList.h"
 #include "state/pause/IPauseable.h"
 
@@ -37,9 +37,6 @@ public:
     static constexpr const char* progressKey = "pto";
 
     PlaytimeOverseer() = default;
-
-    // Wired by game/ at boot.
-    SessionHooks hooks;
 
     // Scene data.
     engine::Handle<SimpleAnimator> introAnimation1, introAnimation2, attackAnimation, killAnimation,
@@ -147,7 +144,9 @@ public:
 private:
     bool isWilds() const { return currentQuest_ && currentQuest_->IsWildsQuest; }
     bool isLastStage() const;
-    bool enemyIsTutorial() const { return hooks.isTutorialEnemy && hooks.isTutorialEnemy(); }
+    bool enemyIsTutorial() const {
+        return SessionHooks::current().isTutorialEnemy && SessionHooks::current().isTutorialEnemy();
+    }
     std::string enemyVoice(std::string_view suffix) const;
     void endSession();
     bool shouldOfferContinue() const;

@@ -11,15 +11,18 @@
 #include <utility>
 
 std::shared_ptr<QuestDefinition> PlaytimeOverseer::wildsQuestFrom(int startLevel) const {
-    if (hooks.generateWildsQuest) return hooks.generateWildsQuest(startLevel);
+    if (SessionHooks::current().generateWildsQuest)
+        return SessionHooks::current().generateWildsQuest(startLevel);
     return generateWildsQuest(startLevel);
 }
 
 std::shared_ptr<QuestDefinition> PlaytimeOverseer::generateWildsQuest(int startLevel) const {
-    std::vector<std::string> roster =
-        hooks.enemyRosterNames ? hooks.enemyRosterNames() : std::vector<std::string>{};
-    std::vector<std::string> backgrounds =
-        hooks.backgroundNames ? hooks.backgroundNames() : std::vector<std::string>{};
+    std::vector<std::string> roster = SessionHooks::current().enemyRosterNames
+                                          ? SessionHooks::current().enemyRosterNames()
+                                          : std::vector<std::string>{};
+    std::vector<std::string> backgrounds = SessionHooks::current().backgroundNames
+                                               ? SessionHooks::current().backgroundNames()
+                                               : std::vector<std::string>{};
     int campSize = levelsPerBackground_ > 0 ? levelsPerBackground_ : WildsCamp::levelsPerCamp();
     return WildsQuestBuilder::build(startLevel, roster, backgrounds, campSize);
 }
@@ -47,7 +50,8 @@ std::shared_ptr<QuestDefinition> PlaytimeOverseer::generateTutorialQuest2() cons
     static const char* const enemies[] = {"enemy_bat_1", "enemy_slime_1", "enemy_thief_1"};
     auto quest = std::make_shared<QuestDefinition>();
     quest->IsWildsQuest = false;
-    if (hooks.generateQuestGiverName) quest->QuestName = hooks.generateQuestGiverName();
+    if (SessionHooks::current().generateQuestGiverName)
+        quest->QuestName = SessionHooks::current().generateQuestGiverName();
     int count = EnvironmentController::intForKey("enemy count for first quest");
     if (count <= 0) count = 2;
     quest->BaseLevel = count;

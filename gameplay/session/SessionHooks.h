@@ -3,12 +3,11 @@
 // the progress strip (progression), analytics, ads, leaderboards and Facebook (services), and the
 // gameplay parts that are wired per scene (enemy, scenery, avatar voices, potion looks, wilds
 // quests). game/ fills these at boot. An unset hook does nothing, answers neutrally and is listed
-// as missing. The plain functions are optional: unset, sound and navigation go to the
+// as missing. The optional ones may stay unset: sound and navigation then go to the
 // SoundController and the MenuController, and wilds quests come from the driver's own generator.
 #include "foundation/hooks/Hook.h"
 #include "gameplay/quests/QuestDefinition.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +19,8 @@ struct SessionHooks {
     Hook<std::string()> currentEnemyType{"SessionHooks.currentEnemyType"};
     Hook<void(std::string_view backgroundName)> switchBackground{"SessionHooks.switchBackground"};
     // Leave unset to use the driver's own generator over the two rosters below.
-    std::function<std::shared_ptr<QuestDefinition>(int startLevel)> generateWildsQuest;
+    Hook<std::shared_ptr<QuestDefinition>(int startLevel)> generateWildsQuest{
+        "SessionHooks.generateWildsQuest", HookKind::optional};
     // Enemy and background asset names in scene order (used lower-cased); the order fixes the
     // wilds sequence.
     Hook<std::vector<std::string>()> enemyRosterNames{"SessionHooks.enemyRosterNames"};
@@ -42,8 +42,8 @@ struct SessionHooks {
         "SessionHooks.showProgressDisplay"};
     Hook<void()> hideProgressDisplay{"SessionHooks.hideProgressDisplay"};
     Hook<void()> showGameOver{"SessionHooks.showGameOver"};
-    std::function<bool(std::string_view groupName)> showUI;
-    std::function<void()> clearToMain;
+    Hook<bool(std::string_view groupName)> showUI{"SessionHooks.showUI", HookKind::optional};
+    Hook<void()> clearToMain{"SessionHooks.clearToMain", HookKind::optional};
 
     // Platform services.
     Hook<bool()> isVideoAdAvailable{"SessionHooks.isVideoAdAvailable"};
@@ -59,9 +59,13 @@ struct SessionHooks {
         "SessionHooks.logQuestCompleted"};
 
     // Sound.
-    std::function<void(std::string_view key)> playSound;
-    std::function<void(std::string_view key, std::string_view loopID)> playLoop;
-    std::function<void(std::string_view loopID)> stopLoop;
-    std::function<void(std::string_view key, float delay)> crossfadeToMusic;
-    std::function<void()> activateMusicQueue;
+    Hook<void(std::string_view key)> playSound{"SessionHooks.playSound", HookKind::optional};
+    Hook<void(std::string_view key, std::string_view loopID)> playLoop{"SessionHooks.playLoop",
+                                                                       HookKind::optional};
+    Hook<void(std::string_view loopID)> stopLoop{"SessionHooks.stopLoop", HookKind::optional};
+    Hook<void(std::string_view key, float delay)> crossfadeToMusic{"SessionHooks.crossfadeToMusic",
+                                                                   HookKind::optional};
+    Hook<void()> activateMusicQueue{"SessionHooks.activateMusicQueue", HookKind::optional};
+
+    static SessionHooks& current();
 };

@@ -51,7 +51,7 @@ std::shared_ptr<platform::GameServices> AchievementController::sharedGameService
     return servicesChoice();
 }
 
-AchievementHooks& AchievementController::hooks() {
+AchievementHooks& AchievementHooks::current() {
     return achievementHooks;
 }
 
@@ -139,7 +139,8 @@ void AchievementController::authenticationDidComplete(bool success) {
     for (AchievementHandler* handler : orderedAchievements())
         handler->reportProgressToPlatform();
     const PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
-    if (overseer != nullptr && hooks().setHighScore) hooks().setHighScore(overseer->maxWildsLevel());
+    if (overseer != nullptr && AchievementHooks::current().setHighScore)
+        AchievementHooks::current().setHighScore(overseer->maxWildsLevel());
 }
 
 void AchievementController::startAchievements() {

@@ -64,7 +64,6 @@ public:
     static void useGameServices(std::shared_ptr<platform::GameServices> services);
     static platform::GameServices* gameServices();
     static std::shared_ptr<platform::GameServices> sharedGameServices();
-    static AchievementHooks& hooks();
 
     void defineAchievement(Command& command);
     std::shared_ptr<AchievementDefinition> achievementDefinitionWithID(std::string_view id) const;

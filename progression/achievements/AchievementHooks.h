@@ -8,4 +8,6 @@
 struct AchievementHooks {
     Hook<void(int newMaxLevel)> setHighScore{"AchievementHooks.setHighScore"};
     Hook<void()> retryLogin{"AchievementHooks.retryLogin"};
+
+    static AchievementHooks& current();
 };

@@ -24,6 +24,6 @@ void AchievementNativeUIButton::OnButtonClick() {
             services->showAchievementsUI();
         return;
     }
-    AchievementHooks& hooks = AchievementController::hooks();
+    AchievementHooks& hooks = AchievementHooks::current();
     if (hooks.retryLogin) hooks.retryLogin();
 }

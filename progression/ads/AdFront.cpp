@@ -2,42 +2,44 @@
 
 namespace {
 // At namespace scope, so its hooks are listed before anything calls them.
-AdFront::Hooks installed;
+AdFrontHooks installed;
 } // namespace
 
-AdFront::Hooks& AdFront::hooks() {
+AdFrontHooks& AdFrontHooks::current() {
     return installed;
 }
 
 bool AdFront::isVideoAdAvailable() {
-    return hooks().isVideoAdAvailable && hooks().isVideoAdAvailable();
+    return AdFrontHooks::current().isVideoAdAvailable && AdFrontHooks::current().isVideoAdAvailable();
 }
 
 void AdFront::showVideoAdWithWait(std::string_view placementName, FailAction onFail,
                                   RewardAction completion) {
-    if (!hooks().showVideoAdWithWait) {
+    if (!AdFrontHooks::current().showVideoAdWithWait) {
         if (onFail) onFail();
         return;
     }
-    hooks().showVideoAdWithWait(placementName, std::move(onFail), std::move(completion));
+    AdFrontHooks::current().showVideoAdWithWait(placementName, std::move(onFail), std::move(completion));
 }
 
 void AdFront::showInterstitial(InterstitialCompletion completion) {
-    if (!hooks().showInterstitial) {
+    if (!AdFrontHooks::current().showInterstitial) {
         if (completion) completion(false);
         return;
     }
-    hooks().showInterstitial(std::move(completion));
+    AdFrontHooks::current().showInterstitial(std::move(completion));
 }
 
 bool AdFront::isDefinedPlacement(std::string_view placementName) {
-    return hooks().isDefinedPlacement && hooks().isDefinedPlacement(placementName);
+    return AdFrontHooks::current().isDefinedPlacement &&
+           AdFrontHooks::current().isDefinedPlacement(placementName);
 }
 
 void AdFront::logEventAdOffered(std::string_view placementName) {
-    if (hooks().logEventAdOffered) hooks().logEventAdOffered(placementName);
+    if (AdFrontHooks::current().logEventAdOffered) AdFrontHooks::current().logEventAdOffered(placementName);
 }
 
 void AdFront::logEventPostAdAction(std::string_view placementName) {
-    if (hooks().logEventPostAdAction) hooks().logEventPostAdAction(placementName);
+    if (AdFrontHooks::current().logEventPostAdAction)
+        AdFrontHooks::current().logEventPostAdAction(placementName);
 }

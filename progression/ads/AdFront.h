@@ -21,22 +21,28 @@ inline constexpr const char* freeCoinsBuyPrizeMachine = "SpecialOfferFreeCoinsBu
 inline constexpr const char* freeStuff = "SpecialOfferFreeStuff";
 } // namespace AdPlacements
 
-class AdFront {
-public:
+// The ad network's side of the front, installed by game/.
+struct AdFrontHooks {
     using FailAction = std::function<void()>;
     using RewardAction = std::function<void(int32_t rewardAmount)>;
     using InterstitialCompletion = std::function<void(bool shown)>;
 
-    struct Hooks {
-        Hook<bool()> isVideoAdAvailable{"AdFront.isVideoAdAvailable"};
-        Hook<void(std::string_view placementName, FailAction onFail, RewardAction completion)>
-            showVideoAdWithWait{"AdFront.showVideoAdWithWait"};
-        Hook<void(InterstitialCompletion completion)> showInterstitial{"AdFront.showInterstitial"};
-        Hook<bool(std::string_view placementName)> isDefinedPlacement{"AdFront.isDefinedPlacement"};
-        Hook<void(std::string_view placementName)> logEventAdOffered{"AdFront.logEventAdOffered"};
-        Hook<void(std::string_view placementName)> logEventPostAdAction{"AdFront.logEventPostAdAction"};
-    };
-    static Hooks& hooks();
+    Hook<bool()> isVideoAdAvailable{"AdFrontHooks.isVideoAdAvailable"};
+    Hook<void(std::string_view placementName, FailAction onFail, RewardAction completion)>
+        showVideoAdWithWait{"AdFrontHooks.showVideoAdWithWait"};
+    Hook<void(InterstitialCompletion completion)> showInterstitial{"AdFrontHooks.showInterstitial"};
+    Hook<bool(std::string_view placementName)> isDefinedPlacement{"AdFrontHooks.isDefinedPlacement"};
+    Hook<void(std::string_view placementName)> logEventAdOffered{"AdFrontHooks.logEventAdOffered"};
+    Hook<void(std::string_view placementName)> logEventPostAdAction{"AdFrontHooks.logEventPostAdAction"};
+
+    static AdFrontHooks& current();
+};
+
+class AdFront {
+public:
+    using FailAction = AdFrontHooks::FailAction;
+    using RewardAction = AdFrontHooks::RewardAction;
+    using InterstitialCompletion = AdFrontHooks::InterstitialCompletion;
 
     static bool isVideoAdAvailable();
     // Exactly one of the two runs, once: completion with a reward above 0, or onFail when no reward

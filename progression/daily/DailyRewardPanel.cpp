@@ -29,7 +29,7 @@ std::string dayLabel(int day) {
 
 } // namespace
 
-DailyRewardHooks& DailyRewardPanel::hooks() {
+DailyRewardHooks& DailyRewardHooks::current() {
     return dailyRewardHooks;
 }
 
@@ -116,7 +116,8 @@ void DailyRewardPanel::coinPanelDidClose(int coins, int collected) {
     if (needed <= 0) needed = 2;
     if (collected >= needed)
         AnimationHelper::playAfterDelay(this, permissionDelay, [] {
-            if (hooks().tryShowPermissionPanel) hooks().tryShowPermissionPanel();
+            if (DailyRewardHooks::current().tryShowPermissionPanel)
+                DailyRewardHooks::current().tryShowPermissionPanel();
         });
     EconomyAnalyticsHook& analytics = EconomyAnalyticsHook::current();
     if (analytics.logEventCurrencyAcquiredCoins) analytics.logEventCurrencyAcquiredCoins(coins, "daily");

@@ -25,6 +25,8 @@ class SimpleAnimator;
 struct DailyRewardHooks {
     // The reminder question of the notifications above progression, asked when it may be.
     Hook<void()> tryShowPermissionPanel{"DailyRewardHooks.tryShowPermissionPanel"};
+
+    static DailyRewardHooks& current();
 };
 
 class DailyRewardPanel : public engine::Component {
@@ -33,8 +35,6 @@ public:
     static constexpr const char* daysCollectedKey = "DRP_DC";
     static constexpr const char* lastCollectionDateKey = "DRP_LCD";
     static constexpr float permissionDelay = 0.2f;
-
-    static DailyRewardHooks& hooks();
 
     engine::Handle<SimpleAnimator> mover;
     // Slot 0 (the previous day) is day1; slot 1 is today.

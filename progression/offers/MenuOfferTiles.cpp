@@ -5,9 +5,9 @@
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/offers/OfferHooks.h"
 #include "progression/offers/OfferLabel.h"
-#include "progression/screens/LevelSelectPanel.h"
 #include "progression/rateme/RateMeController.h"
 #include "progression/rateme/RateMePanel.h"
+#include "progression/screens/LevelSelectPanel.h"
 #include "state/clock/TimeController.h"
 #include "state/store/GameStateController.h"
 #include "ui/menu/MenuController.h"
@@ -19,15 +19,11 @@ float elapsedGameMinutes() {
     return clock != nullptr ? clock->elapsedGameMinutes() : 0.0f;
 }
 
-OfferHooks& hooks() {
-    return OfferHooks::current();
-}
-
 } // namespace
 
 SpecialOfferShowType SpecialOfferDailyReward::canShowOffer() {
-    return hooks().hasDailyRewardToCollect.callOr(false) ? SpecialOfferShowType::always
-                                                         : SpecialOfferShowType::never;
+    return OfferHooks::current().hasDailyRewardToCollect.callOr(false) ? SpecialOfferShowType::always
+                                                                       : SpecialOfferShowType::never;
 }
 
 void SpecialOfferDailyReward::offerWasPressed() {
@@ -50,14 +46,14 @@ void SpecialOfferGoToWilds::offerWasPressed() {
 
 SpecialOfferShowType SpecialOfferFacebook::canShowOffer() {
     if (!EnvironmentController::boolForKey("enable facebook login")) return SpecialOfferShowType::never;
-    return hooks().isFacebookLoggedIn.callOr(false) ? SpecialOfferShowType::rarely
-                                                    : SpecialOfferShowType::sometimes;
+    return OfferHooks::current().isFacebookLoggedIn.callOr(false) ? SpecialOfferShowType::rarely
+                                                                  : SpecialOfferShowType::sometimes;
 }
 
 void SpecialOfferFacebook::offerWasPressed() {
     const std::string back = returnUI();
     hideSelf();
-    if (hooks().showFacebookUI) hooks().showFacebookUI(back);
+    if (OfferHooks::current().showFacebookUI) OfferHooks::current().showFacebookUI(back);
 }
 
 std::string SpecialOfferOpenURL::gameName() const {
@@ -73,7 +69,7 @@ SpecialOfferShowType SpecialOfferOpenURL::canShowOffer() {
 }
 
 void SpecialOfferOpenURL::offerWasShown() {
-    if (auto& log = hooks().logEventOtherGameBannerShown) log(gameName());
+    if (auto& log = OfferHooks::current().logEventOtherGameBannerShown) log(gameName());
 }
 
 void SpecialOfferOpenURL::offerWasPressed() {
@@ -81,20 +77,20 @@ void SpecialOfferOpenURL::offerWasPressed() {
     const std::string address = EnvironmentController::stringForKey(urlKey, "");
     TDebug::Log("[SpecialOfferOpenURL] Open URL: " + address);
     GameStateController::setPlayerBoolForKey(openedKey(), true);
-    if (auto& log = hooks().logEventTarvelGameClicked) log(gameName(), "banner");
-    if (hooks().openURL) hooks().openURL(address);
+    if (auto& log = OfferHooks::current().logEventTarvelGameClicked) log(gameName(), "banner");
+    if (OfferHooks::current().openURL) OfferHooks::current().openURL(address);
 }
 
 SpecialOfferShowType SpecialOfferRateUs::canShowOffer() {
     if (elapsedGameMinutes() < EnvironmentController::floatForKey("minutes of game time before rate us"))
         return SpecialOfferShowType::never;
-    return hooks().rateMeCanShowRatePanel.callOr(false) ? SpecialOfferShowType::sometimes
-                                                        : SpecialOfferShowType::never;
+    return OfferHooks::current().rateMeCanShowRatePanel.callOr(false) ? SpecialOfferShowType::sometimes
+                                                                      : SpecialOfferShowType::never;
 }
 
 void SpecialOfferRateUs::offerWasShown() {
     const int amount = EnvironmentController::intForKey("coins for rate us");
-    if (amount <= 0 || hooks().canRequestAppStoreReview.callOr(false))
+    if (amount <= 0 || OfferHooks::current().canRequestAppStoreReview.callOr(false))
         offerlabel::set(text, "menu_review");
     else
         offerlabel::set(text, "special_offer_rate_us", std::to_string(amount));

@@ -22,9 +22,6 @@ public:
     // Where an unreadable board is kept, so a bad save never silently loses what it held.
     static constexpr const char* unreadableBoardKey = "QC_CQ_unreadable";
 
-    // Wired by game/ at boot: what generation asks of the enemy roster, scenery and wardrobe.
-    QuestGuildHooks hooks;
-
     // The board, in slot order. The board screen and the session driver hold the same records.
     QuestBoardStore::Board CurrentQuests;
     std::vector<QuestLevelMeta> questLevelMetas;

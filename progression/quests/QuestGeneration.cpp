@@ -32,7 +32,14 @@ int maxEquipmentLevel() {
     return level > 0 ? level : 10;
 }
 
+// At namespace scope, so its hooks are listed before a board is drawn.
+QuestGuildHooks questGuildHooks;
+
 } // namespace
+
+QuestGuildHooks& QuestGuildHooks::current() {
+    return questGuildHooks;
+}
 
 int QuestController::furthestWildsLevel() const {
     const PlaytimeOverseer* overseer = PlaytimeOverseer::instanceIfPresent();
@@ -41,8 +48,9 @@ int QuestController::furthestWildsLevel() const {
 
 std::vector<std::string> QuestController::enemiesForStages(int count) {
     // Without the hook (reported as missing on its own) the stages are left without an enemy.
-    if (!hooks.randomUniqueEnemies) return std::vector<std::string>(static_cast<size_t>(count));
-    std::vector<std::string> enemies = hooks.randomUniqueEnemies(count);
+    if (!QuestGuildHooks::current().randomUniqueEnemies)
+        return std::vector<std::string>(static_cast<size_t>(count));
+    std::vector<std::string> enemies = QuestGuildHooks::current().randomUniqueEnemies(count);
     if (enemies.empty()) {
         TDebug::LogError(
             "[QuestController] GenerateMission - the enemy roster is empty; the stages have no enemy");
@@ -112,8 +120,8 @@ std::shared_ptr<QuestDefinition> QuestController::GenerateMission() {
         quest->Stages.push_back(stage);
     }
 
-    if (hooks.allBackgrounds) {
-        const std::vector<std::string> backgrounds = hooks.allBackgrounds();
+    if (QuestGuildHooks::current().allBackgrounds) {
+        const std::vector<std::string> backgrounds = QuestGuildHooks::current().allBackgrounds();
         if (!backgrounds.empty()) quest->BackgroundName = economyText::lowered(pickUniform(backgrounds));
     }
 
@@ -223,7 +231,8 @@ void QuestController::IncreaseEnemyToCaptain(QuestStageDefinition& stage) {
 
 std::string QuestController::GenerateRequiredItem() {
     auto ids = [&](AvatarUnlockType kind, bool owned) {
-        const auto& source = owned ? hooks.unlockedPartIds : hooks.lockedPartIds;
+        const auto& source =
+            owned ? QuestGuildHooks::current().unlockedPartIds : QuestGuildHooks::current().lockedPartIds;
         return source ? source(kind) : std::vector<std::string>{};
     };
     for (int attempt = 0; attempt < maxDraws; ++attempt) {
@@ -246,7 +255,9 @@ std::string QuestController::GenerateRequiredItem() {
         if (list.empty()) continue;
         const std::string id = economyText::lowered(pickUniform(list));
         const std::string exclusive =
-            hooks.exclusivePartId ? economyText::lowered(hooks.exclusivePartId(kind)) : "";
+            QuestGuildHooks::current().exclusivePartId
+                ? economyText::lowered(QuestGuildHooks::current().exclusivePartId(kind))
+                : "";
         if (!exclusive.empty() && id == exclusive) continue;
         return id;
     }
@@ -255,7 +266,7 @@ std::string QuestController::GenerateRequiredItem() {
 }
 
 int QuestController::GenerateRequiredLevel() {
-    int level = hooks.maxLevelTotal ? hooks.maxLevelTotal() : 0;
+    int level = QuestGuildHooks::current().maxLevelTotal ? QuestGuildHooks::current().maxLevelTotal() : 0;
     if (engine::Random::value() < tuning("chance required quest item level is more than current max"))
         ++level;
     return Mathf::clamp(level, 1, 3 * maxEquipmentLevel());

@@ -21,4 +21,6 @@ struct QuestGuildHooks {
     Hook<std::string(AvatarUnlockType kind)> exclusivePartId{"QuestGuildHooks.exclusivePartId"};
     // The best owned body, weapon and hat levels added up.
     Hook<int()> maxLevelTotal{"QuestGuildHooks.maxLevelTotal"};
+
+    static QuestGuildHooks& current();
 };

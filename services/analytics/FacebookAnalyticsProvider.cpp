@@ -8,11 +8,7 @@
 
 namespace {
 
-Hook<void()> wrapperBootstrapHook{"FacebookAnalyticsProvider.setFacebookWrapperBootstrap"};
-
-Hook<void()>& wrapperBootstrap() {
-    return wrapperBootstrapHook;
-}
+FacebookAnalyticsHooks facebookAnalyticsHooks;
 
 // The SDK may answer after a failure was already handled, or answer twice: the social layer must
 // still start only once per boot.
@@ -21,7 +17,7 @@ std::function<void()> startWrapperOnce() {
     return [started] {
         if (*started) return;
         *started = true;
-        if (const auto& start = wrapperBootstrap()) start();
+        if (const auto& start = FacebookAnalyticsHooks::current().bootstrapFacebookWrapper) start();
     };
 }
 
@@ -32,8 +28,8 @@ bool FacebookAnalyticsProvider::platformIsSupported() {
     return platform == DevicePlatform::Android || platform == DevicePlatform::IOS;
 }
 
-void FacebookAnalyticsProvider::setFacebookWrapperBootstrap(std::function<void()> start) {
-    wrapperBootstrap() = std::move(start);
+FacebookAnalyticsHooks& FacebookAnalyticsHooks::current() {
+    return facebookAnalyticsHooks;
 }
 
 FacebookAnalyticsProvider::FacebookAnalyticsProvider(std::shared_ptr<platform::FacebookAppEvents> sdk)

@@ -3,11 +3,19 @@
 // login and social layer. Only Android and iOS carry Facebook; elsewhere the provider stays
 // silent but the social layer is still started, exactly once per boot.
 
+#include "foundation/hooks/Hook.h"
 #include "platform/analytics/FacebookAppEvents.h"
 #include "services/analytics/AnalyticsProvider.h"
 
 #include <functional>
 #include <memory>
+
+// The Facebook login and social layer, above analytics; game/ installs its start at boot.
+struct FacebookAnalyticsHooks {
+    Hook<void()> bootstrapFacebookWrapper{"FacebookAnalyticsHooks.bootstrapFacebookWrapper"};
+
+    static FacebookAnalyticsHooks& current();
+};
 
 class FacebookAnalyticsProvider : public AnalyticsProvider {
 public:
@@ -15,8 +23,6 @@ public:
     static inline bool booted = false;
 
     static bool platformIsSupported();
-    // Starts the Facebook login and social layer; game start-up connects it.
-    static void setFacebookWrapperBootstrap(std::function<void()> start);
 
     explicit FacebookAnalyticsProvider(std::shared_ptr<platform::FacebookAppEvents> sdk);
 

@@ -51,7 +51,7 @@ void LeaderboardController::resetShared() {
     shared().reset();
 }
 
-LeaderboardHooks& LeaderboardController::hooks() {
+LeaderboardHooks& LeaderboardHooks::current() {
     return leaderboardHooks;
 }
 
@@ -100,7 +100,8 @@ void LeaderboardController::bootstrap() {
 
 void LeaderboardController::setHighScore(int newMaxLevel) {
     if (platformLeaderboard) platformLeaderboard->setNewHighScore(newMaxLevel);
-    if (hooks().tryPostHighScoreAutomatically) hooks().tryPostHighScoreAutomatically();
+    if (LeaderboardHooks::current().tryPostHighScoreAutomatically)
+        LeaderboardHooks::current().tryPostHighScoreAutomatically();
 }
 
 void LeaderboardController::submitHighScore(int maxWildsLevel) {

@@ -19,6 +19,8 @@
 
 struct LeaderboardHooks {
     Hook<void()> tryPostHighScoreAutomatically{"LeaderboardHooks.tryPostHighScoreAutomatically"};
+
+    static LeaderboardHooks& current();
 };
 
 class LeaderboardController {
@@ -33,7 +35,6 @@ public:
     static LeaderboardController& instance();
     // A fresh front, as a fresh start of the game has.
     static void resetShared();
-    static LeaderboardHooks& hooks();
     // The build setting, or the game's default id.
     static std::string googleLeaderboardID();
 

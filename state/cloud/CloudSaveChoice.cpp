@@ -7,11 +7,10 @@
 
 namespace {
 
-Hook<void(const CloudSaveChoiceOffer& offer, CloudSaveChoice::Answer answer)> askerHook{
-    "CloudSaveChoice.setAsker"};
+CloudSaveChoiceHooks cloudSaveChoiceHooks;
 
-Hook<void(const CloudSaveChoiceOffer& offer, CloudSaveChoice::Answer answer)>& askerSlot() {
-    return askerHook;
+const auto& askerSlot() {
+    return cloudSaveChoiceHooks.ask;
 }
 
 std::function<void()>& beforeRestartSlot() {
@@ -26,8 +25,8 @@ std::function<void()>& restartSlot() {
 
 } // namespace
 
-void CloudSaveChoice::setAsker(Asker asker) {
-    askerSlot() = std::move(asker);
+CloudSaveChoiceHooks& CloudSaveChoiceHooks::current() {
+    return cloudSaveChoiceHooks;
 }
 
 bool CloudSaveChoice::hasAsker() {

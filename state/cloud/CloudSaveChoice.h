@@ -6,6 +6,8 @@
 // An asker must call the answer at most once per question, on the main thread, at any later
 // time; an answer for a controller that has gone meanwhile is ignored.
 
+#include "foundation/hooks/Hook.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,13 +24,20 @@ struct CloudSaveChoiceOffer {
     std::string cloudLastSaved;
 };
 
+// The panel that asks the player, above player state; game/ installs it at boot. Unset, the local
+// save is kept.
+struct CloudSaveChoiceHooks {
+    using Answer = std::function<void(bool adoptCloudSave)>;
+
+    Hook<void(const CloudSaveChoiceOffer& offer, Answer answer)> ask{"CloudSaveChoiceHooks.ask"};
+
+    static CloudSaveChoiceHooks& current();
+};
+
 class CloudSaveChoice {
 public:
-    using Answer = std::function<void(bool adoptCloudSave)>;
-    using Asker = std::function<void(const CloudSaveChoiceOffer& offer, Answer answer)>;
+    using Answer = CloudSaveChoiceHooks::Answer;
 
-    // None puts back the default (keep the local save).
-    static void setAsker(Asker asker);
     static bool hasAsker();
     static void ask(const CloudSaveChoiceOffer& offer, Answer answer);
 

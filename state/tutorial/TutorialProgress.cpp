@@ -10,13 +10,13 @@ std::unique_ptr<TutorialProgress>& shared() {
     return instance;
 }
 
-Hook<void(int step)> stepReporter{"TutorialProgress.setStepReporter"};
-
-Hook<void(int step)>& reporter() {
-    return stepReporter;
-}
+TutorialProgressHooks tutorialHooks;
 
 } // namespace
+
+TutorialProgressHooks& TutorialProgressHooks::current() {
+    return tutorialHooks;
+}
 
 TutorialProgress& TutorialProgress::Instance() {
     auto& instance = shared();
@@ -30,10 +30,6 @@ TutorialProgress& TutorialProgress::Instance() {
 
 void TutorialProgress::destroyInstance() {
     shared().reset();
-}
-
-void TutorialProgress::setStepReporter(StepReporter report) {
-    reporter() = std::move(report);
 }
 
 void TutorialProgress::LoadState() {
@@ -58,7 +54,7 @@ void TutorialProgress::CompleteTutorialStep(TutorialStep step) {
     TutorialProgress& progress = Instance();
     progress.stateFlags->setFlag(static_cast<int>(step), true);
     progress.SaveState();
-    if (const auto& report = reporter()) report(static_cast<int>(step));
+    if (const auto& report = TutorialProgressHooks::current().reportStep) report(static_cast<int>(step));
 }
 
 void TutorialProgress::ReloadState() {

@@ -5,9 +5,10 @@
 // it reads the record again as soon as a store is up (and whenever a new store replaces it), so
 // an early instance can never write its empty set over the stored steps.
 //
-// Completing a step reports it through the step reporter, which the game points at its analytics
-// front at boot. Main thread only.
+// Completing a step reports it through TutorialProgressHooks, which the game points at its
+// analytics front at boot. Main thread only.
 
+#include "foundation/hooks/Hook.h"
 #include "state/containers/GameStateFlags.h"
 #include "state/tutorial/TutorialStep.h"
 
@@ -15,10 +16,14 @@
 #include <functional>
 #include <memory>
 
+struct TutorialProgressHooks {
+    Hook<void(int tutorialStep)> reportStep{"TutorialProgressHooks.reportStep"};
+
+    static TutorialProgressHooks& current();
+};
+
 class TutorialProgress {
 public:
-    using StepReporter = std::function<void(int tutorialStep)>;
-
     static constexpr const char* gameStateKey = "TP";
 
     static TutorialProgress& Instance();
@@ -27,8 +32,6 @@ public:
     static void CompleteTutorialStep(TutorialStep step);
     // Reads "TP" again into the shared instance, when there is one.
     static void ReloadState();
-
-    static void setStepReporter(StepReporter reporter);
 
     void LoadState();
     void SaveState();

@@ -44,8 +44,8 @@ protected:
         engine::Audio::setDevice(std::make_unique<engine::NullAudioDevice>());
         engine::PlayerPrefs::setStore(nullptr);
         engine::Random::initState(7);
-        SoundPlatformHooks::reset();
-        SoundPlatformHooks::setOtherMusicQuery([this] { return otherMusicPlaying; });
+        SoundPlatformHooks::current() = SoundPlatformHooks{};
+        SoundPlatformHooks::current().otherMusicPlaying = [this] { return otherMusicPlaying; };
         TDebug::SetLogLevel(TDebug::LogLevel::All);
         engine.scenes().registerScene("sound", [](engine::Scene&) {});
         engine.scenes().loadScene("sound");
@@ -77,7 +77,7 @@ protected:
                                  event("EVENT_Attack_custom_axe_big")};
     }
     ~SoundTest() override {
-        SoundPlatformHooks::reset();
+        SoundPlatformHooks::current() = SoundPlatformHooks{};
         engine::Audio::shutdown();
         engine::PlayerPrefs::setStore(nullptr);
     }

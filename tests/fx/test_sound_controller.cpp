@@ -338,9 +338,9 @@ TEST_F(SoundTest, AShortOrRepeatedAdStartStillRestoresTheVolume) {
 
 TEST_F(SoundTest, WeaponSpecificKeysFallBackToDefault) {
     boot();
-    SoundPlatformHooks::setCurrentWeaponIdProvider([] { return std::string("weapon_sword_standard"); });
+    SoundPlatformHooks::current().wornWeaponId = [] { return std::string("weapon_sword_standard"); };
     EXPECT_EQ(SoundController::getWeaponSpecificSoundEventKey("EVENT_Attack_"), "EVENT_Attack_default");
-    SoundPlatformHooks::setCurrentWeaponIdProvider([] { return std::string("weapon_axe_big"); });
+    SoundPlatformHooks::current().wornWeaponId = [] { return std::string("weapon_axe_big"); };
     EXPECT_EQ(SoundController::getWeaponSpecificSoundEventKey("EVENT_Attack_"),
               "EVENT_Attack_custom_axe_big");
 }
@@ -392,7 +392,7 @@ TEST_F(SoundTest, TheBooterBootsAndCompletesOnTheNextFrame) {
 TEST(SoundPlatformHooksTest, WithoutAPlatformSignalDeviceMusicIsSilentAndLogged) {
     enginetest::LogRecorder log;
     TDebug::SetLogLevel(TDebug::LogLevel::All);
-    SoundPlatformHooks::reset();
+    SoundPlatformHooks::current() = SoundPlatformHooks{};
     EXPECT_FALSE(SoundPlatformHooks::isOtherMusicPlaying());
     EXPECT_TRUE(log.contains(engine::LogType::Info, "[TiOSUtilities] isIosMusicPlaying: false"));
     EXPECT_EQ(SoundPlatformHooks::currentWeaponId(), "");

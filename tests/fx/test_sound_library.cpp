@@ -250,6 +250,6 @@ TEST_F(SoundTest, TheGameLibraryUsesShippedClipsForTheKeysTheGamePlays) {
         }
     }
     // With no sword sound of its own, an attack falls back to the default one.
-    SoundPlatformHooks::setCurrentWeaponIdProvider([] { return std::string("weapon_sword_standard"); });
+    SoundPlatformHooks::current().wornWeaponId = [] { return std::string("weapon_sword_standard"); };
     EXPECT_EQ(SoundController::getWeaponSpecificSoundEventKey("EVENT_Attack_"), "EVENT_Attack_default");
 }

@@ -54,8 +54,8 @@ protected:
             sounds.emplace_back(key);
             SoundController::playSoundEvent(key);
         };
-        Puzzle::hooks().playSound = record;
-        PlaytimeOverseer::instance()->hooks.playSound = record;
+        PuzzleHooks::current().playSound = record;
+        SessionHooks::current().playSound = record;
     }
     bool asked(std::string_view key) const {
         return std::find(sounds.begin(), sounds.end(), key) != sounds.end();
@@ -65,7 +65,7 @@ protected:
             EXPECT_TRUE(SoundController::soundEventExists(key)) << key;
     }
     void TearDown() override {
-        Puzzle::hooks().playSound = nullptr;
+        PuzzleHooks::current().playSound = nullptr;
         RealSceneTest::TearDown();
     }
     static engine::Vector2 onScreen(const BezierSpline& spline, float t) {

@@ -13,3 +13,14 @@ TEST_F(RealSceneTest, BootsToTheEndWithEveryHookInstalledAndNoErrorLine) {
     EXPECT_EQ(testsupport::RealScenes::unexpectedMissingHooks(), std::vector<std::string>{});
     EXPECT_EQ(testsupport::RealScenes::staleListedHooks(), std::vector<std::string>{});
 }
+
+// Every hook of the game's layers belongs to one wiring file of game/boot/; the report of a
+// missing hook names it, so it has to be there.
+TEST(RealSceneHooks, EveryHookNamesAWiringFileThatExists) {
+    ASSERT_FALSE(HookRegistry::all().empty());
+    EXPECT_EQ(testsupport::RealScenes::hooksWithoutWiringFile(), std::vector<std::string>{});
+    EXPECT_EQ(
+        testsupport::RealScenes::missingHookMessage("PuzzleHooks.playParticle"),
+        "hook not installed: PuzzleHooks.playParticle (install it in game/boot/GameplayWiring.cpp, or list "
+        "it in tests/support/StillMissingHooks.cpp while its other side is not built)");
+}

@@ -18,8 +18,8 @@ namespace puzzletest {
 class PuzzleTest : public statetest::StateTest {
 protected:
     PuzzleTest() {
-        Puzzle::hooks() = PuzzleHooks{};
-        Puzzle::hooks().playSound = [this](std::string_view key) { sounds.emplace_back(key); };
+        PuzzleHooks::current() = PuzzleHooks{};
+        PuzzleHooks::current().playSound = [this](std::string_view key) { sounds.emplace_back(key); };
         auto* root = engine::GameObject::create("Layout");
         spline = root->addComponent<BezierSpline>();
         spline->points = {{0, 0, 0}, {20.0f / 3, 0, 0}, {40.0f / 3, 0, 0}, {20, 0, 0}};

@@ -46,12 +46,13 @@ inline std::shared_ptr<QuestDefinition> questOf(std::vector<int> levels, bool wi
 class SessionTest : public statetest::StateTest {
 protected:
     SessionTest() {
+        SessionHooks::current() = SessionHooks{};
         bootController();
         auto* puzzleObject = engine::GameObject::create("Puzzle");
         puzzle = puzzleObject->addComponent<FakePuzzle>();
         puzzle->includeAsOptionForTutorial = true;
         overseer = engine::GameObject::create("Overseer")->addComponent<PlaytimeOverseer>();
-        SessionHooks& h = overseer->hooks;
+        SessionHooks& h = SessionHooks::current();
         h.isTutorialEnemy = [this] { return tutorialEnemy; };
         h.currentEnemyType = [] { return std::string("Bat"); };
         h.switchBackground = [this](std::string_view name) { backgrounds.emplace_back(name); };
@@ -83,6 +84,9 @@ protected:
                 Notification::Action([this, key](const std::any& p) { posts[key].push_back(p); }));
         }
     }
+
+    // The hooks are the process's: the next test starts from none.
+    ~SessionTest() override { SessionHooks::current() = SessionHooks{}; }
 
     // Plays as a player who has finished the first guild quest, so misses count.
     void pastTutorial() { TutorialProgress::CompleteTutorialStep(TutorialStep::FirstQuest); }

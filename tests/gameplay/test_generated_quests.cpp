@@ -106,9 +106,9 @@ TEST_F(SessionTest, WildsQuestWithBadInputStaysPlayable) {
 }
 
 TEST_F(SessionTest, DriverBuildsWildsCampsFromTheWiredRosters) {
-    overseer->hooks.generateWildsQuest = nullptr;
-    overseer->hooks.enemyRosterNames = [] { return rosterOf(12); };
-    overseer->hooks.backgroundNames = [] {
+    SessionHooks::current().generateWildsQuest = nullptr;
+    SessionHooks::current().enemyRosterNames = [] { return rosterOf(12); };
+    SessionHooks::current().backgroundNames = [] {
         return std::vector<std::string>{"background_forest", "background_cave"};
     };
     setTuning("levels per camp in the wilds", "3");
@@ -139,7 +139,7 @@ TEST_F(SessionTest, TrainingDummyQuestStartsFromTheGivenIndex) {
 }
 
 TEST_F(SessionTest, FirstGuildQuestCyclesThreeEnemiesAndPaysAPotion) {
-    overseer->hooks.generateQuestGiverName = [] { return std::string("Aldric the Bold"); };
+    SessionHooks::current().generateQuestGiverName = [] { return std::string("Aldric the Bold"); };
     auto byDefault = overseer->generateTutorialQuest2();
     EXPECT_EQ(levelsOf(*byDefault), (std::vector<int>{1, 2}));
 
@@ -160,9 +160,9 @@ TEST_F(SessionTest, FirstGuildQuestCyclesThreeEnemiesAndPaysAPotion) {
 
 TEST_F(SessionTest, WithoutAWiredGeneratorTheCampfireUsesTheDriversOwn) {
     pastTutorial();
-    overseer->hooks.generateWildsQuest = nullptr;
-    overseer->hooks.enemyRosterNames = [] { return rosterOf(5); };
-    overseer->hooks.backgroundNames = [] {
+    SessionHooks::current().generateWildsQuest = nullptr;
+    SessionHooks::current().enemyRosterNames = [] { return rosterOf(5); };
+    SessionHooks::current().backgroundNames = [] {
         return std::vector<std::string>{"background_forest", "background_cave"};
     };
     setTuning("levels per camp in the wilds", "1");

@@ -43,7 +43,7 @@ protected:
         enemy->EnemyRenderer = enemyObject->addComponent<engine::VectorRenderer>();
         enemy->TutorialEnemy = picture("enemy_dummy_1");
         enemy->AllEnemies = {picture("enemy_bat_1")};
-        overseer->hooks.isTutorialEnemy = [this] { return enemy->IsTutorialEnemy(); };
+        SessionHooks::current().isTutorialEnemy = [this] { return enemy->IsTutorialEnemy(); };
 
         GameObject* root = withRect("GameViewPanel", nullptr);
         hud = root->addComponent<GameViewPanel>();

@@ -107,7 +107,7 @@ TEST_F(PuzzleTest, WithoutFailOnMissThePaddleTurnsAtTheEnds) {
 TEST_F(PuzzleTest, WindowWidthFollowsEquipmentLevel) {
     for (int level : {0, 10}) {
         SCOPED_TRACE(level);
-        Puzzle::hooks().currentAvatarTotalPartLevel = [level] { return level; };
+        PuzzleHooks::current().currentAvatarTotalPartLevel = [level] { return level; };
         boot();
         float half = puzzle->partialSplineEnd() - puzzle->currentTargetPoint();
         EXPECT_NEAR(half, level == 0 ? 0.0325f : 0.0475f, 0.001f);
@@ -151,16 +151,16 @@ TEST_F(PuzzleTest, PauseFreezesThePaddleAndTaps) {
 
 TEST_F(PuzzleTest, TrainingDummyTargetsAreAlwaysNormal) {
     setTuning("chance for coin target in quests", "1");
-    Puzzle::hooks().isTutorialEnemy = [] { return true; };
+    PuzzleHooks::current().isTutorialEnemy = [] { return true; };
     boot();
     EXPECT_EQ(puzzle->currentTargetType(), TargetType::Normal);
-    Puzzle::hooks().isTutorialEnemy = [] { return false; };
+    PuzzleHooks::current().isTutorialEnemy = [] { return false; };
     puzzle->StartGameplay(true, true);
     EXPECT_EQ(puzzle->currentTargetType(), TargetType::Coin);
 }
 
 TEST_F(PuzzleTest, EnemyTauntsWhileWaiting) {
-    Puzzle::hooks().currentEnemyType = [] { return std::string("Bat"); };
+    PuzzleHooks::current().currentEnemyType = [] { return std::string("Bat"); };
     boot();
     step(11 * 60);
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "VO_Enemy_Bat_Taunt"), sounds.end());

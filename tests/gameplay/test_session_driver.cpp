@@ -220,7 +220,7 @@ TEST_F(SessionTest, AWildsCampEndsAtTheCampfireAndTheNextCampFollows) {
     setTuning("levels per camp in the wilds", "2");
     boot();
     ASSERT_EQ(overseer->levelsPerBackground(), 2);
-    overseer->startNewSession(overseer->hooks.generateWildsQuest(1), true);
+    overseer->startNewSession(SessionHooks::current().generateWildsQuest(1), true);
     step();
     hit();
     runFor(2.1f);

@@ -59,7 +59,7 @@ protected:
     ~AchievementTest() override {
         NotificationServer::instance().setPostWatcher(nullptr);
         AchievementController::useGameServices(nullptr);
-        AchievementController::hooks() = AchievementHooks{};
+        AchievementHooks::current() = AchievementHooks{};
     }
 
     void makeController() {

@@ -24,6 +24,7 @@ namespace guildtest {
 class GuildTest : public statetest::StateTest {
 protected:
     GuildTest() {
+        QuestGuildHooks::current() = QuestGuildHooks{};
         bootController();
         overseer = engine::GameObject::create("Overseer")->addComponent<PlaytimeOverseer>();
         overseer->loadState();
@@ -31,7 +32,7 @@ protected:
         quests = engine::GameObject::create("Quests")->addComponent<QuestController>();
         quests->BootstrapStage1();
         LootDropTableController::instance().registerConfigsMethods();
-        QuestGuildHooks& h = quests->hooks;
+        QuestGuildHooks& h = QuestGuildHooks::current();
         h.randomUniqueEnemies = [this](int count) {
             std::vector<std::string> out(roster.begin(),
                                          roster.begin() + std::min<size_t>(roster.size(), count));
@@ -43,6 +44,9 @@ protected:
         h.exclusivePartId = [this](AvatarUnlockType kind) { return exclusive[kind]; };
         h.maxLevelTotal = [this] { return bestLevels; };
     }
+
+    // The hooks are the process's: the next test starts from none.
+    ~GuildTest() override { QuestGuildHooks::current() = QuestGuildHooks{}; }
 
     // The three award panels and the queue that shows them.
     void addAwardPanels() {

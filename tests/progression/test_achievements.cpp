@@ -121,7 +121,7 @@ TEST_F(AchievementTest, WhileSignedOutNothingIsReportedAndTrackersStillCountAndC
 
 TEST_F(AchievementTest, SignInReportsEveryTrackerAndTheBestWildsLevel) {
     int highScore = -1;
-    AchievementController::hooks().setHighScore = [&](int level) { highScore = level; };
+    AchievementHooks::current().setHighScore = [&](int level) { highScore = level; };
     setFurthestWildsLevel(12);
     services->signedIn = true;
     define({.id = "ach_levels_1", .behaviour = "CompleteLevel", .goal = 10});

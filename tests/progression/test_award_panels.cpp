@@ -31,7 +31,7 @@ protected:
         root.menu->bootstrapAllPanels();
         queue = engine::GameObject::create("AwardQueue")->addComponent<AwardQueue>();
         step(2);
-        UISound::setPlayer([this](std::string_view key) { sounds.emplace_back(key); });
+        UISoundHooks::current().play = [this](std::string_view key) { sounds.emplace_back(key); };
         AwardPanelHooks::current().showPotionTutorial = [this](std::string_view key, SpecialAbilityType,
                                                                AwardPanelHooks::Completion done) {
             tutorials.emplace_back(key);
@@ -39,7 +39,7 @@ protected:
         };
     }
     ~AwardPanelTest() override {
-        UISound::clearPlayer();
+        UISoundHooks::current().play = nullptr;
         AwardPanelHooks::current() = AwardPanelHooks{};
     }
 

@@ -32,9 +32,9 @@ protected:
         }
         panel->collectButton = engine::GameObject::create("Collect", object);
         panel->collectedButton = engine::GameObject::create("Collected", object);
-        DailyRewardPanel::hooks().tryShowPermissionPanel = [this] { ++permissionAsks; };
+        DailyRewardHooks::current().tryShowPermissionPanel = [this] { ++permissionAsks; };
     }
-    ~DailyRewardTest() override { DailyRewardPanel::hooks() = DailyRewardHooks{}; }
+    ~DailyRewardTest() override { DailyRewardHooks::current() = DailyRewardHooks{}; }
 
     static void setDays(int collected, bool today) {
         GameStateController::setPlayerIntForKey(DailyRewardPanel::daysCollectedKey, collected);

@@ -157,7 +157,7 @@ TEST_F(GuildTest, ShortOrMissingRostersStillGiveEveryStageAnEnemySlot) {
     for (const auto& stage : quest->Stages)
         EXPECT_EQ(stage.Enemy, "enemy_bat_1");
     roster.clear();
-    quests->hooks.allBackgrounds = nullptr;
+    QuestGuildHooks::current().allBackgrounds = nullptr;
     quest = quests->GenerateMission();
     EXPECT_EQ(quest->Stages.size(), 3u);
     EXPECT_TRUE(loggedError("the enemy roster is empty"));

@@ -49,7 +49,7 @@ protected:
         MenuController::showUI("GameOverPanel");
         step(40);
 
-        AdFront::Hooks& ads = AdFront::hooks();
+        AdFrontHooks& ads = AdFrontHooks::current();
         ads.isVideoAdAvailable = [this] { return videoAvailable; };
         ads.showVideoAdWithWait = [this](std::string_view placement, AdFront::FailAction onFail,
                                          AdFront::RewardAction completion) {
@@ -68,7 +68,7 @@ protected:
         NotificationServer::instance().addObserver(row, "SessionDidContinue", [this] { ++continues; });
     }
     ~SpecialOffersTest() override {
-        AdFront::hooks() = AdFront::Hooks{};
+        AdFrontHooks::current() = AdFrontHooks{};
         OfferHooks::current() = OfferHooks{};
         SpecialOfferController::lastOfferShown.reset();
     }

@@ -55,7 +55,7 @@ protected:
         platform::DesktopAdNetworkClient::overrideAnswer(std::nullopt);
         InternetReachability::internetIsAvailable = true;
         onPlatform(DevicePlatform::Android);
-        FacebookAnalyticsProvider::setFacebookWrapperBootstrap([] {});
+        FacebookAnalyticsHooks::current().bootstrapFacebookWrapper = [] {};
         AnalyticsController::useFacebookAppEvents(facebook);
         AnalyticsController::useEngineAnalytics(service);
 
@@ -87,7 +87,7 @@ protected:
         InternetReachability::internetIsAvailable = false;
         AnalyticsController::useFacebookAppEvents(nullptr);
         AnalyticsController::useEngineAnalytics(nullptr);
-        FacebookAnalyticsProvider::setFacebookWrapperBootstrap(nullptr);
+        FacebookAnalyticsHooks::current().bootstrapFacebookWrapper = nullptr;
         FacebookAnalyticsProvider::booted = false;
         DeviceInfo::resetShared();
         engine::RenderSystem::uninstall(engine);

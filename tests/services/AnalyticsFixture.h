@@ -26,7 +26,7 @@ protected:
         engine::Paths::setDocumentsDir(documents.path());
         engine::PlayerPrefs::setStore(nullptr);
         FacebookAnalyticsProvider::booted = false;
-        FacebookAnalyticsProvider::setFacebookWrapperBootstrap([this] { ++wrapperStarts; });
+        FacebookAnalyticsHooks::current().bootstrapFacebookWrapper = [this] { ++wrapperStarts; };
         AnalyticsController::useFacebookAppEvents(facebook);
         AnalyticsController::useEngineAnalytics(service);
         onPlatform(DevicePlatform::Android);
@@ -35,7 +35,7 @@ protected:
     ~AnalyticsTest() override {
         AnalyticsController::useFacebookAppEvents(nullptr);
         AnalyticsController::useEngineAnalytics(nullptr);
-        FacebookAnalyticsProvider::setFacebookWrapperBootstrap(nullptr);
+        FacebookAnalyticsHooks::current().bootstrapFacebookWrapper = nullptr;
         FacebookAnalyticsProvider::booted = false;
         DeviceInfo::resetShared();
         engine::Paths::setDocumentsDir("");

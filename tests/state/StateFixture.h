@@ -47,13 +47,13 @@ protected:
         builddate::setDayForTesting(kDeviceNow / 1000 - 86400);
         PersistentStorage::setOnlineProbe([this] { return online; });
         TutorialProgress::destroyInstance();
-        TutorialProgress::setStepReporter(nullptr);
+        TutorialProgressHooks::current().reportStep = nullptr;
         GameStateController::setClock(nullptr);
         CloudTime::CloudTimeHasUpdatedDelegate = [] {};
     }
     ~StateTest() override {
         TutorialProgress::destroyInstance();
-        TutorialProgress::setStepReporter(nullptr);
+        TutorialProgressHooks::current().reportStep = nullptr;
         PersistentStorage::setOnlineProbe(nullptr);
         DeviceClock::useSystemClock();
         builddate::setDayForTesting(0);

@@ -34,17 +34,18 @@ protected:
         PlatformSpecificCloudSave::destroyInstance();
         PlatformSpecificCloudSave::useSavedGames(nullptr);
         PlatformSpecificCloudSave::useCloudKind(std::nullopt);
-        CloudSaveChoice::setAsker(nullptr);
+        CloudSaveChoiceHooks::current().ask = nullptr;
         CloudSaveChoice::setRestart(nullptr);
         CloudSaveChoice::setBeforeRestart(nullptr);
     }
 
     // Records every question; answers only when the test says so.
     void recordQuestions() {
-        CloudSaveChoice::setAsker([this](const CloudSaveChoiceOffer& offer, CloudSaveChoice::Answer answer) {
+        CloudSaveChoiceHooks::current().ask = [this](const CloudSaveChoiceOffer& offer,
+                                                     CloudSaveChoice::Answer answer) {
             offers.push_back(offer);
             answers.push_back(std::move(answer));
-        });
+        };
     }
 
     // A controller whose bootstrap has been called; `booted` turns true when its step completes.

@@ -8,7 +8,7 @@ namespace {
 class TutorialProgressTest : public statetest::StateTest {
 protected:
     TutorialProgressTest() {
-        TutorialProgress::setStepReporter([this](int step) { reported.push_back(step); });
+        TutorialProgressHooks::current().reportStep = [this](int step) { reported.push_back(step); };
     }
     std::vector<int> reported;
 };

@@ -362,6 +362,26 @@ std::vector<std::string> RealScenes::staleListedHooks() {
     return out;
 }
 
+std::string RealScenes::missingHookMessage(const std::string& name) {
+    std::string wiring;
+    for (const MissingHook& hook : HookRegistry::allWithWiring())
+        if (hook.name == name) wiring = hook.wiringFile;
+    return "hook not installed: " + name + " (install it in " +
+           (wiring.empty() ? std::string("its layer's wiring file in game/boot/") : wiring) +
+           ", or list it in tests/support/StillMissingHooks.cpp while its other side is not built)";
+}
+
+std::vector<std::string> RealScenes::hooksWithoutWiringFile() {
+    std::vector<std::string> out;
+    for (const MissingHook& hook : HookRegistry::allWithWiring()) {
+        std::error_code ec;
+        if (hook.wiringFile.empty() ||
+            !std::filesystem::is_regular_file(std::string(SNORVY_SOURCE_ROOT) + hook.wiringFile, ec))
+            out.push_back(hook.name + " -> " + (hook.wiringFile.empty() ? "(no layer)" : hook.wiringFile));
+    }
+    return out;
+}
+
 void RealSceneTest::TearDown() {
     if (!game_) return;
     for (const std::string& line : game_->unclaimedErrorLines())
@@ -371,9 +391,7 @@ void RealSceneTest::TearDown() {
         engine::Engine::current() ? engine::findObjectOfType<ApplicationPauseController>() : nullptr;
     if (pause && pause->appDidBoot()) {
         for (const std::string& name : RealScenes::unexpectedMissingHooks())
-            ADD_FAILURE() << "hook not installed: " << name
-                          << " (install it in game/boot/ServiceWiring.cpp, or list it in "
-                             "tests/support/StillMissingHooks.cpp while its other side is not built)";
+            ADD_FAILURE() << RealScenes::missingHookMessage(name);
         for (const std::string& name : RealScenes::staleListedHooks())
             ADD_FAILURE() << "hook listed as missing but installed (or gone): " << name
                           << " (remove it from tests/support/StillMissingHooks.cpp)";

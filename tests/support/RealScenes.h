@@ -163,6 +163,10 @@ public:
     // Hooks still missing beyond the list, and listed hooks that are not missing any more.
     static std::vector<std::string> unexpectedMissingHooks();
     static std::vector<std::string> staleListedHooks();
+    // The message a hook still missing fails with, naming the wiring file that should install it.
+    static std::string missingHookMessage(const std::string& name);
+    // Living hooks whose layer has no wiring file in game/boot/, each as "name -> file".
+    static std::vector<std::string> hooksWithoutWiringFile();
 
 private:
     struct Impl;

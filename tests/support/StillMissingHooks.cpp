@@ -1,5 +1,6 @@
 // The hooks that game/ cannot install yet, because what they call is not built. Each name goes
-// once its other side lands and game/boot/ServiceWiring.cpp installs it: the real-scene tests fail
+// once its other side lands and its layer's wiring file in game/boot/ installs it (the failure
+// names the file): the real-scene tests fail
 // on a hook missing beyond this list, and on a hook listed here that is installed.
 
 #include "tests/support/RealScenes.h"

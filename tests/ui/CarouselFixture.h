@@ -52,11 +52,12 @@ protected:
         resetStores();
         TDebug::SetLogFormat(TDebug::LogFormat::Standard);
         TDebug::SetLogLevel(TDebug::LogLevel::All);
-        CarouselHooks::setPartUnlockedQuery([this](AvatarUnlockType type, std::string_view id) {
+        CarouselHooks::current().partUnlocked = [this](AvatarUnlockType type, std::string_view id) {
             return owned.count({type, std::string(id)}) > 0;
-        });
-        CarouselHooks::setFacebookExclusiveWeaponQuery(
-            [] { return std::optional<std::string>("weapon_facebook"); });
+        };
+        CarouselHooks::current().facebookExclusiveWeapon = [] {
+            return std::optional<std::string>("weapon_facebook");
+        };
         canvas = uikit::canvas();
         events = uikit::eventSystem();
         observer = engine::GameObject::create("Observer");
@@ -72,7 +73,7 @@ protected:
         UiTest::TearDown();
     }
     static void resetStores() {
-        CarouselHooks::reset();
+        CarouselHooks::current() = CarouselHooks{};
         NotificationServer::instance().clearAllNotifications();
         EnvironmentController::reset();
     }

@@ -47,13 +47,13 @@ class PanelTest : public enginetest::UiTest {
 protected:
     PanelTest() {
         NotificationServer::instance().clearAllNotifications();
-        UISound::setPlayer([this](std::string_view key) { sounds.emplace_back(key); });
+        UISoundHooks::current().play = [this](std::string_view key) { sounds.emplace_back(key); };
         ConfirmationPrompt::clearHandlers();
         TDebug::SetLogFormat(TDebug::LogFormat::Standard);
         TDebug::SetLogLevel(TDebug::LogLevel::All);
     }
     ~PanelTest() override {
-        UISound::clearPlayer();
+        UISoundHooks::current().play = nullptr;
         ConfirmationPrompt::clearHandlers();
         NotificationServer::instance().clearAllNotifications();
         TDebug::SetLogLevel(TDebug::LogLevel::None);

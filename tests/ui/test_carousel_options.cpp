@@ -52,10 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CarouselTest, AskedOwnershipWithTheLowerCasedIdAndKind) {
     std::vector<std::pair<AvatarUnlockType, std::string>> asked;
-    CarouselHooks::setPartUnlockedQuery([&](AvatarUnlockType type, std::string_view id) {
+    CarouselHooks::current().partUnlocked = [&](AvatarUnlockType type, std::string_view id) {
         asked.push_back({type, std::string(id)});
         return true;
-    });
+    };
     build({{"Hat_Crown", AvatarUnlockType::Hat}});
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.back().first, AvatarUnlockType::Hat);
@@ -96,7 +96,7 @@ TEST_F(CarouselTest, APageRefreshesWhenItIsShownAgain) {
 }
 
 TEST_F(CarouselTest, UnwiredOwnershipShowsEveryPartLockedAndSaysSo) {
-    CarouselHooks::reset();
+    CarouselHooks::current() = CarouselHooks{};
     build({{"weapon_facebook", AvatarUnlockType::Weapon, true}, {"body_knight", AvatarUnlockType::Body}});
     EXPECT_FALSE(pages[1].option->Unlocked());
     EXPECT_TRUE(pages[1].lock->gameObject()->activeSelf());
@@ -114,11 +114,15 @@ TEST_F(CarouselTest, UnwiredOwnershipShowsEveryPartLockedAndSaysSo) {
 }
 
 TEST_F(CarouselTest, HooksThatThrowAreLoggedAndReadAsLocked) {
-    CarouselHooks::setPartUnlockedQuery(
-        [](AvatarUnlockType, std::string_view) -> bool { throw std::runtime_error("save not loaded"); });
-    CarouselHooks::setFacebookExclusiveWeaponQuery(
-        []() -> std::optional<std::string> { throw std::runtime_error("no template"); });
-    CarouselHooks::setFacebookUIPresenter([](std::string_view) { throw std::runtime_error("no menu"); });
+    CarouselHooks::current().partUnlocked = [](AvatarUnlockType, std::string_view) -> bool {
+        throw std::runtime_error("save not loaded");
+    };
+    CarouselHooks::current().facebookExclusiveWeapon = []() -> std::optional<std::string> {
+        throw std::runtime_error("no template");
+    };
+    CarouselHooks::current().presentFacebookUI = [](std::string_view) {
+        throw std::runtime_error("no menu");
+    };
     build({{"weapon_facebook", AvatarUnlockType::Weapon, true}});
     EXPECT_FALSE(pages[0].option->Unlocked());
     pages[0].option->facebookButtonWasPressed();
@@ -198,7 +202,9 @@ TEST_F(CarouselTest, AHiddenExclusiveWeaponHidesItselfAgainUntilItIsOwned) {
 TEST_F(CarouselTest, TheFacebookButtonOpensTheFacebookScreensOverTheWardrobe) {
     EnvironmentController::addEnvironmentValueForKey("true", "enable facebook login");
     std::vector<std::string> shown;
-    CarouselHooks::setFacebookUIPresenter([&](std::string_view returnUI) { shown.emplace_back(returnUI); });
+    CarouselHooks::current().presentFacebookUI = [&](std::string_view returnUI) {
+        shown.emplace_back(returnUI);
+    };
     buildAndSettle(
         {{"weapon_facebook", AvatarUnlockType::Weapon, true}, {"weapon_sword", AvatarUnlockType::Weapon}});
     ASSERT_TRUE(pages[0].facebook->gameObject()->activeInHierarchy());

@@ -40,12 +40,12 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         engine::PlayerPrefs::deleteKey(ShakeSetting::kPreferenceKey);
-        ShakeSetting::clearHooks();
+        ShakeSettingHooks::current() = ShakeSettingHooks{};
         step(); // playing from here on
     }
     void TearDown() override {
         engine::PlayerPrefs::deleteKey(ShakeSetting::kPreferenceKey);
-        ShakeSetting::clearHooks();
+        ShakeSettingHooks::current() = ShakeSettingHooks{};
         UiTest::TearDown();
     }
     static std::vector<GameObject*> kids(GameObject* parent, int n) {
@@ -249,7 +249,8 @@ TEST_F(LayoutTest, ShakeButtonShowsAndFlipsTheStoredSetting) {
     // Once the game hands over the camera shake's own calls, those are used.
     bool gameSetting = false;
     int toggles = 0;
-    ShakeSetting::setHooks([&] { return gameSetting; }, [&] { gameSetting = !gameSetting, ++toggles; });
+    ShakeSettingHooks::current().isShakeOn = [&] { return gameSetting; };
+    ShakeSettingHooks::current().toggleShake = [&] { gameSetting = !gameSetting, ++toggles; };
     button->updateDisplay();
     EXPECT_FALSE(on->activeSelf());
     button->buttonWasPressed();

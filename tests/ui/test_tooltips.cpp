@@ -136,7 +136,9 @@ TEST_F(TooltipTest, BubbleGoesEvenWithoutAnAnimationDriver) {
 
 TEST_F(TooltipTest, BubbleMarksItsPlaceWithACrossForSceneTools) {
     std::vector<std::pair<engine::Vector3, float>> crosses;
-    DebugDraw::setCrossDrawer([&](const engine::Vector3& at, float size) { crosses.emplace_back(at, size); });
+    DebugDrawHooks::current().drawCross = [&](const engine::Vector3& at, float size) {
+        crosses.emplace_back(at, size);
+    };
     engine::GameObject* source = makeButton("Anchor")->gameObject();
     PopupNotifierController::popToolTipAtSource(source, "tip");
     ToolTipPopper* bubble = bubbleAt(source);

@@ -89,7 +89,7 @@ protected:
     void TearDown() override {
         ToolTipAnimation::reset();
         engine::Templates::unregisterTemplate(tooltipbuilder::toolTipTemplateName);
-        DebugDraw::setCrossDrawer(nullptr);
+        DebugDrawHooks::current().drawCross = nullptr;
         PanelTest::TearDown();
     }
 

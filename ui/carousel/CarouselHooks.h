@@ -7,31 +7,25 @@
 //
 // A hook that throws is logged and answered like a missing one.
 
+#include "foundation/hooks/Hook.h"
 #include "ui/carousel/AvatarUnlockType.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-class CarouselHooks {
-public:
-    using PartUnlockedQuery = std::function<bool(AvatarUnlockType part, std::string_view partId)>;
-    using ExclusiveWeaponQuery = std::function<std::optional<std::string>()>;
-    using FacebookUIPresenter = std::function<void(std::string_view returnUI)>;
-
+struct CarouselHooks {
     // Whether the player owns that body, weapon or hat.
-    static void setPartUnlockedQuery(PartUnlockedQuery query);
-    static bool avatarPartIsUnlocked(AvatarUnlockType part, std::string_view partId);
-
+    Hook<bool(AvatarUnlockType part, std::string_view partId)> partUnlocked{"CarouselHooks.partUnlocked"};
     // The part id of the Facebook-exclusive weapon (its template's name), or none.
-    static void setFacebookExclusiveWeaponQuery(ExclusiveWeaponQuery query);
-    static std::optional<std::string> facebookExclusiveWeaponId();
-
+    Hook<std::optional<std::string>()> facebookExclusiveWeapon{"CarouselHooks.facebookExclusiveWeapon"};
     // Shows the Facebook screen (or its logged-out variant), returning to `returnUI` afterwards.
-    static void setFacebookUIPresenter(FacebookUIPresenter presenter);
-    static void showFacebookUI(std::string_view returnUI);
+    Hook<void(std::string_view returnUI)> presentFacebookUI{"CarouselHooks.presentFacebookUI"};
 
-    // Forgets all three.
-    static void reset();
+    static CarouselHooks& current();
+
+    // The answers the pages use, logged when the hook is missing or throws.
+    static bool avatarPartIsUnlocked(AvatarUnlockType part, std::string_view partId);
+    static std::optional<std::string> facebookExclusiveWeaponId();
+    static void showFacebookUI(std::string_view returnUI);
 };

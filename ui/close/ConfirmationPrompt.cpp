@@ -7,7 +7,8 @@ namespace {
 // The are-you-sure popup of the interface scene installs itself here.
 ConfirmationPrompt::Slots popupSlots;
 const HookProbe popupProbe{"ConfirmationPrompt.setHandlers",
-                           [] { return static_cast<bool>(popupSlots.show); }};
+                           [] { return static_cast<bool>(popupSlots.show); },
+                           "ui/popups/AreYouSurePopup.cpp"};
 } // namespace
 
 ConfirmationPrompt::Slots& ConfirmationPrompt::slots() {

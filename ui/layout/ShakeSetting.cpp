@@ -4,14 +4,7 @@
 
 namespace {
 
-struct Hooks {
-    std::function<bool()> isShakeOn;
-    std::function<void()> toggleShake;
-};
-Hooks& hooks() {
-    static Hooks h;
-    return h;
-}
+ShakeSettingHooks shakeHooks;
 
 bool storedIsOn() {
     return engine::PlayerPrefs::getInt(ShakeSetting::kPreferenceKey, 1) == 1;
@@ -19,22 +12,20 @@ bool storedIsOn() {
 
 } // namespace
 
+ShakeSettingHooks& ShakeSettingHooks::current() {
+    return shakeHooks;
+}
+
 bool ShakeSetting::isShakeOn() {
-    return hooks().isShakeOn ? hooks().isShakeOn() : storedIsOn();
+    const auto& hooks = ShakeSettingHooks::current();
+    return hooks.isShakeOn ? hooks.isShakeOn() : storedIsOn();
 }
 
 void ShakeSetting::toggleShake() {
-    if (hooks().toggleShake) {
-        hooks().toggleShake();
+    const auto& hooks = ShakeSettingHooks::current();
+    if (hooks.toggleShake) {
+        hooks.toggleShake();
         return;
     }
     engine::PlayerPrefs::setInt(kPreferenceKey, storedIsOn() ? 0 : 1);
-}
-
-void ShakeSetting::setHooks(std::function<bool()> isShakeOn, std::function<void()> toggleShake) {
-    hooks() = {std::move(isShakeOn), std::move(toggleShake)};
-}
-
-void ShakeSetting::clearHooks() {
-    hooks() = {};
 }

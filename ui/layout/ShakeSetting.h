@@ -3,7 +3,14 @@
 // above the UI; until the game hands over its own pair of calls, the switch is read and flipped
 // in the preference store directly, under the key the camera shake uses (1 when absent: on).
 
-#include <functional>
+#include "foundation/hooks/Hook.h"
+
+struct ShakeSettingHooks {
+    Hook<bool()> isShakeOn{"ShakeSettingHooks.isShakeOn", HookKind::optional};
+    Hook<void()> toggleShake{"ShakeSettingHooks.toggleShake", HookKind::optional};
+
+    static ShakeSettingHooks& current();
+};
 
 class ShakeSetting {
 public:
@@ -11,7 +18,4 @@ public:
 
     static bool isShakeOn();
     static void toggleShake();
-
-    static void setHooks(std::function<bool()> isShakeOn, std::function<void()> toggleShake);
-    static void clearHooks();
 };

@@ -1,22 +1,14 @@
 #include "ui/sound/UISound.h"
 
 namespace {
-Hook<void(std::string_view soundEventKey)> soundPlayer{"UISound.setPlayer"};
+UISoundHooks uiSoundHooks;
 } // namespace
 
-Hook<void(std::string_view soundEventKey)>& UISound::player() {
-    return soundPlayer;
-}
-
-void UISound::setPlayer(Player p) {
-    player() = std::move(p);
-}
-
-void UISound::clearPlayer() {
-    player() = nullptr;
+UISoundHooks& UISoundHooks::current() {
+    return uiSoundHooks;
 }
 
 void UISound::play(std::string_view soundEventKey) {
     if (soundEventKey.empty()) return;
-    if (auto& p = player()) p(soundEventKey);
+    if (const auto& p = UISoundHooks::current().play) p(soundEventKey);
 }

@@ -1,20 +1,20 @@
 #include "ui/tooltips/DebugDraw.h"
 
 #include "engine/core/Log.h"
-#include "foundation/hooks/Hook.h"
 
 #include <exception>
 #include <utility>
 
 namespace {
-Hook<void(const engine::Vector3&, float)> crossDrawer{"DebugDraw.setCrossDrawer"};
+DebugDrawHooks debugDrawHooks;
 } // namespace
 
-void DebugDraw::setCrossDrawer(CrossDrawer drawer) {
-    crossDrawer = std::move(drawer);
+DebugDrawHooks& DebugDrawHooks::current() {
+    return debugDrawHooks;
 }
 
 void DebugDraw::drawCross(const engine::Vector3& position, float size) {
+    const auto& crossDrawer = DebugDrawHooks::current().drawCross;
     if (!crossDrawer) return;
     try {
         crossDrawer(position, size);
