@@ -16,7 +16,7 @@ void wireUiHooks() {
     // Panels and buttons play their sounds through the sound controller above them.
     UISoundHooks::current().play = [](std::string_view key) { SoundController::playSoundEvent(key); };
     // Tooltip bubbles play their timelines through the animator of the effects layer.
-    ToolTipAnimation::install(ToolTipAnimation::driverFor<SimpleAnimator>());
+    ToolTipAnimationHooks::current() = ToolTipAnimation::driverFor<SimpleAnimator>();
     // Tooltip bubbles mark their place with the debug drawing of the developer tools.
     DebugDrawHooks::current().drawCross = [](const engine::Vector3& at, float size) {
         GizmoExtensions::DrawCross(at, size);

@@ -174,7 +174,7 @@ TEST_F(PopupNotifierTest, BubbleLostWithItsAnchorsParentLeavesNoEntryBehind) {
 }
 
 TEST_F(PopupNotifierTest, BubbleWithNoTimeToShowIsNotLeftRecorded) {
-    ToolTipAnimation::reset(); // plays complete at once
+    ToolTipAnimationHooks::current() = ToolTipAnimationHooks{}; // plays complete at once
     engine::GameObject* source = makeButton("Anchor")->gameObject();
     int calls = 0;
     PopupNotifierController::popToolTipAtSourceWithContent(source, "tip", ToolTipDirection::leftAndUp, 0.0f,

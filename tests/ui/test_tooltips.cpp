@@ -123,7 +123,7 @@ TEST_F(TooltipTest, TapWhilePlayingOutDoesNotRestartIt) {
 }
 
 TEST_F(TooltipTest, BubbleGoesEvenWithoutAnAnimationDriver) {
-    ToolTipAnimation::reset();
+    ToolTipAnimationHooks::current() = ToolTipAnimationHooks{};
     engine::GameObject* source = makeButton("Anchor")->gameObject();
     int calls = 0;
     PopupNotifierController::popToolTipAtSourceWithContent(source, "tip", ToolTipDirection::leftAndUp, 1.0f,

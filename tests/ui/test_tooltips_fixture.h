@@ -70,7 +70,7 @@ class TooltipTest : public PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        ToolTipAnimation::install(ToolTipAnimation::driverFor<FakeTimeline>());
+        ToolTipAnimationHooks::current() = ToolTipAnimation::driverFor<FakeTimeline>();
         tooltipbuilder::registerToolTipTemplate([this](engine::GameObject* layout, ToolTipDirection) {
             auto* timeline = layout->addComponent<FakeTimeline>();
             timeline->journal = &timelineJournal;
@@ -87,7 +87,7 @@ protected:
         step();
     }
     void TearDown() override {
-        ToolTipAnimation::reset();
+        ToolTipAnimationHooks::current() = ToolTipAnimationHooks{};
         engine::Templates::unregisterTemplate(tooltipbuilder::toolTipTemplateName);
         DebugDrawHooks::current().drawCross = nullptr;
         PanelTest::TearDown();

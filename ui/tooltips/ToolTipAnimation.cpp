@@ -1,35 +1,25 @@
 #include "ui/tooltips/ToolTipAnimation.h"
 
 #include "engine/core/Log.h"
-#include "foundation/hooks/Hook.h"
 
 #include <exception>
 #include <string>
 #include <utility>
 
 namespace {
-ToolTipAnimation::Driver driver;
-const HookProbe driverHook{"ToolTipAnimation.install", [] { return static_cast<bool>(driver.playForward); }};
-
-ToolTipAnimation::Driver& installed() {
-    return driver;
-}
+ToolTipAnimationHooks toolTipAnimationHooks;
 
 void reportFailure(const char* what, const std::exception& e) {
     engine::Log::error(std::string("[ToolTipAnimation] ") + what + " failed: " + e.what());
 }
 } // namespace
 
-void ToolTipAnimation::install(Driver driver) {
-    installed() = std::move(driver);
-}
-
-void ToolTipAnimation::reset() {
-    installed() = Driver{};
+ToolTipAnimationHooks& ToolTipAnimationHooks::current() {
+    return toolTipAnimationHooks;
 }
 
 void ToolTipAnimation::playForward(engine::Component* animator, Completion completion) {
-    const Driver& d = installed();
+    const ToolTipAnimationHooks& d = ToolTipAnimationHooks::current();
     if (animator != nullptr && d.playForward) {
         try {
             d.playForward(animator, completion);
@@ -42,7 +32,7 @@ void ToolTipAnimation::playForward(engine::Component* animator, Completion compl
 }
 
 void ToolTipAnimation::playReverse(engine::Component* animator, Completion completion) {
-    const Driver& d = installed();
+    const ToolTipAnimationHooks& d = ToolTipAnimationHooks::current();
     if (animator != nullptr && d.playReverse) {
         try {
             d.playReverse(animator, completion);
@@ -55,7 +45,7 @@ void ToolTipAnimation::playReverse(engine::Component* animator, Completion compl
 }
 
 void ToolTipAnimation::jumpToStart(engine::Component* animator) {
-    const Driver& d = installed();
+    const ToolTipAnimationHooks& d = ToolTipAnimationHooks::current();
     if (animator == nullptr || !d.jumpToStart) return;
     try {
         d.jumpToStart(animator);
