@@ -3,6 +3,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "foundation/config/BuildTimeConfig.h"
 #include "foundation/config/BuildTimeFlagLoader.h"
+#include "ui/config/UiTuningKeys.h"
 
 using EC = EnvironmentController;
 using engine::GameObject;
@@ -71,7 +72,7 @@ TEST_F(BuildTimeFlagsTest, WordsGivenAsFlagsAreReadInAnyCase) {
         config->commandLineArgs = {"-marketplaceForLinking", c.marketplace, "-autoTestingMode", "Yes"};
         boot();
         EXPECT_EQ(EC::marketplace(), c.read) << c.marketplace;
-        EXPECT_TRUE(EC::boolForKey("autoTestingMode"));
+        EXPECT_TRUE(EC::boolForKey(kAutoTestingModeKey));
     }
     EXPECT_EQ(engine::PlayerPrefs::getInt("bootCounter"), 5);
 }

@@ -13,6 +13,7 @@
 #include "platform/links/LinkOpener.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/achievements/AchievementHandler.h"
+#include "progression/bus/ProgressionMessages.h"
 #include "progression/daily/DailyRewardPanel.h"
 #include "progression/links/SystemBrowser.h"
 #include "progression/quests/QuestController.h"
@@ -147,7 +148,7 @@ TEST_F(RetentionScreensTest, AnAchievementCompletedInPlayIsPaidOnceAndTheRunFill
     ASSERT_EQ(driver->currentLevel(), 6);
     EXPECT_FALSE(tracker("ach_wilds_1").isComplete());
 
-    ASSERT_TRUE(fightUntil([this] { return notified("AchievementDidComplete"); }, 3000));
+    ASSERT_TRUE(fightUntil([this] { return notified(kAchievementDidComplete); }, 3000));
     EXPECT_TRUE(tracker("ach_wilds_1").needsToBeCollected()) << "reaching level 7 completed 6 levels";
     step(30);
     EXPECT_TRUE(showing("PopupNotifier")) << "the player is told at once";
@@ -184,7 +185,7 @@ TEST_F(RetentionScreensTest, AnAchievementCompletedInPlayIsPaidOnceAndTheRunFill
     EXPECT_EQ(driver->coinCount(), coins + 50);
     EXPECT_TRUE(tracker("ach_wilds_1").isCompleteAndCollected());
     EXPECT_TRUE(tracker("ach_wilds_2").hasStarted()) << "the chain goes on";
-    EXPECT_EQ(game().postCount("AchievementWasCollected"), 1);
+    EXPECT_EQ(game().postCount(kAchievementWasCollected), 1);
 
     // Killed before the coin panel was even tapped away.
     restart(RealScenes::Ending::Kill);
