@@ -15,9 +15,8 @@
 #include "ui/panels/PanelBuilder.h"
 #include "ui/panels/PanelMover.h"
 
-#include <initializer_list>
 #include <string_view>
-#include <utility>
+#include <vector>
 
 using engine::GameObject;
 

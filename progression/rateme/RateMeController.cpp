@@ -106,7 +106,7 @@ void RateMeController::showRateMeSite() {
         return;
     }
     RateMeController* controller = instanceIfPresent();
-    const std::string key = controller ? controller->urlConfigKey : "app review url";
+    const std::string key = controller ? controller->urlConfigKey : std::string(kAppReviewUrlKey);
     SystemBrowser::openURL(EnvironmentController::stringForKey(key).value_or(""));
 }
 

@@ -14,6 +14,7 @@
 #include "progression/achievements/AchievementController.h"
 #include "progression/achievements/AchievementHandler.h"
 #include "progression/bus/ProgressionMessages.h"
+#include "progression/config/ProgressionTuningKeys.h"
 #include "progression/daily/DailyRewardPanel.h"
 #include "progression/links/SystemBrowser.h"
 #include "progression/quests/QuestController.h"
@@ -273,7 +274,7 @@ TEST_F(RetentionScreensTest, TheReminderQuestionGoesBackToItsScreenAndAPauseSche
 TEST_F(RetentionScreensTest, TheRateMeQuestionOpensTheStoreOrIsDeclinedForGood) {
     returningPlayer();
     EnvironmentController::addEnvironmentValueForKey(
-        "https://play.google.com/store/apps/details?id=com.snorvy.quest", "app review url");
+        "https://play.google.com/store/apps/details?id=com.snorvy.quest", kAppReviewUrlKey);
     ASSERT_TRUE(RateMeController::instance()->canShowRatePanel());
     MenuController::callUIWithReturn("RateMePanel", {}, "FitoutPanel");
     step(40);

@@ -23,7 +23,7 @@ protected:
         SystemBrowser::use(browser);
         setTuning(kBundleVersionKey, "1.4.2");
         setTuning(kCoinsForRateUsKey, "50");
-        setTuning("app review url", "https://store.example/snorvy");
+        setTuning(kAppReviewUrlKey, "https://store.example/snorvy");
         rateMe = engine::GameObject::create("RateMe")->addComponent<RateMeController>();
         rateMe->bootstrap();
     }
@@ -57,9 +57,9 @@ TEST_F(RateMeTest, ThePromptComesBackEveryThirtySixHoursUntilAnswered) {
     DeviceClock::advanceManualClock(1 * kHour);
     EXPECT_TRUE(rateMe->canShowRatePanel());
 
-    setTuning("app review url", "");
+    setTuning(kAppReviewUrlKey, "");
     EXPECT_FALSE(rateMe->canShowRatePanel()) << "nowhere to rate";
-    setTuning("app review url", "https://store.example/snorvy");
+    setTuning(kAppReviewUrlKey, "https://store.example/snorvy");
 
     rateMe->userDeclined();
     restart();
