@@ -5,8 +5,8 @@
 // scripts and settings post and observe it by name. A post calls every observer of the name at
 // once, in the order they registered, on a snapshot of the records taken when the post begins: an
 // observer added during a post is first called by the next post; one removed during a post is
-// still called by it if it had not been reached yet. Names compare without regard to case; an owner observes
-// a name at most once.
+// still called by it if it had not been reached yet. Names compare without regard to case; an
+// owner observes a name at most once.
 //
 // Owners are held by handle. A record whose owner has been destroyed is never called: posts skip
 // it and drop it from the bus.

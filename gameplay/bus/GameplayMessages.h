@@ -37,7 +37,7 @@ inline constexpr std::string_view kCriticalHit = "CriticalHit";
 inline constexpr std::string_view kEnemyWasKilled = "EnemyWasKilled";
 // Posted when the player takes up a session that had ended (a continue); no payload.
 inline constexpr std::string_view kSessionDidContinue = "SessionDidContinue";
-// Posted when a session ends in defeat; no payload.
+// Posted when the hero falls, once the defeat has played out (a continue may follow); no payload.
 inline constexpr std::string_view kSessionDidEnd = "SessionDidEnd";
 // Posted when the last enemy of a guild quest falls; no payload.
 inline constexpr std::string_view kQuestGuildQuestCompleted = "QuestGuildQuestCompleted";
