@@ -8,8 +8,10 @@
 //
 //   struct PuzzleHooks {
 //       Hook<bool()> isTutorialEnemy{"PuzzleHooks.isTutorialEnemy"};
+//       static PuzzleHooks& current();                  // every hook set is reached this way
 //   };
-//   hooks.isTutorialEnemy = [] { return ...; };          // install (game/)
+//   PuzzleHooks::current().isTutorialEnemy = [] { return ...; };  // install (game/boot/)
+//   auto& hooks = PuzzleHooks::current();
 //   if (hooks.isTutorialEnemy) hooks.isTutorialEnemy();  // call: behaves like a std::function
 //   bool b = hooks.isTutorialEnemy.callOr(false);        // or with an explicit neutral answer
 //
