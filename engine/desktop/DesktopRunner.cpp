@@ -11,6 +11,7 @@
 #include "engine/desktop/WindowFit.h"
 #include "engine/desktop/render/SdlImageCodec.h"
 #include "engine/desktop/render/SdlRenderer.h"
+#include "engine/desktop/render/WindowRenderer.h"
 #include "engine/headless/render/SmallFrameGrabber.h"
 
 #include <SDL.h>
@@ -135,9 +136,8 @@ int run(Engine& engine, const WindowOptions& options) {
     // The window manager's frame is known only once the window is on screen: it is fitted again
     // then, frame included.
     bool fittedWithFrame = false;
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    const WindowRenderer made = createWindowRenderer(window, true);
+    SDL_Renderer* renderer = made.renderer;
 
     StopSignals::install();
     using Clock = std::chrono::steady_clock;
@@ -149,6 +149,7 @@ int run(Engine& engine, const WindowOptions& options) {
     if (renderer != nullptr) {
         SdlImageCodec::installIfMissing();
         drawing = std::make_unique<SdlRenderer>(renderer);
+        if (made.software) drawing->drawStraightOntoWindow(window);
         // A new screen's pictures are drawn a frame or two late rather than holding up its first
         // frame for as long as rasterising them all takes.
         drawing->rasteriseInBackground(2);
@@ -157,14 +158,19 @@ int run(Engine& engine, const WindowOptions& options) {
     // Small copies of the screen for the tools that keep its last seconds.
     headless::SmallFrameGrabber grabber;
     grabber.install();
-    engine.setPresentHook([renderer] {
-        if (renderer != nullptr) SDL_RenderPresent(renderer);
+    double presentSeconds = 0;
+    engine.setPresentHook([renderer, &presentSeconds] {
+        if (renderer == nullptr) return;
+        const auto start = std::chrono::steady_clock::now();
+        SDL_RenderPresent(renderer);
+        presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     });
 
     SDL_StopTextInput();
     bool textInput = false;
     bool running = true;
     FrameTimeReport frameReport;
+    SdlRenderer::CacheStats lastStats;
     bool paused = false;
     bool mouseDown = false;
     auto last = Clock::now();
@@ -267,8 +273,24 @@ int run(Engine& engine, const WindowOptions& options) {
         const auto stepStart = Clock::now();
         engine.step(paused ? 0.0f : dt);
         const auto stepEnd = Clock::now();
-        frameReport.frame(std::chrono::duration<double>(stepEnd - frameStart).count(),
-                          std::chrono::duration<double>(stepEnd - stepStart).count());
+        if (frameReport.on()) {
+            const double at = std::chrono::duration<double>(stepEnd - startTime).count();
+            FrameTimeReport::Work work;
+            if (drawing) {
+                const SdlRenderer::CacheStats stats = drawing->cacheStats();
+                work.rasterisations = stats.rasterisations - lastStats.rasterisations;
+                work.textRenders = stats.textRenders - lastStats.textRenders;
+                lastStats = stats;
+            }
+            work.seconds = std::chrono::duration<double>(stepEnd - frameStart).count();
+            work.stepSeconds = std::chrono::duration<double>(stepEnd - stepStart).count();
+            work.presentSeconds = presentSeconds;
+            frameReport.frame(work, at, options.screenName ? options.screenName() : std::string{});
+            // Fully shown: nothing covers it any more and no picture on it waits for its size.
+            if (frameReport.awaitingFirstScreen() && !(options.stillStarting && options.stillStarting()) &&
+                (!drawing || drawing->picturesOnTheWay() == 0))
+                frameReport.firstScreenShown(at);
+        }
         followTextInput(textInput);
 
         const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;

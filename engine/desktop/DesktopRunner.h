@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 
+#include <functional>
 #include <string>
 
 namespace engine::desktop {
@@ -12,6 +13,10 @@ struct WindowOptions {
     int width = 540;
     int height = 960;
     std::string title = "Snorvy Quest";
+    // For the frame report (SNORVY_FRAME_REPORT=1): the name of the screen showing, and whether
+    // the game still covers the screen while it starts. Asked only while the report is on.
+    std::function<std::string()> screenName;
+    std::function<bool()> stillStarting;
 };
 
 // True when a window can be opened here (a display is present and SDL's video starts).

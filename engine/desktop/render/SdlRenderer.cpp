@@ -141,7 +141,19 @@ PixelSize SdlRenderer::screenSize() const {
     return {w, h};
 }
 
+bool SdlRenderer::followWindowSurface() {
+    if (window_ == nullptr) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface != nullptr && surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+        surface->format->format != SDL_PIXELFORMAT_RGB888)
+        surface = nullptr;
+    if (surface == straight_) return false;
+    straight_ = surface;
+    return true;
+}
+
 void SdlRenderer::setScreenArea(const RectInt& area) {
+    const bool newScreen = followWindowSurface();
     const PixelSize out = screenSize();
     const RectInt whole{0, 0, out.width, out.height};
     const RectInt inside = RectInt::intersect(area, whole);
@@ -151,7 +163,7 @@ void SdlRenderer::setScreenArea(const RectInt& area) {
     const bool same = wanted.has_value() == area_.has_value() &&
                       (!wanted || (wanted->x == area_->x && wanted->y == area_->y && wanted->w == area_->w &&
                                    wanted->h == area_->h));
-    if (!same) {
+    if (!same || newScreen) {
         area_ = wanted;
         if (areaView_) SDL_FreeSurface(areaView_);
         areaView_ = nullptr;
