@@ -7,11 +7,12 @@
 # Starts Xvfb on :DISPLAY_NUMBER (a 1920x1920 screen), then runs the game twice with the frame
 # report on (SNORVY_FRAME_REPORT=1), each time in a fresh documents folder:
 #   1. a new player with the autotest bot (-autoTestingMode yes) playing, until the title, the
-#      quest board, the wardrobe, the prize machine, a fight and a game over have all been on
-#      screen and at least ten screen changes are done, or BOT_SECONDS (default 480) have passed;
-#      the resident memory is read during the fights;
-#   2. the same player again, without the bot: from the title to the quest board (a click on the
-#      title's Play), where it stays 60 s, its resident memory read there.
+#      quest board, a fight and a game over have all been on screen and at least ten screen
+#      changes are done, or BOT_SECONDS (default 480) have passed; the resident memory is read
+#      during the fights;
+#   2. the same player again, without the bot, by taps at the buttons' places: from the title to
+#      the quest board, where it stays 60 s (its resident memory read there), then to the
+#      wardrobe, the prize machine, and back through the wardrobe to the board.
 # Prints every frame over 20 ms with its screen, the longest frame around each screen change,
 # the slow frames on the board and their spacing, VmRSS/VmHWM in a fight and on the board, and
 # the launch time to the first screen fully shown (nothing covering it, every picture on it at
@@ -103,14 +104,14 @@ while [ $((SECONDS - start)) -lt "$bot_seconds" ] && kill -0 "$game_pid" 2>/dev/
 import re, sys
 names = re.findall(r"screen (\S+) \(was", open(sys.argv[1], errors="replace").read())
 seen = "+".join(names).split("+")
-needed = ["FitoutPanel", "QuestPanel", "AvatarCustomisationPanel", "PrizeMachinePanel", "GameViewPanel", "GameOverPanel"]
+needed = ["FitoutPanel", "QuestPanel", "GameViewPanel", "GameOverPanel"]
 sys.exit(0 if len(names) > 10 and all(n in seen for n in needed) else 1)
 EOF
 done
 echo "   played $((SECONDS - start)) s"
 stop_game
 
-echo "== 2. the same player again: title, then the quest board for ${board_seconds} s"
+echo "== 2. the same player again: title, the quest board for ${board_seconds} s, wardrobe, prize machine"
 launch "$work/board.log" "$docs"
 wait_for_first_screen "$work/board.log"
 sleep 1
@@ -128,6 +129,11 @@ grep -o 'at [0-9.]* s: screen QuestPanel ' "$work/board.log" | tail -1 | cut -d'
 for _ in $(seq $((board_seconds / 5))); do
   sleep 5
   echo "$(memory "$game_pid")" >>"$work/board.mem"
+done
+# Wardrobe, its prize machine, closed twice back to the board.
+for place in "312 882" "230 870" "497 58" "497 58"; do
+  tap $place
+  sleep 2.5
 done
 stop_game
 
@@ -183,9 +189,10 @@ for name, title in (("bot.log", "new player, bot"), ("board.log", "returning pla
 
 slow, changes, _, _ = parse("board.log")
 since = open(os.path.join(work, "board.since")).read().strip()
-print("\n-- the quest board: slow frames after arriving")
+print("\n-- the quest board: slow frames in the minute there")
 if since:
-    board = [s for s in slow if s[1] > float(since) + 1.0 and s[4] == "QuestPanel"]
+    stay = (float(since) + 1.0, float(since) + 60.0)
+    board = [s for s in slow if stay[0] < s[1] < stay[1] and s[4] == "QuestPanel"]
     for s in board:
         print(f"   {s[1]:8.3f} s  {s[2]:6.1f} ms  ({s[3]})")
     gaps = [round(b[1] - a[1], 1) for a, b in zip(board, board[1:])]

@@ -143,6 +143,8 @@ private:
                     const DrawStyle& style);
     // The text's block, rendered when missing; white when `uniform`, to be tinted.
     const Cached* textBlock(const TextDraw& text, uint64_t key, bool uniform);
+    // Wholly outside the current target, where drawing it would change no pixel.
+    bool outsideTarget(const TextDraw& text) const;
     void evict(bool all);
     void drawTextured(SDL_Texture* tex, int texW, int texH, std::span<const Vertex> vertices,
                       std::span<const int> indices, Color tint, BlendMode blend);
