@@ -12,7 +12,7 @@
 #      during the fights;
 #   2. the same player again, without the bot, by taps at the buttons' places: from the title to
 #      the quest board, where it stays 60 s (its resident memory read there), then to the
-#      wardrobe, the prize machine, and back through the wardrobe to the board.
+#      wardrobe, the prize machine, back to the board and to the title.
 # Prints every frame over 20 ms with its screen, the longest frame around each screen change,
 # the slow frames on the board and their spacing, VmRSS/VmHWM in a fight and on the board, and
 # the launch time to the first screen fully shown (nothing covering it, every picture on it at
@@ -130,7 +130,7 @@ for _ in $(seq $((board_seconds / 5))); do
   sleep 5
   echo "$(memory "$game_pid")" >>"$work/board.mem"
 done
-# Wardrobe, its prize machine, closed twice back to the board.
+# The wardrobe, its prize machine, whose close goes back to the board, and the title.
 for place in "312 882" "230 870" "497 58" "497 58"; do
   tap $place
   sleep 2.5
