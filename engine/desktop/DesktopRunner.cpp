@@ -7,6 +7,7 @@
 #include "engine/core/StopSignals.h"
 #include "engine/core/render/RenderPipeline.h"
 #include "engine/core/render/Screen.h"
+#include "engine/core/ui/Text.h"
 #include "engine/desktop/FrameTimeReport.h"
 #include "engine/desktop/WindowFit.h"
 #include "engine/desktop/render/SdlImageCodec.h"
@@ -116,6 +117,28 @@ bool displayAvailable() {
     return true;
 }
 
+namespace {
+
+// The game's screens are built at start and mostly hidden: each text on them laid out once in the
+// spare time of the frames after the first screen is up, so the first showing of a screen finds the fonts
+// open at its sizes and their glyphs loaded (loading a glyph runs the font's hinting program), rather than
+// doing all that in its first frame. Until `deadline`; true once every text is done.
+bool warmTexts(std::vector<Handle<Text>>& texts, std::chrono::steady_clock::time_point deadline) {
+    if (texts.empty()) {
+        for (Text* text : findObjectsOfType<Text>(true))
+            texts.emplace_back(text);
+        if (texts.empty()) return false; // the scenes are not built yet
+        std::reverse(texts.begin(), texts.end());
+    }
+    while (!texts.empty() && std::chrono::steady_clock::now() < deadline) {
+        if (Text* text = texts.back().get()) text->lines();
+        texts.pop_back();
+    }
+    return texts.empty();
+}
+
+} // namespace
+
 int run(Engine& engine, const WindowOptions& options) {
     keepHeapBetweenFrames();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -170,6 +193,8 @@ int run(Engine& engine, const WindowOptions& options) {
     bool textInput = false;
     bool running = true;
     FrameTimeReport frameReport;
+    std::vector<Handle<Text>> textsToWarm;
+    bool textsWarm = false;
     SdlRenderer::CacheStats lastStats;
     bool paused = false;
     bool mouseDown = false;
@@ -295,6 +320,10 @@ int run(Engine& engine, const WindowOptions& options) {
 
         const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
         const auto budget = std::chrono::duration<double>(1.0 / fps);
+        const auto halfFrame = std::chrono::duration_cast<Clock::duration>(budget / 2);
+        if (!textsWarm && Clock::now() - frameStart < halfFrame &&
+            !(options.stillStarting && options.stillStarting()))
+            textsWarm = warmTexts(textsToWarm, frameStart + halfFrame);
         const auto spent = Clock::now() - frameStart;
         if (spent < budget)
             SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(budget - spent).count()));
