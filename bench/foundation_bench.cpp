@@ -7,6 +7,8 @@
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/script/CommandDispatch.h"
 #include "foundation/script/SharedCommands.h"
+#include "gameplay/bus/GameplayMessages.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,10 +42,10 @@ void BM_CachedIntForKey(benchmark::State& state) {
     for (int i = 0; i < 300; ++i)
         EnvironmentController::addEnvironmentValueForKey(std::to_string(i),
                                                          "tuning value " + std::to_string(i));
-    EnvironmentController::addEnvironmentValueForKey("7", "levels per camp in the wilds");
-    benchmark::DoNotOptimize(EnvironmentController::intForKey("levels per camp in the wilds"));
+    EnvironmentController::addEnvironmentValueForKey("7", kLevelsPerCampInTheWildsKey);
+    benchmark::DoNotOptimize(EnvironmentController::intForKey(kLevelsPerCampInTheWildsKey));
     for (auto _ : state)
-        benchmark::DoNotOptimize(EnvironmentController::intForKey("levels per camp in the wilds"));
+        benchmark::DoNotOptimize(EnvironmentController::intForKey(kLevelsPerCampInTheWildsKey));
     EnvironmentController::reset();
 }
 BENCHMARK(BM_CachedIntForKey);
@@ -66,10 +68,10 @@ void BM_PostToTenObservers(benchmark::State& state) {
     int64_t calls = 0;
     for (int i = 0; i < 10; ++i) {
         auto* owner = engine::GameObject::create("observer " + std::to_string(i));
-        bus.addObserver(owner, "CoinCountDidChange", [&calls](const std::any&) { ++calls; });
+        bus.addObserver(owner, kCoinCountDidChange, [&calls](const std::any&) { ++calls; });
     }
     for (auto _ : state)
-        bus.postNotification("CoinCountDidChange");
+        bus.postNotification(kCoinCountDidChange);
     benchmark::DoNotOptimize(calls);
     bus.clearAllNotifications();
 }

@@ -14,6 +14,7 @@
 #include "foundation/log/TDebug.h"
 #include "foundation/remotelog/TWebDebug.h"
 #include "foundation/timing/AnimationHelper.h"
+#include "ui/config/UiTuningKeys.h"
 #include "ui/menu/MenuController.h"
 
 namespace {
@@ -57,7 +58,7 @@ void AutotestController::bootstrap() {
 
 void AutotestController::bootstrapDidComplete() {
     autotesterActive = false;
-    if (EnvironmentController::boolForKey("autoTestingMode")) {
+    if (EnvironmentController::boolForKey(kAutoTestingModeKey)) {
         canActivate = true;
         autotesterActive = true;
         TDebug::LogGreen("[AUTOPLAYER] I'M ALIVE!! (autoplayer is active)");

@@ -1,6 +1,7 @@
 #include "devtools/autotest/AutotestStabOMatic.h"
 
 #include "devtools/autotest/AutotestController.h"
+#include "devtools/config/DevtoolsTuningKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/render/Screen.h"
@@ -8,6 +9,7 @@
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/timing/AnimationHelper.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/hud/GameViewPanel.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "ui/menu/MenuController.h"
@@ -22,16 +24,16 @@ void AutotestStabOMatic::setUp() {
     if (didBoot) return;
     didBoot = true;
     gameViewPanel = getComponent<GameViewPanel>();
-    skillLevel = skillForAppName(EnvironmentController::stringForKey("testBotAppName"));
+    skillLevel = skillForAppName(EnvironmentController::stringForKey(kTestBotAppNameKey));
     AutotestController* bot = AutotestController::instance();
     if (!bot) return;
     engine::Handle<AutotestStabOMatic> self(this);
     NotificationServer& bus = NotificationServer::instance();
-    bus.addObserver(bot->gameObject(), "LevelTransitionEnd",
+    bus.addObserver(bot->gameObject(), kLevelTransitionEnd,
                     Notification::Action([self](const std::any& note) {
                         if (AutotestStabOMatic* me = self.get()) me->levelTransitionEnd(note);
                     }));
-    bus.addObserver(bot->gameObject(), "TestOMaticTargetEntered", Notification::SimpleAction([self] {
+    bus.addObserver(bot->gameObject(), kTestOMaticTargetEntered, Notification::SimpleAction([self] {
                         if (AutotestStabOMatic* me = self.get()) me->targetEntered();
                     }));
 }

@@ -1,5 +1,6 @@
 #include "foundation/boot/BootController.h"
 
+#include "foundation/bus/FoundationMessages.h"
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/script/CommandDispatch.h"
@@ -20,7 +21,7 @@ void BootController::startBootChain() {
 }
 
 void BootController::gameStart() {
-    NotificationServer::instance().postNotification("BootstrapDidCompleteNotification");
+    NotificationServer::instance().postNotification(kBootstrapDidCompleteNotification);
     TDebug::LogBlue("[BOOT] Game Start Event Invoke");
     gameStartEvent.invoke();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Starts the game's services once the boot scenes have loaded: timestamped log, a fresh command
 // registry, the pre-boot event, then (next frame) the boot chain, then (the frame after the
-// chain ends) "BootstrapDidCompleteNotification" and the game-start event.
+// chain ends) kBootstrapDidCompleteNotification and the game-start event.
 
 #include "engine/core/EditorEvent.h"
 #include "foundation/boot/BootChainController.h"

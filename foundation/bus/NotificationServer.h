@@ -1,10 +1,12 @@
 #pragma once
-// The notification bus: components that do not know each other react to named events
-// ("CoinCountDidChange", "HitTarget"). A post calls every observer of the name at once, in the
-// order they registered, on a snapshot of the records taken when the post begins: an observer
-// added during a post is first called by the next post; one removed during a post is still called
-// by it if it had not been reached yet. Names compare without regard to case; an owner observes a
-// name at most once.
+// The notification bus: components that do not know each other react to named events. Each name
+// is declared once, with what it carries, in the bus/ header of the lowest layer that uses it
+// (kHitTarget in gameplay/bus/GameplayMessages.h); its text never changes, as configuration
+// scripts and settings post and observe it by name. A post calls every observer of the name at
+// once, in the order they registered, on a snapshot of the records taken when the post begins: an
+// observer added during a post is first called by the next post; one removed during a post is
+// still called by it if it had not been reached yet. Names compare without regard to case; an
+// owner observes a name at most once.
 //
 // Owners are held by handle. A record whose owner has been destroyed is never called: posts skip
 // it and drop it from the bus.

@@ -4,6 +4,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "foundation/config/CaseInsensitive.h"
 #include "foundation/config/EnvironmentController.h"
+#include "foundation/config/FoundationTuningKeys.h"
 #include "foundation/log/TDebug.h"
 
 void BuildTimeFlagLoader::applyFlags(const std::vector<std::string>& items, bool skipRunnerOptions) {
@@ -14,7 +15,7 @@ void BuildTimeFlagLoader::applyFlags(const std::vector<std::string>& items, bool
         const std::string value = BuildTimeConfig::valueOf(items, item, "");
         if (value.empty()) continue;
         const std::string name = item.substr(1);
-        if (asciiLowercase(name) == "verboselogging") {
+        if (equalsIgnoringCase(name, kVerboseLoggingKey)) {
             if (asciiLowercase(value) == "yes") {
                 engine::Log::info("[BuildTimeFlagLoader] Setting Verbose Logging.");
                 TDebug::SetLogLevel(TDebug::LogLevel::All);
@@ -28,10 +29,10 @@ void BuildTimeFlagLoader::applyFlags(const std::vector<std::string>& items, bool
 }
 
 void BuildTimeFlagLoader::bootstrap(Completion completion) {
-    if (EnvironmentController::boolForKey("BuildTimeFlagLoaderDidBoot")) {
+    if (EnvironmentController::boolForKey(kBuildTimeFlagLoaderDidBootKey)) {
         TDebug::LogBlue("[BuildTimeFlagLoader] Already booted, bailing");
     } else {
-        EnvironmentController::addEnvironmentValueForKey("YES", "BuildTimeFlagLoaderDidBoot");
+        EnvironmentController::addEnvironmentValueForKey("YES", kBuildTimeFlagLoaderDidBootKey);
         const BuildTimeConfig* config = buildTimeConfigTemplate.get();
         if (config == nullptr) {
             TDebug::LogError("[BuildTimeFlagLoader] No Build Time Config Template");

@@ -1,5 +1,6 @@
 #include "foundation/config/EnvironmentController.h"
 
+#include "foundation/config/FoundationTuningKeys.h"
 #include "foundation/config/MathfExtensions.h"
 #include "foundation/helpers/StringExtensions.h"
 #include "foundation/log/TDebug.h"
@@ -351,7 +352,7 @@ std::optional<engine::AnimationCurve> EnvironmentController::animationCurveForKe
 }
 
 EnvironmentMarketplace EnvironmentController::marketplace() {
-    std::optional<std::string> value = stringForKey("marketplaceForLinking");
+    std::optional<std::string> value = stringForKey(kMarketplaceForLinkingKey);
     if (!value) return EnvironmentMarketplace::Unknown;
     // A flag or a setting may give the name in any case ("Google").
     const std::string name = asciiLowercase(*value);

@@ -9,6 +9,9 @@
 // lists are cached for the rest of the run (the first read of a list key wins), and are handed out
 // read-only so that no caller can change what the next caller sees.
 //
+// A key read in more than one place is declared once, in the config/ header of the lowest layer
+// that reads it (kMarketplaceForLinkingKey in foundation/config/FoundationTuningKeys.h).
+//
 // One store per process, created on first use. Main thread only.
 
 #include "engine/core/AnimationCurve.h"

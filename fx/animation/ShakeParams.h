@@ -1,5 +1,5 @@
 #pragma once
-// Strength and length of a screen shake: the payload of the "ShakeShake" notification, boxed in
+// Strength and length of a screen shake: the payload of the kShakeShake notification, boxed in
 // a std::any by value.
 
 struct ShakeParams {

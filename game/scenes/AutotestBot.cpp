@@ -15,9 +15,8 @@
 #include "ui/panels/PanelBuilder.h"
 #include "ui/panels/PanelMover.h"
 
-#include <initializer_list>
 #include <string_view>
-#include <utility>
+#include <vector>
 
 using engine::GameObject;
 
@@ -177,6 +176,15 @@ const std::vector<ScreenTask>& screenTasks() {
     return screens;
 }
 
+const std::vector<CloseTask>& closeTasks() {
+    static const std::vector<CloseTask> closes{{"CreditsPanel", 25},
+                                               {"FacebookNotLoggedInPanel", 25},
+                                               {"FacebookPanel", 25},
+                                               {"SharePanel", 25},
+                                               {"SupportCodePanel", 30}};
+    return closes;
+}
+
 void addTasks(const MenuRoot& root) {
     // The fight: the HUD's object carries the fight bot.
     if (auto* hud = engine::findObjectOfType<GameViewPanel>(true))
@@ -185,12 +193,9 @@ void addTasks(const MenuRoot& root) {
     // Every other screen presses one of its own buttons.
     for (const ScreenTask& screen : screenTasks())
         weighted<AutotestLootButton>(panelObject(root, screen.panel), screen);
-    // The screens a person reads and closes: the bot only closes them.
-    for (const auto& [panel, priority] :
-         {std::pair{"CreditsPanel", 25}, std::pair{"FacebookNotLoggedInPanel", 25},
-          std::pair{"FacebookPanel", 25}, std::pair{"SharePanel", 25}, std::pair{"SupportCodePanel", 30}})
-        if (GameObject* screen = panelObject(root, panel))
-            screen->addComponent<AutotestJustClose>()->priority = priority;
+    for (const CloseTask& close : closeTasks())
+        if (GameObject* screen = panelObject(root, close.panel))
+            screen->addComponent<AutotestJustClose>()->priority = close.priority;
     // While the game waits on something, so does the bot.
     if (GameObject* wait = panelObject(root, "PleaseWait"))
         wait->addComponent<AutotestJustWait>()->priority = 60;

@@ -25,6 +25,12 @@ struct ScreenTask {
 const ScreenTask& wardrobeTask();
 // Every other screen the bot presses buttons on.
 const std::vector<ScreenTask>& screenTasks();
+// The screens a person reads and closes: the bot only presses their close button.
+struct CloseTask {
+    std::string_view panel;
+    int priority;
+};
+const std::vector<CloseTask>& closeTasks();
 
 // The controller, the capture and the finger, drawn above every panel.
 void build(const MenuRoot& root);

@@ -6,6 +6,8 @@
 #include "foundation/helpers/StringExtensions.h"
 #include "foundation/log/TDebug.h"
 #include "gameplay/avatar/AvatarText.h"
+#include "gameplay/bus/GameplayMessages.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +18,6 @@ namespace {
 
 AvatarHooks avatarHooks;
 
-constexpr const char* kMaxLevelKey = "max equipment level";
 constexpr const char* kStartingWeaponsKey = "starting avatar weapons";
 constexpr const char* kDefaultWeapon = "weapon_sword_standard";
 
@@ -70,7 +71,7 @@ const char* AvatarController::templateListName(int kind) {
 // Boot, loading and saving
 
 void AvatarController::bootstrap() {
-    maxEquipmentLevel_ = EnvironmentController::intForKey(kMaxLevelKey);
+    maxEquipmentLevel_ = EnvironmentController::intForKey(kMaxEquipmentLevelKey);
     if (maxEquipmentLevel_ <= 0) maxEquipmentLevel_ = 10;
     for (int kind = 0; kind < 3; ++kind) {
         const auto& list = templatesOf(kind);
@@ -221,7 +222,7 @@ void AvatarController::setDefaultAvatar() {
     const std::vector<std::string>& weapons = getStartingAvatarWeapons();
     std::string weapon = weapons.empty() || weapons.front().empty() ? kDefaultWeapon : weapons.front();
     currentAvatar_ = std::make_shared<AvatarMeta>("", weapon, "");
-    post("AvatarDidChangeNotification");
+    post(kAvatarDidChangeNotification);
 }
 
 void AvatarController::setCurrentAvatar(std::shared_ptr<AvatarMeta> theAvatar, bool save) {
@@ -238,7 +239,7 @@ void AvatarController::applyCurrentAvatar(std::shared_ptr<AvatarMeta> theAvatar,
     if (hooks().logCharacterEquipmentChanged) hooks().logCharacterEquipmentChanged(*theAvatar);
     currentAvatar_ = std::move(theAvatar);
     if (save) saveState();
-    post("AvatarDidChangeNotification");
+    post(kAvatarDidChangeNotification);
     setVoiceKeys();
 }
 
@@ -358,7 +359,7 @@ AvatarController::Details AvatarController::unlockPart(int kind, std::string_vie
     unlockedMaps_[kind][id] = details;
     clearIdCaches();
     saveState();
-    post("AvatarPartUnlocked");
+    post(kAvatarPartUnlocked);
     return details;
 }
 

@@ -2,7 +2,7 @@
 // The hero's parts: every body, weapon and hat the game offers (templates set in the scene), the
 // parts the player owns with their equipment levels and progress, and the parts worn now. The
 // whole state is one record under "avac". Duplicates of an owned part level it up: a part at
-// level L needs L + 1 duplicates to reach L + 1, up to "max equipment level".
+// level L needs L + 1 duplicates to reach L + 1, up to kMaxEquipmentLevelKey.
 //
 // The display builders (the hero in play, the flat UI form) live in AvatarControllerDisplay.cpp.
 #include "engine/core/Handle.h"

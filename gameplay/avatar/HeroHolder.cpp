@@ -2,16 +2,17 @@
 
 #include "foundation/bus/NotificationServer.h"
 #include "gameplay/avatar/AvatarController.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "state/tutorial/TutorialProgress.h"
 
 void HeroHolder::awake() {
-    NotificationServer::instance().addObserver(this, "AvatarDidChangeNotification",
+    NotificationServer::instance().addObserver(this, kAvatarDidChangeNotification,
                                                Notification::SimpleAction([this] { AvatarDidChange(); }));
     observing_ = true;
 }
 
 void HeroHolder::onDestroy() {
-    if (observing_) NotificationServer::instance().removeObserver(this, "AvatarDidChangeNotification");
+    if (observing_) NotificationServer::instance().removeObserver(this, kAvatarDidChangeNotification);
     observing_ = false;
 }
 

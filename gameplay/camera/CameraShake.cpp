@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "foundation/bus/NotificationServer.h"
 #include "fx/animation/ShakeParams.h"
+#include "fx/bus/FxMessages.h"
 
 bool CameraShake::isShakeOn() {
     return engine::PlayerPrefs::getInt(kPreferenceKey, 1) == 1;
@@ -20,15 +21,15 @@ void CameraShake::toggleShake() {
 void CameraShake::onEnable() {
     basePosition = transform()->position();
     NotificationServer& bus = NotificationServer::instance();
-    bus.addObserver(this, "ShakeShake",
+    bus.addObserver(this, kShakeShake,
                     Notification::Action([this](const std::any& note) { HandleShake(note); }));
-    bus.addObserver(this, "StopShake", Notification::SimpleAction([this] { CancelShaking(); }));
+    bus.addObserver(this, kStopShake, Notification::SimpleAction([this] { CancelShaking(); }));
 }
 
 void CameraShake::onDisable() {
     NotificationServer& bus = NotificationServer::instance();
-    bus.removeObserver(this, "ShakeShake");
-    bus.removeObserver(this, "StopShake");
+    bus.removeObserver(this, kShakeShake);
+    bus.removeObserver(this, kStopShake);
     if (shaking_) CancelShaking();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Shakes the play camera on "ShakeShake" (a ShakeParams: strength, duration) unless the player
+// Shakes the play camera on kShakeShake (a ShakeParams: strength, duration) unless the player
 // switched shaking off (device preference "TGG_shake_is_on", 1 by default).
 
 #include "engine/core/Component.h"

@@ -4,13 +4,14 @@
 #include "engine/core/render/Camera.h"
 #include "engine/core/render/Screen.h"
 #include "foundation/bus/NotificationServer.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "ui/screen/CameraAdjuster.h"
 
 void GameCameraAdjuster::start() {
     theCamera = gameObject()->getComponent<engine::Camera>();
     fitToScreen();
-    NotificationServer::instance().addObserver(this, "LevelTransitionMid",
+    NotificationServer::instance().addObserver(this, kLevelTransitionMid,
                                                Notification::SimpleAction([this] { LevelTransitionMid(); }));
     observing_ = true;
 }
@@ -30,7 +31,7 @@ void GameCameraAdjuster::fitToScreen() {
 }
 
 void GameCameraAdjuster::onDestroy() {
-    if (observing_) NotificationServer::instance().removeObserver(this, "LevelTransitionMid");
+    if (observing_) NotificationServer::instance().removeObserver(this, kLevelTransitionMid);
     observing_ = false;
 }
 

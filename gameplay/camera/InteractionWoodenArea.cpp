@@ -4,18 +4,19 @@
 #include "engine/core/render/VectorRenderer.h"
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/timing/AnimationHelper.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/scenery/Enemy.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 
 void InteractionWoodenArea::start() {
     svgRenderer = gameObject()->getComponent<engine::VectorRenderer>();
-    NotificationServer::instance().addObserver(this, "LevelTransitionMid",
+    NotificationServer::instance().addObserver(this, kLevelTransitionMid,
                                                Notification::SimpleAction([this] { LevelTransitionMid(); }));
     observing_ = true;
 }
 
 void InteractionWoodenArea::onDestroy() {
-    if (observing_) NotificationServer::instance().removeObserver(this, "LevelTransitionMid");
+    if (observing_) NotificationServer::instance().removeObserver(this, kLevelTransitionMid);
     observing_ = false;
 }
 

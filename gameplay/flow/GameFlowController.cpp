@@ -8,6 +8,7 @@
 #include "foundation/loot/LootDropTableController.h"
 #include "foundation/timing/AnimationHelper.h"
 #include "fx/boot/BootLoadingPanel.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "state/device/DeviceInfo.h"
 #include "state/pause/ApplicationPauseController.h"
@@ -54,7 +55,7 @@ bool GameFlowController::handleFirstPlaythrough() {
     const bool d1 = TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::TargetDummy1);
     const bool d2 = TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::TargetDummy2);
     const bool d3 = TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::TargetDummy3);
-    int n = EnvironmentController::intForKey("enemy count for tutorial");
+    int n = EnvironmentController::intForKey(kEnemyCountForTutorialKey);
     if (n <= 0) n = 3;
     if (d1 && (n < 2 || d2) && (n < 3 || d3)) return false;
 

@@ -5,6 +5,7 @@
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/log/TDebug.h"
 #include "fx/animation/SimpleAnimator.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 #include "ui/close/CloseButton.h"
 #include "ui/localisation/LocalizationController.h"
 #include "ui/menu/MenuController.h"
@@ -58,8 +59,7 @@ void FullscreenSpecialAbilityTutorial::setPanelContext(const std::any& theContex
         if (*special == SpecialAbilityType::Lightning)
             if (size_t at = text.find("<1>"); at != std::string::npos)
                 text.replace(
-                    at, 3,
-                    std::to_string(EnvironmentController::intForKey("lightning potion damage amount")));
+                    at, 3, std::to_string(EnvironmentController::intForKey(kLightningPotionDamageAmountKey)));
     }
     if (engine::Text* label = content.get()) label->setText(text);
     if (engine::Image* image = specialAbilityIcon.get()) image->picture = icon;

@@ -11,6 +11,7 @@
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/log/TDebug.h"
 #include "fx/animation/SimpleAnimator.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/hud/HudHooks.h"
 #include "gameplay/hud/SpecialAbilityButton.h"
 #include "gameplay/puzzle/Puzzle.h"
@@ -39,8 +40,8 @@ bool fightingTheDummy() {
     return enemy && enemy->IsTutorialEnemy();
 }
 
-constexpr const char* kObserved[] = {"LevelTransitionEnd", "PlayerStartedLevel", "EnemyWasKilled",
-                                     "MissedTarget", "CriticalHit"};
+constexpr std::string_view kObserved[] = {kLevelTransitionEnd, kPlayerStartedLevel, kEnemyWasKilled,
+                                          kMissedTarget, kCriticalHit};
 
 } // namespace
 
@@ -65,18 +66,18 @@ void GameViewPanel::start() {
     }
     if (SimpleAnimator* poster = wantedPosterAnimator.get()) poster->moveToFront();
     NotificationServer& bus = NotificationServer::instance();
-    bus.addObserver(this, "LevelTransitionEnd", Notification::SimpleAction([this] { LevelTransitionEnd(); }));
-    bus.addObserver(this, "PlayerStartedLevel", Notification::SimpleAction([this] { PlayerStartedLevel(); }));
-    bus.addObserver(this, "EnemyWasKilled", Notification::SimpleAction([this] { EnemyWasKilled(); }));
-    bus.addObserver(this, "MissedTarget", Notification::SimpleAction([this] { MissedTarget(); }));
-    bus.addObserver(this, "CriticalHit",
+    bus.addObserver(this, kLevelTransitionEnd, Notification::SimpleAction([this] { LevelTransitionEnd(); }));
+    bus.addObserver(this, kPlayerStartedLevel, Notification::SimpleAction([this] { PlayerStartedLevel(); }));
+    bus.addObserver(this, kEnemyWasKilled, Notification::SimpleAction([this] { EnemyWasKilled(); }));
+    bus.addObserver(this, kMissedTarget, Notification::SimpleAction([this] { MissedTarget(); }));
+    bus.addObserver(this, kCriticalHit,
                     Notification::Action([this](const std::any& note) { CriticalHit(note); }));
     observing_ = true;
 }
 
 void GameViewPanel::onDestroy() {
     if (!observing_) return;
-    for (const char* name : kObserved)
+    for (std::string_view name : kObserved)
         NotificationServer::instance().removeObserver(this, name);
     observing_ = false;
 }

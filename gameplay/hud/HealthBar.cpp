@@ -3,16 +3,17 @@
 #include "engine/core/ui/Slider.h"
 #include "engine/core/ui/Text.h"
 #include "foundation/bus/NotificationServer.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 
 void HealthBar::start() {
-    NotificationServer::instance().addObserver(this, "ProgressDidChange",
+    NotificationServer::instance().addObserver(this, kProgressDidChange,
                                                Notification::SimpleAction([this] { redraw(); }));
     observing_ = true;
 }
 
 void HealthBar::onDestroy() {
-    if (observing_) NotificationServer::instance().removeObserver(this, "ProgressDidChange");
+    if (observing_) NotificationServer::instance().removeObserver(this, kProgressDidChange);
     observing_ = false;
 }
 

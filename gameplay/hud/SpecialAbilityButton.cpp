@@ -3,18 +3,19 @@
 #include "engine/core/ui/Text.h"
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/log/TDebug.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 
 void SpecialAbilityButton::onEnable() {
     redraw();
     // A count bought in the shop or spent in the fight must show at once, not at the next
     // time the bar comes in.
-    NotificationServer::instance().addObserver(this, "SpecialCountDidChange",
+    NotificationServer::instance().addObserver(this, kSpecialCountDidChange,
                                                Notification::SimpleAction([this] { redraw(); }));
 }
 
 void SpecialAbilityButton::onDisable() {
-    NotificationServer::instance().removeObserver(this, "SpecialCountDidChange");
+    NotificationServer::instance().removeObserver(this, kSpecialCountDidChange);
 }
 
 void SpecialAbilityButton::redraw() {
@@ -28,5 +29,6 @@ void SpecialAbilityButton::redraw() {
     }
     PlaytimeOverseer* driver = PlaytimeOverseer::instanceIfPresent();
     std::string count = "x";
-    text->setText(count.append(std::to_string(driver ? driver->getSpecialAbilityBalance(SpecialAbility) : 0)));
+    text->setText(
+        count.append(std::to_string(driver ? driver->getSpecialAbilityBalance(SpecialAbility) : 0)));
 }

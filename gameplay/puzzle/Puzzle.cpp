@@ -14,6 +14,8 @@
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/timing/AnimationHelper.h"
 #include "fx/audio/SoundController.h"
+#include "gameplay/bus/GameplayMessages.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 
 #include <cmath>
@@ -74,9 +76,9 @@ void Puzzle::Bootstrap() {
     } else {
         missing("spline");
     }
-    targetAreaAtEquipmentLevelZero_ = tuning("target hit area at equipment level 0", 0.065f);
-    targetAreaIncreasePerEquipmentLevel_ = tuning("target hit area increase per equipment level", 0.003f);
-    if (auto curve = EnvironmentController::animationCurveForKey("target hit area scaling for enemy level"))
+    targetAreaAtEquipmentLevelZero_ = tuning(kTargetHitAreaAtEquipmentLevel0Key, 0.065f);
+    targetAreaIncreasePerEquipmentLevel_ = tuning(kTargetHitAreaIncreasePerEquipmentLevelKey, 0.003f);
+    if (auto curve = EnvironmentController::animationCurveForKey(kTargetHitAreaScalingForEnemyLevelKey))
         targetAreaScalingForEnemyLevel_ = *curve;
     else
         targetAreaScalingForEnemyLevel_ = engine::AnimationCurve::constant(0.0f, 1.0f, 1.0f);
@@ -86,14 +88,14 @@ void Puzzle::Bootstrap() {
 
     if (!observing_) {
         NotificationServer::instance().addObserver(
-            this, "PuzzleShouldPause",
+            this, kPuzzleShouldPause,
             Notification::Action([this](const std::any& note) { PuzzleShouldPause(note); }));
         observing_ = true;
     }
 }
 
 void Puzzle::onDestroy() {
-    if (observing_) NotificationServer::instance().removeObserver(this, "PuzzleShouldPause");
+    if (observing_) NotificationServer::instance().removeObserver(this, kPuzzleShouldPause);
     observing_ = false;
 }
 
@@ -252,7 +254,7 @@ void Puzzle::SetNewTargetPoint() {
 }
 
 void Puzzle::announceTargetEntered() {
-    NotificationServer::instance().postNotification("TestOMaticTargetEntered");
+    NotificationServer::instance().postNotification(kTestOMaticTargetEntered);
 }
 
 void Puzzle::placeOnTrack(engine::Transform* marker, float t) const {
@@ -364,7 +366,7 @@ void Puzzle::ActOnDetectedInput() {
     nextEnemyTauntTime_ = Mathf::infinity;
     if (!started_) {
         started_ = true;
-        NotificationServer::instance().postNotification("PlayerStartedLevel");
+        NotificationServer::instance().postNotification(kPlayerStartedLevel);
         return;
     }
     if (!insideTarget_) {
@@ -378,7 +380,7 @@ void Puzzle::ActOnDetectedInput() {
     std::string sound = "EVENT_Target_Hit_" + std::string(targetTypeName(currentTargetType_));
     if (critical) sound += "_Critical";
     playSound(sound);
-    NotificationServer::instance().postNotification("HitTarget", std::any(critical));
+    NotificationServer::instance().postNotification(kHitTarget, std::any(critical));
     // The driver may have ended or restarted the run while handling the hit.
     if (missed_ || !started_) return;
     SetNewTargetPoint();
@@ -449,7 +451,7 @@ void Puzzle::MissedTarget() {
         missing("missIcon");
     }
     playSound("EVENT_Target_Miss");
-    NotificationServer::instance().postNotification("MissedTarget");
+    NotificationServer::instance().postNotification(kMissedTarget);
 }
 
 void Puzzle::update() {

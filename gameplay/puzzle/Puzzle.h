@@ -1,7 +1,7 @@
 #pragma once
 // One fight layout: a paddle runs back and forth along a curved track and the player taps while it
 // lies inside the highlighted window around the target. The puzzle decides hit, miss and critical,
-// pays coin and quest targets and reports "HitTarget" (bool: critical) and "MissedTarget" to the
+// pays coin and quest targets and reports kHitTarget (bool: critical) and kMissedTarget to the
 // session driver. Positions along the track are the spline's t in [0, 1].
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Color.h"

@@ -8,16 +8,17 @@
 #include "foundation/log/TDebug.h"
 #include "fx/audio/SoundController.h"
 #include "gameplay/avatar/AvatarText.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/scenery/AssetName.h"
 
 void BackgroundManager::start() {
-    NotificationServer::instance().addObserver(this, "GameOver",
+    NotificationServer::instance().addObserver(this, kGameOver,
                                                Notification::SimpleAction([this] { stopAmbient(); }));
     observing_ = true;
 }
 
 void BackgroundManager::onDestroy() {
-    if (observing_) NotificationServer::instance().removeObserver(this, "GameOver");
+    if (observing_) NotificationServer::instance().removeObserver(this, kGameOver);
     observing_ = false;
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/random/PRNG.h"
 #include "fx/animation/SimpleAnimator.h"
 #include "gameplay/avatar/AvatarText.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/scenery/AssetName.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 
@@ -17,13 +18,13 @@
 
 void Enemy::start() {
     buildMapping();
-    NotificationServer::instance().addObserver(this, "LevelTransitionMid",
+    NotificationServer::instance().addObserver(this, kLevelTransitionMid,
                                                Notification::SimpleAction([this] { showStageEnemy(); }));
     observing_ = true;
 }
 
 void Enemy::onDestroy() {
-    if (observing_) NotificationServer::instance().removeObserver(this, "LevelTransitionMid");
+    if (observing_) NotificationServer::instance().removeObserver(this, kLevelTransitionMid);
     observing_ = false;
 }
 

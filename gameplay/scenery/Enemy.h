@@ -1,7 +1,7 @@
 #pragma once
 // The enemy roster and the enemy of the current stage. Assets are pictures known by their
 // lower-cased file names; the enemy's type word ("enemy_bat_1" is a bat) names its voices.
-// Shows the stage's enemy on every "LevelTransitionMid".
+// Shows the stage's enemy on every kLevelTransitionMid.
 #include "engine/core/Handle.h"
 #include "foundation/singletons/SingletonComponent.h"
 

@@ -9,6 +9,8 @@
 #include "foundation/timing/AnimationHelper.h"
 #include "fx/animation/ShakeParams.h"
 #include "fx/audio/SoundController.h"
+#include "fx/bus/FxMessages.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/session/WildsCamp.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/segments/SegmentController.h"
@@ -67,17 +69,17 @@ void PlaytimeOverseer::bootstrap() {
     levelsPerBackground_ = WildsCamp::levelsPerCamp();
 
     NotificationServer& bus = NotificationServer::instance();
-    bus.addObserver(this, "HitTarget", Notification::Action([this](const std::any& payload) {
+    bus.addObserver(this, kHitTarget, Notification::Action([this](const std::any& payload) {
                         const bool* critical = std::any_cast<bool>(&payload);
                         HitTarget(critical != nullptr && *critical);
                     }));
-    bus.addObserver(this, "MissedTarget", Notification::SimpleAction([this] { MissedTarget(); }));
+    bus.addObserver(this, kMissedTarget, Notification::SimpleAction([this] { MissedTarget(); }));
     hasBooted_ = true;
 }
 
 void PlaytimeOverseer::onDestroy() {
-    NotificationServer::instance().removeObserver(this, "HitTarget");
-    NotificationServer::instance().removeObserver(this, "MissedTarget");
+    NotificationServer::instance().removeObserver(this, kHitTarget);
+    NotificationServer::instance().removeObserver(this, kMissedTarget);
     ApplicationPauseController::deregisterForPauses(this);
 }
 
@@ -120,8 +122,8 @@ void PlaytimeOverseer::startNewSession(std::shared_ptr<QuestDefinition> quest, b
     attacksBeforeAllowNextAttackVO_ = 0;
     showCampfire(false);
 
-    post("LevelTransitionMid", currentLevel_);
-    post("ProgressDidChange", 0.0f);
+    post(kLevelTransitionMid, currentLevel_);
+    post(kProgressDidChange, 0.0f);
 
     if (backgroundTransitionAnimation) backgroundTransitionAnimation->moveToFront();
     const bool longIntro = !playedFirstIntro_;
@@ -132,9 +134,9 @@ void PlaytimeOverseer::startNewSession(std::shared_ptr<QuestDefinition> quest, b
         if (!me) return;
         SegmentController::gameDidStart();
         me->ChooseNewPuzzle();
-        post("LevelTransitionEnd", me->currentLevel_);
+        post(kLevelTransitionEnd, me->currentLevel_);
         me->clearPotionLooks();
-        if (me->shouldShowGamePlayTutorial() && me->currentLevel_ == 1) post("MissedTarget");
+        if (me->shouldShowGamePlayTutorial() && me->currentLevel_ == 1) post(kMissedTarget);
     };
     if (intro) {
         intro->restartAfterDelay(longIntro ? 0.0f : 1.0f, true, afterIntro);
@@ -168,12 +170,12 @@ void PlaytimeOverseer::ChooseNewPuzzle() {
     chosen->StartGameplay(true, true);
     showStrip();
     if (shieldsActive_ > 0) chosen->ApplyShieldSpecial();
-    post("ProgressDidChange", 0.0f);
+    post(kProgressDidChange, 0.0f);
 }
 
 void PlaytimeOverseer::continueSession() {
-    post("SessionDidContinue");
-    post("LevelTransitionMid", currentLevel_);
+    post(kSessionDidContinue);
+    post(kLevelTransitionMid, currentLevel_);
     clearToMain();
     auto resume = [self = engine::Handle<PlaytimeOverseer>(this)] {
         PlaytimeOverseer* me = self.get();
@@ -184,7 +186,7 @@ void PlaytimeOverseer::continueSession() {
         }
         me->turnEffectsBackOn();
         me->showStrip();
-        post("LevelTransitionEnd", me->currentLevel_);
+        post(kLevelTransitionEnd, me->currentLevel_);
     };
     if (introAnimation2) {
         introAnimation2->restartAfterDelay(1.0f, true, resume);
@@ -200,7 +202,7 @@ void PlaytimeOverseer::forceSessionEnd() {
 }
 
 void PlaytimeOverseer::endSession() {
-    post("ShakeShake", ShakeParams(0.25f, 1.25f));
+    post(kShakeShake, ShakeParams(0.25f, 1.25f));
     playSound(enemyVoice("_Attack"));
     if (hooks.currentAvatarDeathVOKey) playSound(hooks.currentAvatarDeathVOKey());
     ++currentLevelAttempts_;
@@ -217,7 +219,7 @@ void PlaytimeOverseer::endSession() {
         }
         if (damagePerHit_ > 1) stopLoop(kStrengthLoop);
         if (activePuzzle_ && activePuzzle_->isIcy()) stopLoop(kIceLoop);
-        post("SessionDidEnd");
+        post(kSessionDidEnd);
     });
 }
 
@@ -242,8 +244,8 @@ void PlaytimeOverseer::resetFromTutorial() {
     consecutiveCriticalHits_ = 0;
     clearShields();
     if (SessionPuzzle* puzzle = activePuzzle_.get()) puzzle->StartGameplay(true, true);
-    post("ProgressDidChange", 0.0f);
-    post("LevelTransitionEnd", currentLevel_);
+    post(kProgressDidChange, 0.0f);
+    post(kLevelTransitionEnd, currentLevel_);
 }
 
 bool PlaytimeOverseer::shouldShowGamePlayTutorial() const {
@@ -260,7 +262,7 @@ void PlaytimeOverseer::submitToLeaderboard() {
 }
 
 void PlaytimeOverseer::pauseGamePlay(bool paused) {
-    post("PuzzleShouldPause", paused);
+    post(kPuzzleShouldPause, paused);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -270,7 +272,7 @@ void PlaytimeOverseer::HitTarget(bool critical) {
     if (!currentQuest_ || currentLevel_ <= 0) return;
     if (critical) {
         ++consecutiveCriticalHits_;
-        post("CriticalHit", consecutiveCriticalHits_);
+        post(kCriticalHit, consecutiveCriticalHits_);
     } else {
         consecutiveCriticalHits_ = 0;
     }
@@ -281,7 +283,7 @@ void PlaytimeOverseer::HitTarget(bool critical) {
 
     const float fraction =
         static_cast<float>(std::min(hitsInCurrentLevel_, currentLevel_)) / static_cast<float>(currentLevel_);
-    post("ProgressDidChange", fraction);
+    post(kProgressDidChange, fraction);
 
     if (!playingFastMusic_ && fraction >= 0.5f && currentLevel_ >= 10) {
         const bool boss = !currentQuest_->IsWildsQuest && isLastStage();
@@ -331,7 +333,7 @@ void PlaytimeOverseer::MissedTarget() {
             puzzle->Continue();
             if (shieldsActive_ > 0) puzzle->ApplyShieldSpecial();
         }
-        post("LevelTransitionEnd", currentLevel_);
+        post(kLevelTransitionEnd, currentLevel_);
     });
 }
 
@@ -399,13 +401,13 @@ void PlaytimeOverseer::LevelDidComplete() {
     if (activePuzzle_ && activePuzzle_->isIcy()) stopLoop(kIceLoop);
 
     currentLevelAttempts_ = 0;
-    post("LevelTransitionStart", currentLevel_);
+    post(kLevelTransitionStart, currentLevel_);
     play(strength ? strengthKillAnimation : killAnimation, true, [this] { afterKill(); });
 }
 
 void PlaytimeOverseer::afterKill() {
-    post("EnemyWasKilled");
-    post("LevelTransitionMid", currentLevel_);
+    post(kEnemyWasKilled);
+    post(kLevelTransitionMid, currentLevel_);
     const bool tutorialEnemy = enemyIsTutorial();
     const bool more = currentQuest_ && !currentQuest_->HasBeenCompleted;
     AnimationHelper::playAfterDelay(this, 2.0f, [this, more] {
@@ -420,7 +422,7 @@ void PlaytimeOverseer::afterKill() {
             consecutiveCriticalHits_ = 0;
             ChooseNewPuzzle();
             saveState();
-            post("LevelTransitionEnd", currentLevel_);
+            post(kLevelTransitionEnd, currentLevel_);
         });
     });
     if (more && !currentQuest_->IsWildsQuest && isLastStage() && !tutorialEnemy)
@@ -444,7 +446,7 @@ void PlaytimeOverseer::questEnded() {
         }
         playedFirstIntro_ = false;
         if (!enemyIsTutorial()) {
-            post("QuestGuildQuestCompleted");
+            post(kQuestGuildQuestCompleted);
             showUI("QuestCompletePanel");
         } else {
             AnimationHelper::playAfterDelay(this, 0.5f, [this] { showUI("QuestPanel"); });

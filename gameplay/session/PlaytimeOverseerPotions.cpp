@@ -12,6 +12,8 @@
 #include "fx/audio/SoundController.h"
 #include "gameplay/avatar/Hero.h"
 #include "gameplay/avatar/HeroHolder.h"
+#include "gameplay/bus/GameplayMessages.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 
 #include <algorithm>
@@ -72,10 +74,10 @@ void PlaytimeOverseer::applyPotion(SpecialAbilityType kind) {
         return;
     case SpecialAbilityType::Lightning: {
         if (currentLevel_ <= 0) return;
-        const int damage = EnvironmentController::intForKey("lightning potion damage amount");
+        const int damage = EnvironmentController::intForKey(kLightningPotionDamageAmountKey);
         hitsInCurrentLevel_ = std::min(hitsInCurrentLevel_ + std::max(damage, 0), currentLevel_);
         NotificationServer::instance().postNotification(
-            "ProgressDidChange",
+            kProgressDidChange,
             std::any(static_cast<float>(hitsInCurrentLevel_) / static_cast<float>(currentLevel_)));
         if (hitsInCurrentLevel_ >= currentLevel_) {
             AnimationHelper::playAfterDelay(this, 0.2f, [this] {

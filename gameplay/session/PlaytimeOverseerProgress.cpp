@@ -2,6 +2,7 @@
 // memory, and written whole after every change.
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/log/TDebug.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 
 #include <algorithm>
@@ -61,8 +62,8 @@ bool PlaytimeOverseer::increaseCoins(int coinCountToIncreseBy) {
             ? std::numeric_limits<int>::max()
             : totalCoinCountOfAllTime_ + coinCountToIncreseBy;
     saveState();
-    NotificationServer::instance().postNotification("CoinCountDidIncrease", std::any(coinCountToIncreseBy));
-    NotificationServer::instance().postNotification("CoinCountDidChange", std::any(coinCount_));
+    NotificationServer::instance().postNotification(kCoinCountDidIncrease, std::any(coinCountToIncreseBy));
+    NotificationServer::instance().postNotification(kCoinCountDidChange, std::any(coinCount_));
     return true;
 }
 
@@ -75,7 +76,7 @@ bool PlaytimeOverseer::refundCoins(int amount) {
     }
     coinCount_ += amount;
     saveState();
-    NotificationServer::instance().postNotification("CoinCountDidChange", std::any(coinCount_));
+    NotificationServer::instance().postNotification(kCoinCountDidChange, std::any(coinCount_));
     return true;
 }
 
@@ -90,7 +91,7 @@ bool PlaytimeOverseer::decreaseCoins(int coinCountToDecreaseBy) {
     }
     coinCount_ -= coinCountToDecreaseBy;
     saveState();
-    NotificationServer::instance().postNotification("CoinCountDidChange", std::any(coinCount_));
+    NotificationServer::instance().postNotification(kCoinCountDidChange, std::any(coinCount_));
     return true;
 }
 
@@ -114,7 +115,7 @@ bool PlaytimeOverseer::updatePotionCount(int& count, std::string_view operation,
     }
     count = static_cast<int>(changed);
     saveState();
-    NotificationServer::instance().postNotification("SpecialCountDidChange");
+    NotificationServer::instance().postNotification(kSpecialCountDidChange);
     return true;
 }
 

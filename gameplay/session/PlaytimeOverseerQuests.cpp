@@ -3,6 +3,7 @@
 // meets the same enemy on every device.
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/log/TDebug.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "gameplay/session/WildsCamp.h"
 #include "gameplay/session/WildsQuestBuilder.h"
@@ -27,7 +28,7 @@ std::shared_ptr<QuestDefinition> PlaytimeOverseer::generateWildsQuest(int startL
 std::shared_ptr<QuestDefinition> PlaytimeOverseer::generateTutorialQuest1(int startingLevelIndex) const {
     auto quest = std::make_shared<QuestDefinition>();
     quest->IsWildsQuest = false;
-    int count = EnvironmentController::intForKey("enemy count for tutorial");
+    int count = EnvironmentController::intForKey(kEnemyCountForTutorialKey);
     if (count <= 0) count = 3;
     quest->BaseLevel = count;
     // A negative index would add dummies with no hit points, which can never be beaten.

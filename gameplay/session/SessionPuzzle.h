@@ -1,6 +1,6 @@
 #pragma once
-// What the session driver needs of a tap puzzle layout. The puzzle reports its hits ("HitTarget",
-// a bool: critical) and misses ("MissedTarget") on the bus; the driver starts, continues and
+// What the session driver needs of a tap puzzle layout. The puzzle reports its hits (kHitTarget,
+// a bool: critical) and misses (kMissedTarget) on the bus; the driver starts, continues and
 // arms it. Showing or hiding a puzzle is its object's active flag.
 #include "engine/core/Component.h"
 

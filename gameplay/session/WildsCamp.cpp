@@ -1,11 +1,12 @@
 #include "gameplay/session/WildsCamp.h"
 
 #include "foundation/config/EnvironmentController.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 
 namespace WildsCamp {
 
 int levelsPerCamp() {
-    const int value = EnvironmentController::intForKey("levels per camp in the wilds");
+    const int value = EnvironmentController::intForKey(kLevelsPerCampInTheWildsKey);
     return value > 0 ? value : defaultLevelsPerCamp;
 }
 

@@ -7,7 +7,7 @@ namespace WildsCamp {
 
 inline constexpr int defaultLevelsPerCamp = 5;
 
-// "levels per camp in the wilds", or 5 when that is missing, 0 or less.
+// kLevelsPerCampInTheWildsKey, or 5 when that is missing, 0 or less.
 int levelsPerCamp();
 
 // The campfire number of a level: levels 1..L are campfire 1, L+1..2L campfire 2, and so on.

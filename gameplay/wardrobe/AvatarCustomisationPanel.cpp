@@ -12,8 +12,10 @@
 #include "foundation/log/TDebug.h"
 #include "fx/motion/Pulsate.h"
 #include "gameplay/avatar/AvatarController.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 #include "gameplay/puzzle/BezierSplineMesh.h"
 #include "gameplay/session/PlaytimeOverseer.h"
+#include "ui/bus/UiMessages.h"
 #include "ui/carousel/HorizontalScrollSnap.h"
 #include "ui/carousel/HorizontalScrollSnapOption.h"
 #include "ui/close/CloseButton.h"
@@ -38,14 +40,13 @@ AvatarCustomisationPanel::AvatarCustomisationPanel() {
 
 void AvatarCustomisationPanel::awake() {
     NotificationServer::instance().addObserver(
-        this, HorizontalScrollSnap::kOptionChangedNotification,
+        this, kHorizontalScrollSnapOptionChanged,
         Notification::SimpleAction([this] { HorizontalScrollSnapOptionChanged(); }));
     observing_ = true;
 }
 
 void AvatarCustomisationPanel::onDestroy() {
-    if (observing_)
-        NotificationServer::instance().removeObserver(this, HorizontalScrollSnap::kOptionChangedNotification);
+    if (observing_) NotificationServer::instance().removeObserver(this, kHorizontalScrollSnapOptionChanged);
     observing_ = false;
 }
 
@@ -97,7 +98,7 @@ void AvatarCustomisationPanel::buildCarousel(engine::GameObject* item, int kind,
 void AvatarCustomisationPanel::bootstrap() {
     if (bootstrapped) return;
     bootstrapped = true;
-    const int cap = EnvironmentController::intForKey("max equipment level");
+    const int cap = EnvironmentController::intForKey(kMaxEquipmentLevelKey);
     maxEquipmentLevel = cap > 0 ? cap : 10;
     buildCarousel(BodySelectionItem.get(), 0, false);
     buildCarousel(WeaponSelectionItem.get(), 1, false);
@@ -133,7 +134,7 @@ void AvatarCustomisationPanel::panelWillMoveIn() {
     HorizontalScrollSnapOptionChanged();
     PlaytimeOverseer* overseer = PlaytimeOverseer::instanceIfPresent();
     const bool canBuy =
-        overseer && overseer->coinCount() >= EnvironmentController::intForKey("coins required for unlock");
+        overseer && overseer->coinCount() >= EnvironmentController::intForKey(kCoinsRequiredForUnlockKey);
     if (Pulsate* machine = PrizeMachineButton.get())
         canBuy ? machine->startAnimation() : machine->stopAnimation();
     if (Pulsate* play = PlayButton.get()) canBuy ? play->stopAnimation() : play->startAnimation();

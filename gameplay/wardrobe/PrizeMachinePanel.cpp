@@ -11,6 +11,8 @@
 #include "fx/animation/SimpleAnimator.h"
 #include "fx/audio/SoundController.h"
 #include "gameplay/avatar/AvatarController.h"
+#include "gameplay/bus/GameplayMessages.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "gameplay/wardrobe/WardrobeHooks.h"
 #include "state/tutorial/TutorialProgress.h"
@@ -73,7 +75,7 @@ void PrizeMachinePanel::showBar(float value, int level) {
 
 void PrizeMachinePanel::panelWillMoveIn() {
     buttonWasPressed = false;
-    coinsRequiredForUnlock = EnvironmentController::intForKey("coins required for unlock");
+    coinsRequiredForUnlock = EnvironmentController::intForKey(kCoinsRequiredForUnlockKey);
     unlockedPart = nullptr;
     if (engine::Text* price = BuyButtonText.get()) price->setText(std::to_string(coinsRequiredForUnlock));
     ResetAnimations();
@@ -164,7 +166,7 @@ void PrizeMachinePanel::dispensed() {
             me->AnimateProgressValues(banner);
         } else {
             banner();
-            NotificationServer::instance().postNotification("AvatarPartLeveledUp", std::any(part->Level));
+            NotificationServer::instance().postNotification(kAvatarPartLeveledUp, std::any(part->Level));
         }
     });
 }
@@ -202,7 +204,7 @@ void PrizeMachinePanel::AnimateProgressValues(Completion completion) {
             }
             toFront(me->LevelUpAnimation);
             play(me->LevelUpAnimation, true, done);
-            NotificationServer::instance().postNotification("AvatarPartLeveledUp", std::any(part->Level));
+            NotificationServer::instance().postNotification(kAvatarPartLeveledUp, std::any(part->Level));
         });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/render/Picture.h"
+#include "foundation/bus/FoundationMessages.h"
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/config/CaseInsensitive.h"
 #include "foundation/log/TDebug.h"
@@ -11,6 +12,7 @@
 #include "progression/achievements/AchievementHandler.h"
 #include "progression/achievements/AchievementReward.h"
 #include "progression/awards/AwardPanels.h"
+#include "progression/bus/ProgressionMessages.h"
 #include "progression/economy/EconomyAnalyticsHook.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/store/GameStateController.h"
@@ -27,8 +29,6 @@ std::shared_ptr<platform::GameServices>& servicesChoice() {
 }
 
 AchievementHooks achievementHooks;
-
-constexpr const char* bootEnded = "BootstrapDidCompleteNotification";
 
 void awardPotion(SpecialAbilityType kind, int amount) {
     AwardPanelSpecialAbility::awardSpecialAbility(kind, amount, nullptr);
@@ -92,14 +92,14 @@ void AchievementController::bootstrapDidComplete() {
 // The boot steps after this one finish their second pass after it; the avatar's record, which
 // two kinds count, is only complete then. The chain announces its end once every step is done.
 void AchievementController::startWhenBootHasEnded() {
-    NotificationServer::instance().addObserver(this, bootEnded, Notification::SimpleAction([this] {
-                                                   NotificationServer::instance().removeObserver(this,
-                                                                                                 bootEnded);
-                                                   if (achievementsStarted) return;
-                                                   achievementsStarted = true;
-                                                   startAchievements();
-                                                   if (isSupportedPlatform()) signIn();
-                                               }));
+    NotificationServer::instance().addObserver(
+        this, kBootstrapDidCompleteNotification, Notification::SimpleAction([this] {
+            NotificationServer::instance().removeObserver(this, kBootstrapDidCompleteNotification);
+            if (achievementsStarted) return;
+            achievementsStarted = true;
+            startAchievements();
+            if (isSupportedPlatform()) signIn();
+        }));
 }
 
 void AchievementController::signIn() {
@@ -234,7 +234,7 @@ std::shared_ptr<engine::Picture> AchievementController::getAchievementIcon(std::
 
 void AchievementController::achievementDidComplete(AchievementHandler& handler) {
     handler.achievementDidComplete();
-    NotificationServer::instance().postNotification("AchievementDidComplete", std::any(&handler));
+    NotificationServer::instance().postNotification(kAchievementDidComplete, std::any(&handler));
     // Told on the spot, with its medal, wherever the player is; one that was already reached when
     // the game started (a save from before it existed) just waits on its screen.
     AchievementController* controller = instanceIfPresent();
@@ -260,7 +260,7 @@ void AchievementController::processCompletedAchievement(AchievementHandler& hand
     processAward(reward);
     handler.startNextAchievementInChain();
     GameStateController::save();
-    NotificationServer::instance().postNotification("AchievementWasCollected", std::any(&handler));
+    NotificationServer::instance().postNotification(kAchievementWasCollected, std::any(&handler));
 }
 
 void AchievementController::processAward(std::string_view reward) {
@@ -344,6 +344,6 @@ void AchievementController::processLoadedAchievement(
 }
 
 void AchievementController::onDestroy() {
-    NotificationServer::instance().removeObserver(this, bootEnded);
+    NotificationServer::instance().removeObserver(this, kBootstrapDidCompleteNotification);
     ApplicationPauseController::deregisterForPauses(this);
 }

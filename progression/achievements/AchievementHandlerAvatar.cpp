@@ -2,18 +2,12 @@
 
 #include "foundation/bus/NotificationServer.h"
 #include "gameplay/avatar/AvatarController.h"
-
-namespace {
-
-constexpr const char* partLeveledUp = "AvatarPartLeveledUp";
-constexpr const char* partUnlocked = "AvatarPartUnlocked";
-
-} // namespace
+#include "gameplay/bus/GameplayMessages.h"
 
 void AchievementHandlerAvatarPartLevels::startCheckingForProgress() {
     if (const AvatarController* avatars = AvatarController::instance())
         setSpecificCountIfGreater(avatars->getMaxLevelPart());
-    NotificationServer::instance().addObserver(this, partLeveledUp,
+    NotificationServer::instance().addObserver(this, kAvatarPartLeveledUp,
                                                Notification::Action([this](const std::any& level) {
                                                    if (const int* value = std::any_cast<int>(&level))
                                                        setSpecificCountIfGreater(*value);
@@ -21,7 +15,7 @@ void AchievementHandlerAvatarPartLevels::startCheckingForProgress() {
 }
 
 void AchievementHandlerAvatarPartLevels::stopCheckingForProgress() {
-    stopObserving(partLeveledUp);
+    stopObserving(kAvatarPartLeveledUp);
 }
 
 void AchievementHandlerAvatarUnlocks::startCheckingForProgress() {
@@ -30,9 +24,9 @@ void AchievementHandlerAvatarUnlocks::startCheckingForProgress() {
         return avatars ? avatars->getTotalUnlockCount() : 0;
     };
     setSpecificCount(owned());
-    observe(partUnlocked, [this, owned] { setSpecificCount(owned()); });
+    observe(kAvatarPartUnlocked, [this, owned] { setSpecificCount(owned()); });
 }
 
 void AchievementHandlerAvatarUnlocks::stopCheckingForProgress() {
-    stopObserving(partUnlocked);
+    stopObserving(kAvatarPartUnlocked);
 }

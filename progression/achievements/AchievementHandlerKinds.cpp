@@ -1,12 +1,9 @@
 #include "progression/achievements/AchievementHandlerKinds.h"
 
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 
 namespace {
-
-constexpr const char* coinsIncreased = "CoinCountDidIncrease";
-constexpr const char* levelTransition = "LevelTransitionStart";
-constexpr const char* questCompleted = "QuestGuildQuestCompleted";
 
 int fromRecord(int (PlaytimeOverseer::*value)() const) {
     const PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
@@ -16,27 +13,27 @@ int fromRecord(int (PlaytimeOverseer::*value)() const) {
 } // namespace
 
 void AchievementHandlerCoins::startCheckingForProgress() {
-    countFrom(coinsIncreased, [] { return fromRecord(&PlaytimeOverseer::totalCoinCountOfAllTime); });
+    countFrom(kCoinCountDidIncrease, [] { return fromRecord(&PlaytimeOverseer::totalCoinCountOfAllTime); });
 }
 
 void AchievementHandlerCoins::stopCheckingForProgress() {
-    stopObserving(coinsIncreased);
+    stopObserving(kCoinCountDidIncrease);
 }
 
 // Reaching level n means n - 1 levels were completed.
 void AchievementHandlerCompleteLevel::startCheckingForProgress() {
     countFrom(
-        levelTransition, [] { return fromRecord(&PlaytimeOverseer::maxWildsLevel); }, -1);
+        kLevelTransitionStart, [] { return fromRecord(&PlaytimeOverseer::maxWildsLevel); }, -1);
 }
 
 void AchievementHandlerCompleteLevel::stopCheckingForProgress() {
-    stopObserving(levelTransition);
+    stopObserving(kLevelTransitionStart);
 }
 
 void AchievementHandlerCompleteQuest::startCheckingForProgress() {
-    countFrom(questCompleted, [] { return fromRecord(&PlaytimeOverseer::totalQuestsCompleted); });
+    countFrom(kQuestGuildQuestCompleted, [] { return fromRecord(&PlaytimeOverseer::totalQuestsCompleted); });
 }
 
 void AchievementHandlerCompleteQuest::stopCheckingForProgress() {
-    stopObserving(questCompleted);
+    stopObserving(kQuestGuildQuestCompleted);
 }

@@ -7,11 +7,8 @@
 #include "progression/achievements/AchievementController.h"
 #include "progression/achievements/AchievementFrame.h"
 #include "progression/achievements/AchievementHandler.h"
-
-namespace {
-constexpr const char* collected = "AchievementWasCollected";
-constexpr const char* languageDidUpdate = "LanguageDidUpdateNotification";
-} // namespace
+#include "progression/bus/ProgressionMessages.h"
+#include "ui/bus/UiMessages.h"
 
 AchievementPanel::AchievementPanel() {
     handle("panelWillMoveIn", [this](const std::any&) { panelWillMoveIn(); });
@@ -47,10 +44,11 @@ void AchievementPanel::boot() {
         if (tracker->hasStarted() && !tracker->isCompleteAndCollected()) loadNextFrame(tracker, queue);
     if (AchievementFrame* first = firstFrame.get(); first && firstTime) first->gameObject()->setActive(false);
     NotificationServer::instance().addObserver(
-        this, collected, Notification::SimpleAction([this] { updateAchievementDisplays(); }));
+        this, kAchievementWasCollected, Notification::SimpleAction([this] { updateAchievementDisplays(); }));
     // Titles, goals and levels are written by code, once per achievement: a new language
     // writes them again.
-    NotificationServer::instance().addObserver(this, languageDidUpdate, Notification::SimpleAction([this] {
+    NotificationServer::instance().addObserver(this, kLanguageDidUpdateNotification,
+                                               Notification::SimpleAction([this] {
                                                    for (const auto& frame : allFrames)
                                                        if (AchievementFrame* f = frame.get())
                                                            f->setAchievement(f->myAchievement.get());
@@ -81,6 +79,6 @@ void AchievementPanel::updateAchievementDisplays() {
 }
 
 void AchievementPanel::onDestroy() {
-    NotificationServer::instance().removeObserver(this, collected);
-    NotificationServer::instance().removeObserver(this, languageDidUpdate);
+    NotificationServer::instance().removeObserver(this, kAchievementWasCollected);
+    NotificationServer::instance().removeObserver(this, kLanguageDidUpdateNotification);
 }

@@ -7,6 +7,7 @@
 #include "foundation/loot/LootDropTableController.h"
 #include "foundation/timing/AnimationHelper.h"
 #include "fx/animation/SimpleAnimator.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/awards/AwardPanelHooks.h"
 #include "progression/awards/AwardQueue.h"
@@ -232,7 +233,7 @@ void AwardPanelSpecialAbility::setPanelContext(const std::any& context) {
 }
 
 void CoinCount::start() {
-    NotificationServer::instance().addObserver(this, "CoinCountDidChange",
+    NotificationServer::instance().addObserver(this, kCoinCountDidChange,
                                                Notification::SimpleAction([this] { refresh(); }));
 }
 
@@ -241,7 +242,7 @@ void CoinCount::onEnable() {
 }
 
 void CoinCount::onDestroy() {
-    NotificationServer::instance().removeObserver(this, "CoinCountDidChange");
+    NotificationServer::instance().removeObserver(this, kCoinCountDidChange);
 }
 
 void CoinCount::refresh() {

@@ -3,6 +3,7 @@
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/script/CommandDispatch.h"
+#include "progression/bus/ProgressionMessages.h"
 #include "progression/economy/EconomyText.h"
 #include "state/containers/GameStateList.h"
 
@@ -66,7 +67,7 @@ void EconomyController::unlockDurableItem(std::string_view itemID) {
     if (durableItemIsUnlocked(itemID)) return;
     durableItems.push_back(economyText::lowered(itemID));
     saveDurableItems();
-    NotificationServer::instance().postNotification(durableItemsDidUpdate);
+    NotificationServer::instance().postNotification(kDurableItemsDidUpdate);
 }
 
 EconomyItem* EconomyController::economyItemWithID(std::string_view itemID) const {
@@ -90,7 +91,7 @@ void EconomyController::loadDurableItems() {
         if (lowered.empty() || durableItemIsUnlocked(lowered)) continue;
         durableItems.push_back(std::move(lowered));
     }
-    NotificationServer::instance().postNotification(durableItemsDidUpdate);
+    NotificationServer::instance().postNotification(kDurableItemsDidUpdate);
 }
 
 void EconomyController::saveDurableItems() {

@@ -15,7 +15,6 @@
 class EconomyController : public SingletonComponent<EconomyController> {
 public:
     static constexpr const char* durableItemsKey = "eccnt";
-    static constexpr const char* durableItemsDidUpdate = "DurableItemsDidUpdate";
 
     std::vector<std::string> durableItems;
     std::map<std::string, std::shared_ptr<EconomyItem>, std::less<>> economyItemDefinitions;

@@ -5,6 +5,7 @@
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/ads/AdFront.h"
 #include "progression/awards/AwardPanels.h"
+#include "progression/config/ProgressionTuningKeys.h"
 #include "progression/economy/EconomyAnalyticsHook.h"
 #include "progression/economy/EconomyController.h"
 #include "progression/offers/OfferLabel.h"
@@ -16,7 +17,7 @@ SpecialOfferShowType SpecialOfferAdCoins::canShowOffer() {
 
 void SpecialOfferAdCoins::offerWasShown() {
     offerlabel::set(text, "special_offer_watch_ad",
-                    std::to_string(EnvironmentController::intForKey("coins for ad watch")));
+                    std::to_string(EnvironmentController::intForKey(kCoinsForAdWatchKey)));
     AdFront::logEventAdOffered(adPlacement);
     checkPlacement(adPlacement);
 }
@@ -32,7 +33,7 @@ void SpecialOfferAdCoins::offerWasPressed() {
         [self, placement](int32_t /*rewardAmount*/) {
             // The coins are earned whether or not the tile is still there.
             if (SpecialOfferAdCoins* tile = self.get()) tile->hideSelf();
-            const int amount = EnvironmentController::intForKey("coins for ad watch");
+            const int amount = EnvironmentController::intForKey(kCoinsForAdWatchKey);
             AwardPanelCoins::awardCoins(amount, nullptr);
             if (auto& log = EconomyAnalyticsHook::current().logEventCurrencyAcquiredCoins) log(amount, "ad");
             AdFront::logEventPostAdAction(placement);

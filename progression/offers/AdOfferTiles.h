@@ -12,7 +12,7 @@ namespace engine {
 class Text;
 }
 
-// Offered while a video is available; pays "coins for ad watch" through the coin award panel.
+// Offered while a video is available; pays kCoinsForAdWatchKey through the coin award panel.
 class SpecialOfferAdCoins : public SpecialOffer {
 public:
     SpecialOfferShowType showFrequencyWhenAvailable = SpecialOfferShowType::often;

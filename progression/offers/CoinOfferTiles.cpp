@@ -4,7 +4,9 @@
 #include "engine/core/ui/Text.h"
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/config/EnvironmentController.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 #include "gameplay/session/PlaytimeOverseer.h"
+#include "progression/bus/ProgressionMessages.h"
 #include "progression/offers/OfferHooks.h"
 #include "progression/offers/OfferLabel.h"
 #include "progression/screens/NotEnoughCoinsPanel.h"
@@ -18,7 +20,7 @@ int coinBalance() {
 }
 
 int unlockPrice() {
-    return EnvironmentController::intForKey("coins required for unlock");
+    return EnvironmentController::intForKey(kCoinsRequiredForUnlockKey);
 }
 
 } // namespace
@@ -46,7 +48,7 @@ void SpecialOfferCoinShop::offerWasPressed() {
         else if (MenuController* menu = MenuController::instance())
             menu->hidePanel("NotEnoughCoinsPanel");
     }
-    NotificationServer::instance().postNotification("OpeningShop");
+    NotificationServer::instance().postNotification(kOpeningShop);
     MenuController::callUIWithReturn("ShopPanel", {}, returnToUI);
 }
 

@@ -3,13 +3,15 @@
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/log/TDebug.h"
 #include "gameplay/session/PlaytimeOverseer.h"
+#include "progression/config/ProgressionTuningKeys.h"
 #include "progression/offers/OfferHooks.h"
 #include "progression/offers/OfferLabel.h"
-#include "progression/screens/LevelSelectPanel.h"
 #include "progression/rateme/RateMeController.h"
 #include "progression/rateme/RateMePanel.h"
+#include "progression/screens/LevelSelectPanel.h"
 #include "state/clock/TimeController.h"
 #include "state/store/GameStateController.h"
+#include "ui/config/UiTuningKeys.h"
 #include "ui/menu/MenuController.h"
 
 namespace {
@@ -49,7 +51,7 @@ void SpecialOfferGoToWilds::offerWasPressed() {
 }
 
 SpecialOfferShowType SpecialOfferFacebook::canShowOffer() {
-    if (!EnvironmentController::boolForKey("enable facebook login")) return SpecialOfferShowType::never;
+    if (!EnvironmentController::boolForKey(kEnableFacebookLoginKey)) return SpecialOfferShowType::never;
     return hooks().isFacebookLoggedIn.callOr(false) ? SpecialOfferShowType::rarely
                                                     : SpecialOfferShowType::sometimes;
 }
@@ -93,7 +95,7 @@ SpecialOfferShowType SpecialOfferRateUs::canShowOffer() {
 }
 
 void SpecialOfferRateUs::offerWasShown() {
-    const int amount = EnvironmentController::intForKey("coins for rate us");
+    const int amount = EnvironmentController::intForKey(kCoinsForRateUsKey);
     if (amount <= 0 || hooks().canRequestAppStoreReview.callOr(false))
         offerlabel::set(text, "menu_review");
     else

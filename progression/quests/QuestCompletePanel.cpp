@@ -6,6 +6,7 @@
 #include "foundation/bus/NotificationServer.h"
 #include "fx/animation/SimpleAnimator.h"
 #include "fx/audio/SoundController.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/awards/AwardPanelHooks.h"
 #include "progression/quests/ProgressDisplay.h"
@@ -39,7 +40,7 @@ void QuestCompletePanel::panelWillMoveIn() {
     buttonWasPressed = false;
     if (SoundController* sound = engine::findObjectOfType<SoundController>())
         sound->crossfadeToMusic(SoundController::kMainMusicKey, 0.0f);
-    NotificationServer::instance().postNotification("GameOver");
+    NotificationServer::instance().postNotification(kGameOver);
 }
 
 void QuestCompletePanel::panelDidMoveIn() {

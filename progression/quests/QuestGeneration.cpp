@@ -6,6 +6,7 @@
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/loot/LootDropTableController.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "gameplay/session/WildsCamp.h"
 #include "progression/economy/EconomyText.h"
@@ -28,7 +29,7 @@ template <class T> const T& pickUniform(const std::vector<T>& list) {
 }
 
 int maxEquipmentLevel() {
-    const int level = EnvironmentController::intForKey("max equipment level");
+    const int level = EnvironmentController::intForKey(kMaxEquipmentLevelKey);
     return level > 0 ? level : 10;
 }
 

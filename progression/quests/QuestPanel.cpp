@@ -12,6 +12,7 @@
 #include "fx/motion/Pulsate.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/awards/AwardQueue.h"
+#include "progression/bus/ProgressionMessages.h"
 #include "progression/quests/QuestController.h"
 #include "progression/quests/QuestDisplay.h"
 #include "progression/quests/QuestRewardPayout.h"
@@ -19,7 +20,9 @@
 #include "progression/screens/GuildScreenHooks.h"
 #include "progression/screens/OptionsPanel.h"
 #include "state/tutorial/TutorialProgress.h"
+#include "ui/bus/UiMessages.h"
 #include "ui/close/CloseButton.h"
+#include "ui/config/UiTuningKeys.h"
 #include "ui/menu/MenuController.h"
 #include "ui/popups/FullScreenMessage.h"
 #include "ui/text/LocalizedUIText.h"
@@ -42,8 +45,6 @@ void localise(engine::GameObject* card) {
         text->updateText();
 }
 
-constexpr std::string_view kLanguageDidUpdate = "LanguageDidUpdateNotification";
-
 void restartPulse(Pulsate* pulse) {
     if (pulse == nullptr) return;
     pulse->stopAnimation();
@@ -61,7 +62,8 @@ QuestPanel::QuestPanel() {
 void QuestPanel::start() {
     observeOpeningShop();
     // The cards' own texts are filled by code: a language chosen while they show refills them.
-    NotificationServer::instance().addObserver(this, kLanguageDidUpdate, Notification::SimpleAction([this] {
+    NotificationServer::instance().addObserver(this, kLanguageDidUpdateNotification,
+                                               Notification::SimpleAction([this] {
                                                    for (const auto& card : allDisplays)
                                                        if (QuestDisplay* c = card.get()) c->UpdateDisplay();
                                                    if (QuestDisplay* c = tutorialDisplay.get())
@@ -70,15 +72,15 @@ void QuestPanel::start() {
 }
 
 void QuestPanel::onDestroy() {
-    NotificationServer::instance().removeObserver(this, "OpeningShop");
-    NotificationServer::instance().removeObserver(this, kLanguageDidUpdate);
+    NotificationServer::instance().removeObserver(this, kOpeningShop);
+    NotificationServer::instance().removeObserver(this, kLanguageDidUpdateNotification);
 }
 
 void QuestPanel::observeOpeningShop() {
     // Observed again on every arrival: leaving the board drops the observation, and a shop
     // opened on a later visit must still keep the board's music from being replaced.
     if (observingOpeningShop_) return;
-    NotificationServer::instance().addObserver(this, "OpeningShop",
+    NotificationServer::instance().addObserver(this, kOpeningShop,
                                                Notification::SimpleAction([this] { OpeningShop(); }));
     observingOpeningShop_ = true;
 }
@@ -109,7 +111,7 @@ void QuestPanel::panelWillMoveIn() {
     MenuController::switchMainGroup("QuestPanel");
     observeOpeningShop();
     setActive(inputBlocker, false);
-    setActive(facebookButton, EnvironmentController::boolForKey("enable facebook login"));
+    setActive(facebookButton, EnvironmentController::boolForKey(kEnableFacebookLoginKey));
 
     QuestController* quests = QuestController::instance();
     QuestDisplay* templateCard = firstDisplay.get();
@@ -253,7 +255,7 @@ void QuestPanel::panelWillMoveOut() {
         hasMovedInEver = true;
         return;
     }
-    NotificationServer::instance().removeObserver(this, "OpeningShop");
+    NotificationServer::instance().removeObserver(this, kOpeningShop);
     observingOpeningShop_ = false;
     if (!openingShop)
         if (SoundController* sound = engine::findObjectOfType<SoundController>())

@@ -4,6 +4,7 @@
 #include "foundation/helpers/Base64.h"
 #include "foundation/log/TDebug.h"
 #include "platform/net/UrlEncoding.h"
+#include "progression/config/ProgressionTuningKeys.h"
 #include "progression/links/SystemBrowser.h"
 #include "progression/rateme/RateMeHooks.h"
 #include "state/device/DeviceInfo.h"
@@ -30,7 +31,7 @@ void MenuButtonOpenURL::buttonWasPressed() {
 std::string MenuButtonOpenURL::bugReportURL(std::string_view addressTemplate) {
     const RateMeHooks& hooks = RateMeHooks::current();
     const std::string group = hooks.defaultTestGroupName ? hooks.defaultTestGroupName() : "UNDEFINED";
-    const std::string version = EnvironmentController::stringForKey("bundleversion").value_or("") + group;
+    const std::string version = EnvironmentController::stringForKey(kBundleVersionKey).value_or("") + group;
     const DeviceFacts& device = DeviceInfo::deviceFacts();
     std::string address(addressTemplate);
     replaceAll(address, "<1>", platform::percentEncode(version));

@@ -3,6 +3,7 @@
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/log/TDebug.h"
 #include "progression/awards/AwardPanels.h"
+#include "progression/config/ProgressionTuningKeys.h"
 #include "progression/economy/EconomyAnalyticsHook.h"
 #include "progression/links/SystemBrowser.h"
 #include "progression/rateme/RateMeHooks.h"
@@ -55,7 +56,7 @@ std::string RateMeController::choppedVersion(std::string_view raw) {
 }
 
 bool RateMeController::userHasRatedCurrentVersion() const {
-    const std::string current = EnvironmentController::stringForKey("bundleversion").value_or("");
+    const std::string current = EnvironmentController::stringForKey(kBundleVersionKey).value_or("");
     return choppedVersion(current) == choppedVersion(lastRatedVersion);
 }
 
@@ -83,12 +84,12 @@ void RateMeController::userDeclined() {
 void RateMeController::userAgreedToRate() {
     const RateMeHooks& hooks = RateMeHooks::current();
     userNeedsRateReward = !hooks.canRequestAppStoreReview.callOr(false);
-    lastRatedVersion = EnvironmentController::stringForKey("bundleversion").value_or("none");
+    lastRatedVersion = EnvironmentController::stringForKey(kBundleVersionKey).value_or("none");
     saveState();
 }
 
 void RateMeController::rewardUser() {
-    const int amount = EnvironmentController::intForKey("coins for rate us");
+    const int amount = EnvironmentController::intForKey(kCoinsForRateUsKey);
     if (amount > 0) {
         AwardPanelCoins::awardCoins(amount, nullptr);
         EconomyAnalyticsHook& analytics = EconomyAnalyticsHook::current();
@@ -105,7 +106,7 @@ void RateMeController::showRateMeSite() {
         return;
     }
     RateMeController* controller = instanceIfPresent();
-    const std::string key = controller ? controller->urlConfigKey : "app review url";
+    const std::string key = controller ? controller->urlConfigKey : std::string(kAppReviewUrlKey);
     SystemBrowser::openURL(EnvironmentController::stringForKey(key).value_or(""));
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/boot/BootableComponent.h"
 #include "foundation/helpers/DateTime.h"
 #include "foundation/singletons/SingletonComponent.h"
+#include "progression/config/ProgressionTuningKeys.h"
 #include "state/containers/GameStateList.h"
 
 #include <memory>
@@ -32,7 +33,7 @@ public:
     std::string lastRatedVersion = "none";
     std::unique_ptr<GameStateList> stateList;
     DateTime lastPromptedDate = neverPrompted();
-    std::string urlConfigKey = "app review url";
+    std::string urlConfigKey{kAppReviewUrlKey};
 
     void bootstrap();
     void saveState();

@@ -2,6 +2,7 @@
 
 #include "engine/core/ui/Text.h"
 #include "foundation/config/EnvironmentController.h"
+#include "progression/config/ProgressionTuningKeys.h"
 #include "progression/rateme/RateMeController.h"
 #include "progression/rateme/RateMeHooks.h"
 #include "ui/localisation/LocalizationController.h"
@@ -17,7 +18,7 @@ void RateMePanel::panelWillMoveIn() {
     engine::Text* text = message.get();
     if (text == nullptr) return;
     // No coins where the platform's own prompt is used: nothing tells whether the player rated.
-    const int coins = EnvironmentController::intForKey("coins for rate us");
+    const int coins = EnvironmentController::intForKey(kCoinsForRateUsKey);
     if (coins <= 0 || RateMeHooks::current().canRequestAppStoreReview.callOr(false)) {
         text->setText(LocalizationController::stringForKey("rate_me_text_plain"));
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ui/Text.h"
 #include "foundation/config/EnvironmentController.h"
+#include "progression/config/ProgressionTuningKeys.h"
 #include "progression/screens/ScreenHooks.h"
 
 namespace {
@@ -22,7 +23,7 @@ void CreditsPanel::panelWillMoveIn() {
     engine::Text* label = creditsText.get();
     if (!label) return;
     std::string text = creditsAsset;
-    replaceAll(text, "<1>", EnvironmentController::stringForKey("bundleversion", ""));
+    replaceAll(text, "<1>", EnvironmentController::stringForKey(kBundleVersionKey, ""));
     const auto& groups = ScreenHooks::current().allTestValues;
     replaceAll(text, "<2>", groups ? groups() : std::string());
     label->setText(text);

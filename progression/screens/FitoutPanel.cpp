@@ -11,6 +11,7 @@
 #include "fx/motion/Pulsate.h"
 #include "gameplay/avatar/AvatarController.h"
 #include "gameplay/session/PlaytimeOverseer.h"
+#include "progression/bus/ProgressionMessages.h"
 #include "state/tutorial/TutorialProgress.h"
 #include "ui/carousel/HorizontalScrollSnap.h"
 #include "ui/carousel/HorizontalScrollSnapOption.h"
@@ -24,7 +25,7 @@ FitoutPanel::FitoutPanel() {
 
 void FitoutPanel::panelWillMoveIn() {
     MenuController::switchMainGroup(panelName);
-    NotificationServer::instance().postNotification("PlayfieldShouldHide");
+    NotificationServer::instance().postNotification(kPlayfieldShouldHide);
     if (Pulsate* pulse = playButton.get()) pulse->stopAnimation();
     if (SimpleAnimator* menu = menuAnimator.get()) menu->moveToFront();
 

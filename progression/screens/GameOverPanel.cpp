@@ -7,6 +7,7 @@
 #include "foundation/log/TDebug.h"
 #include "fx/animation/SimpleAnimator.h"
 #include "fx/audio/SoundController.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/ads/AdFront.h"
 #include "progression/economy/EconomyText.h"
@@ -71,7 +72,7 @@ void GameOverPanel::panelWillMoveIn() {
     buttonWasPressed = false;
     if (SoundController* sound = engine::findObjectOfType<SoundController>())
         sound->crossfadeToMusic(SoundController::kMainMusicKey, 0.0f);
-    NotificationServer::instance().postNotification("GameOver");
+    NotificationServer::instance().postNotification(kGameOver);
     if (showFoundQuest) {
         FullScreenMessage::showMessage("tutorial_found_quest", nullptr);
         showFoundQuest = false;

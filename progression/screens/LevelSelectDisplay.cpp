@@ -1,8 +1,8 @@
 #include "progression/screens/LevelSelectDisplay.h"
 
 #include "engine/core/ui/Text.h"
-#include "foundation/config/EnvironmentController.h"
 #include "gameplay/session/PlaytimeOverseer.h"
+#include "gameplay/session/WildsCamp.h"
 #include "ui/localisation/LocalizationController.h"
 #include "ui/menu/MenuController.h"
 
@@ -24,8 +24,7 @@ void LevelSelectDisplay::SetLevel(int level) {
 }
 
 void LevelSelectDisplay::UpdateDisplay() {
-    int campSize = EnvironmentController::intForKey("levels per camp in the wilds");
-    if (campSize <= 0) campSize = 5;
+    const int campSize = WildsCamp::levelsPerCamp();
     if (engine::Text* campfire = CampfireText.get())
         campfire->setText(withNumber("level_select_level_title", (myLevel_ - 1) / campSize + 1));
     if (engine::Text* level = LevelText.get()) level->setText(withNumber("level_current_a", myLevel_));

@@ -4,6 +4,7 @@
 #include "engine/core/ui/Text.h"
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/config/EnvironmentController.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/awards/AwardPanels.h"
 #include "progression/economy/EconomyAnalyticsHook.h"
@@ -18,24 +19,24 @@ ShopButtonPotionsForCoins::ShopButtonPotionsForCoins() {
 
 void ShopButtonPotionsForCoins::panelWillMoveIn() {
     resetDisplay();
-    NotificationServer::instance().addObserver(this, "CoinCountDidChange",
+    NotificationServer::instance().addObserver(this, kCoinCountDidChange,
                                                Notification::SimpleAction([this] { resetDisplay(); }));
 }
 
 void ShopButtonPotionsForCoins::panelDidMoveOut() {
-    NotificationServer::instance().removeObserver(this, "CoinCountDidChange");
+    NotificationServer::instance().removeObserver(this, kCoinCountDidChange);
 }
 
 void ShopButtonPotionsForCoins::onDestroy() {
-    NotificationServer::instance().removeObserver(this, "CoinCountDidChange");
+    NotificationServer::instance().removeObserver(this, kCoinCountDidChange);
 }
 
 void ShopButtonPotionsForCoins::resetDisplay() {
     const int price = EnvironmentController::intForKey("coins required for shop potion");
     coinCost = price > 0 ? price : defaultCoinCost;
     if (engine::Text* label = descriptionLabel.get())
-        label->setText(economyText::replaceAll(LocalizationController::stringForKey("shop_potion_for_coins"), "<1>",
-                                               std::to_string(coinCost)));
+        label->setText(economyText::replaceAll(LocalizationController::stringForKey("shop_potion_for_coins"),
+                                               "<1>", std::to_string(coinCost)));
     const PlaytimeOverseer* overseer = PlaytimeOverseer::instanceIfPresent();
     if (engine::Button* button = buyButton.get())
         button->setInteractable(overseer != nullptr && overseer->coinCount() >= coinCost);
@@ -48,6 +49,7 @@ void ShopButtonPotionsForCoins::buyButtonWasPressed() {
     const SpecialAbilityType kind = AwardPanelSpecialAbility::getRandomSpecialAbility();
     AwardPanelSpecialAbility::awardSpecialAbility(kind, 1, [cost, kind] {
         if (auto& log = GuildScreenHooks::current().logEventCurrencySpentCoins) log(cost, "shop_potions");
-        if (auto& log = EconomyAnalyticsHook::current().logEventSpecialAbilityAcquired) log(1, kind, "shop_potions");
+        if (auto& log = EconomyAnalyticsHook::current().logEventSpecialAbilityAcquired)
+            log(1, kind, "shop_potions");
     });
 }

@@ -105,7 +105,6 @@ public:
     static constexpr size_t groupDocumentMaxTests = 64;
     static constexpr size_t groupDocumentMaxGroups = 16;
     static constexpr size_t groupDocumentMaxNameBytes = 128;
-    static constexpr const char* testGroupsDidUpdate = "TestGroupsDidUpdate";
 
     // The boot-time look for a newer group document; nothing to do while no address is set.
     void checkForNewGroupConfig();

@@ -8,6 +8,7 @@
 #include "foundation/downloads/DownloadHelper.h"
 #include "foundation/log/TDebug.h"
 #include "services/analytics/TestGroupList.h"
+#include "services/bus/ServiceMessages.h"
 #include "state/clock/TimeController.h"
 #include "state/device/DeviceInfo.h"
 #include "state/store/GameStateController.h"
@@ -189,7 +190,7 @@ std::optional<std::string> AnalyticsController::updateGroupValues(std::string_vi
         TDebug::Log("[GroupTest] " + test + ": group " + std::string(groupName(p.group)));
     }
     hasCheckedOnline = true;
-    NotificationServer::instance().postNotification(testGroupsDidUpdate);
+    NotificationServer::instance().postNotification(kTestGroupsDidUpdate);
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/log/TDebug.h"
 #include "platform/ios/IosNativeBridge.h"
 #include "services/analytics/SnorvyQuestAnalyticsController.h"
+#include "services/bus/ServiceMessages.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void TiOSLocalNativeShare::showNativeShare(std::string_view message, std::string
 void TiOSLocalNativeShare::shareDidComplete(const std::string& boolValue) {
     if (auto* analytics = SnorvyQuestAnalyticsController::instance()) analytics->logEventSocialShare();
     TDebug::Log("[TiOSLocalNativeShare] NativeShareDidComplete " + boolValue);
-    NotificationServer::instance().postNotification("NativeShareDidComplete");
+    NotificationServer::instance().postNotification(kNativeShareDidComplete);
 }
 
 TiOSReplayKit* TiOSReplayKit::startReplayKit() {

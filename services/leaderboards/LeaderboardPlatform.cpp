@@ -7,6 +7,7 @@
 #include "foundation/log/TDebug.h"
 #include "foundation/timing/AnimationHelper.h"
 #include "platform/gameservices/GameServices.h"
+#include "services/bus/ServiceMessages.h"
 
 #include <exception>
 
@@ -17,7 +18,7 @@ bool FriendScore_SortByScore(const FriendScore& a, const FriendScore& b) {
 namespace {
 
 void postScores(const std::vector<FriendScore>& rows) {
-    NotificationServer::instance().postNotification(LeaderboardPlatformBase::scoresDidLoad, std::any(rows));
+    NotificationServer::instance().postNotification(kLeaderboardScoresDidLoadNotification, std::any(rows));
 }
 
 // Holds the fake platform's delays; lives across scene loads like the platform itself.

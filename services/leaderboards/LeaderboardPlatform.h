@@ -29,8 +29,6 @@ bool FriendScore_SortByScore(const FriendScore& a, const FriendScore& b);
 
 class LeaderboardPlatformBase {
 public:
-    static constexpr const char* scoresDidLoad = "LeaderboardScoresDidLoadNotification";
-
     std::string leaderboardID;
 
     virtual ~LeaderboardPlatformBase() = default;

@@ -4,6 +4,7 @@
 #include "foundation/bus/NotificationServer.h"
 #include "fx/animation/SimpleAnimator.h"
 #include "services/analytics/SnorvyQuestAnalyticsController.h"
+#include "services/bus/ServiceMessages.h"
 #include "services/social/FacebookErrorPanel.h"
 #include "services/social/FacebookScreens.h"
 #include "services/social/FacebookWrapper.h"
@@ -18,7 +19,7 @@ FacebookNotLoggedInPanel::FacebookNotLoggedInPanel() {
 
 void FacebookNotLoggedInPanel::panelWillMoveIn() {
     engine::Handle<FacebookNotLoggedInPanel> self(this);
-    NotificationServer::instance().addObserver(this, FacebookWrapper::changedNotification, [self] {
+    NotificationServer::instance().addObserver(this, kFacebookLoginDetailsHaveChanged, [self] {
         if (FacebookNotLoggedInPanel* panel = self.get()) panel->updateDisplay();
     });
     updateDisplay();
@@ -32,7 +33,7 @@ void FacebookNotLoggedInPanel::panelDidMoveIn() {
 }
 
 void FacebookNotLoggedInPanel::panelWillMoveOut() {
-    NotificationServer::instance().removeObserver(this, FacebookWrapper::changedNotification);
+    NotificationServer::instance().removeObserver(this, kFacebookLoginDetailsHaveChanged);
     if (SimpleAnimator* animator = moveInAnimation.get()) animator->goReverse();
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/log/TDebug.h"
 #include "gameplay/session/PlaytimeOverseer.h"
+#include "services/bus/ServiceMessages.h"
 #include "services/social/FacebookFriendReward.h"
 #include "services/social/FacebookScore.h"
 #include "services/social/FacebookScoreFrame.h"
@@ -23,7 +24,7 @@ FacebookPanel::FacebookPanel() {
 
 void FacebookPanel::panelWillMoveIn() {
     engine::Handle<FacebookPanel> self(this);
-    NotificationServer::instance().addObserver(this, FacebookWrapper::changedNotification, [self] {
+    NotificationServer::instance().addObserver(this, kFacebookLoginDetailsHaveChanged, [self] {
         if (FacebookPanel* panel = self.get()) panel->updateDisplay();
     });
     if (FacebookScoreFrame* first = firstFrame.get(); first != nullptr && allFrames.empty())
@@ -37,7 +38,7 @@ void FacebookPanel::panelDidMoveIn() {
 void FacebookPanel::panelWillMoveOut() {
     if (engine::RectTransform* content = scrollContainer.get())
         content->setAnchoredPosition({content->anchoredPosition().x, 0});
-    NotificationServer::instance().removeObserver(this, FacebookWrapper::changedNotification);
+    NotificationServer::instance().removeObserver(this, kFacebookLoginDetailsHaveChanged);
 }
 
 void FacebookPanel::updateDisplay() {

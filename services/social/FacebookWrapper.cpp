@@ -5,8 +5,10 @@
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/files/SystemHelper.h"
 #include "foundation/log/TDebug.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "platform/social/GraphSocialNetwork.h"
+#include "services/bus/ServiceMessages.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "ui/menu/MenuController.h"
 #include "ui/popups/PleaseWaitPanel.h"
@@ -94,7 +96,7 @@ void FacebookWrapper::bootstrap() {
     ApplicationPauseController::registerForPauses(this);
     registeredForPauses_ = true;
     engine::Handle<FacebookWrapper> self(this);
-    NotificationServer::instance().addObserver(this, "SessionDidEnd", [self] {
+    NotificationServer::instance().addObserver(this, kSessionDidEnd, [self] {
         if (FacebookWrapper* wrapper = self.get()) wrapper->sessionEndNotification();
     });
 }
@@ -358,5 +360,5 @@ void FacebookWrapper::showFacebookUI(std::string_view returnUI) {
 }
 
 void FacebookWrapper::notifyUpdate() {
-    NotificationServer::instance().postNotification(changedNotification);
+    NotificationServer::instance().postNotification(kFacebookLoginDetailsHaveChanged);
 }

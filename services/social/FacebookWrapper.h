@@ -2,7 +2,7 @@
 // The game's one front over the social network: logs the player in, loads the scores the player
 // and the player's friends posted for this game, posts the player's best wilds level as the
 // player's score, sends app invites and opens the friends screens. Every change a screen may show
-// is announced as "FacebookLoginDetailsHaveChanged".
+// is announced as kFacebookLoginDetailsHaveChanged.
 //
 // The social network is a platform service (useSocialNetwork); without one chosen the desktop
 // stand-in speaks to the Graph-like server at the setting "social network url".
@@ -27,7 +27,6 @@
 
 class FacebookWrapper : public SingletonComponent<FacebookWrapper>, public IPauseable {
 public:
-    static constexpr std::string_view changedNotification = "FacebookLoginDetailsHaveChanged";
     static constexpr std::string_view serverAddressKey = "social network url";
     static constexpr std::string_view maxPlausibleScoreKey = "facebook max plausible score";
     // Used while the setting is missing: far beyond any wilds level a player reaches.

@@ -9,6 +9,7 @@
 #include "foundation/timetext/LocalizedTextHook.h"
 #include "foundation/timetext/TTimer.h"
 #include "foundation/timing/AnimationHelper.h"
+#include "state/bus/StateMessages.h"
 #include "state/clock/LocalCalendar.h"
 #include "state/store/GameStateController.h"
 #include "state/time/BuildDate.h"
@@ -253,7 +254,7 @@ void TimeController::incrementAwayTime(double secondsAway) {
 
 void TimeController::resertSessionStats() {
     totalElapsedSessionTime = 0;
-    NotificationServer::instance().postNotification("ResetSessionStats");
+    NotificationServer::instance().postNotification(kResetSessionStats);
 }
 
 std::string TimeController::formatSpan(int64_t spanMillis) {

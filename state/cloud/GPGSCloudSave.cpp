@@ -1,6 +1,7 @@
 #include "state/cloud/GPGSCloudSave.h"
 
 #include "foundation/config/EnvironmentController.h"
+#include "foundation/config/FoundationTuningKeys.h"
 #include "foundation/helpers/DateTime.h"
 #include "foundation/log/TDebug.h"
 #include "state/store/ValueText.h"
@@ -43,7 +44,7 @@ GPGSCloudSave::GPGSCloudSave(platform::SavedGames& theService, StoreDidChange st
     : storeDidChangeAction(std::move(storeDidChange)), service(theService) {
     TDebug::Log("[GPGS CLOUD] booting!");
     try {
-        if (EnvironmentController::boolForKey("verboseLogging")) service.setDebugLog(true);
+        if (EnvironmentController::boolForKey(kVerboseLoggingKey)) service.setDebugLog(true);
         if (service.isAuthenticated()) {
             TDebug::Log("[GPGS CLOUD] player already authenticated!");
             loginSuccess();

@@ -8,12 +8,15 @@
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/config/ConfigurationController.h"
 #include "foundation/config/EnvironmentController.h"
+#include "foundation/config/FoundationTuningKeys.h"
 #include "foundation/files/SystemHelper.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/timing/AnimationHelper.h"
 #include "platform/cloud/FolderSavedGames.h"
+#include "state/bus/StateMessages.h"
 #include "state/cloud/GPGSCloudSave.h"
 #include "state/cloud/TiOSCloudKeystore.h"
+#include "state/config/StateTuningKeys.h"
 
 #include <algorithm>
 #include <cctype>
@@ -129,8 +132,8 @@ void PlatformSpecificCloudSave::bootstrap() {
     if (hasBeenBootstrapped) return;
     hasBeenBootstrapped = true;
     TDebug::Log("[PlatformSpecificCloudSave] Bootstrapping - " + engine::Application::platform() + " - " +
-                EnvironmentController::stringForKey("marketplaceForLinking", ""));
-    if (!EnvironmentController::boolForKey("enablePlatformCloud")) {
+                EnvironmentController::stringForKey(kMarketplaceForLinkingKey, ""));
+    if (!EnvironmentController::boolForKey(kEnablePlatformCloudKey)) {
         TDebug::Log("[PlatformSpecificCloudSave] Cloud disabled");
         cloudHasBooted = true;
         cloudStoreDidChange(CloudStore{});
@@ -231,7 +234,7 @@ void PlatformSpecificCloudSave::cloudStoreDidChange(std::optional<CloudStore> th
         }
     }
     cloudHasBooted = true;
-    NotificationServer::instance().postNotification("CloudStoreDidUpdateNotification");
+    NotificationServer::instance().postNotification(kCloudStoreDidUpdateNotification);
 }
 
 std::vector<std::string> PlatformSpecificCloudSave::cloudKeys() const {

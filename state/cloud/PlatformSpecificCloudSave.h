@@ -2,7 +2,7 @@
 // The process-wide front of the platform cloud that mirrors the player state: it boots the cloud
 // of this platform once, holds the cloud's key/value contents as last reported, and uploads.
 // Every report is passed to the update action and then announced with
-// "CloudStoreDidUpdateNotification".
+// kCloudStoreDidUpdateNotification.
 //
 // Where the cloud lives:
 //  - game services: the saved game of GPGSCloudSave, on Google Play, on desktop players (their

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "foundation/config/CaseInsensitive.h"
 #include "foundation/config/EnvironmentController.h"
+#include "foundation/config/FoundationTuningKeys.h"
 #include "foundation/config/MathfExtensions.h"
 
 #include <exception>
@@ -60,7 +61,7 @@ DeviceInfo::DeviceInfo(const DeviceFacts& facts) {
 }
 
 void DeviceInfo::setupPlatform(const DeviceFacts& facts) {
-    const std::string m = asciiLowercase(EnvironmentController::stringForKey("marketplaceforlinking", ""));
+    const std::string m = asciiLowercase(EnvironmentController::stringForKey(kMarketplaceForLinkingKey, ""));
     if (facts.isEditor) {
         isIOS = m == "ios";
         isGooglePlay = m == "google";

@@ -2,7 +2,7 @@
 // What kind of device the game runs on: a quality level from the graphics processor's name (so
 // effects can thin out on weak devices), the store this build is for, whether it is a television
 // box, and a few screen and input facts. Built once, on first use; the store flags read the
-// configuration value "marketplaceforlinking" at that moment, so the first use belongs after the
+// configuration value kMarketplaceForLinkingKey at that moment, so the first use belongs after the
 // configuration step.
 
 #include "state/device/DeviceFacts.h"

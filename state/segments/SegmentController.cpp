@@ -2,6 +2,7 @@
 
 #include "engine/core/PlayerPrefs.h"
 #include "foundation/bus/NotificationServer.h"
+#include "state/bus/StateMessages.h"
 #include "state/pause/ApplicationPauseController.h"
 
 void SegmentController::bootstrap() {
@@ -10,8 +11,7 @@ void SegmentController::bootstrap() {
     if (observing_) return;
     observing_ = true;
     ApplicationPauseController::registerForPauses(this);
-    NotificationServer::instance().addObserver(this, kResetSessionNotification,
-                                               [this] { resetSessionStats(); });
+    NotificationServer::instance().addObserver(this, kResetSessionStats, [this] { resetSessionStats(); });
 }
 
 void SegmentController::loadState() {
@@ -45,7 +45,7 @@ void SegmentController::onDestroy() {
     if (!observing_) return;
     observing_ = false;
     // The pause controller skips destroyed components by itself.
-    NotificationServer::instance().removeObserver(this, kResetSessionNotification);
+    NotificationServer::instance().removeObserver(this, kResetSessionStats);
 }
 
 bool SegmentController::isPlayerInSegment(PlayerSegment segment) {

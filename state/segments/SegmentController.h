@@ -2,7 +2,7 @@
 // Facts about the player that decide what the game offers: segment membership and lifetime
 // counters, kept in the player list "segc" (flags, boots, games started, games ended, ads
 // watched, purchases), plus per-session counters in memory. Lifetime values are written on every
-// change (an accepted ad excepted) and before every pause; "ResetSessionStats" zeroes the
+// change (an accepted ad excepted) and before every pause; kResetSessionStats zeroes the
 // session counters.
 //
 // The class-level operations act on the scene's controller; without one they log and do nothing.
@@ -17,7 +17,6 @@ class SegmentController : public SingletonComponent<SegmentController>, public I
 public:
     static constexpr const char* kStateKey = "segc";
     static constexpr const char* kDeviceBootsKey = "bootCountOnDevice";
-    static constexpr const char* kResetSessionNotification = "ResetSessionStats";
 
     GameStateFlags stateFlags{0};
     GameStateList stateList{kStateKey, std::nullopt};

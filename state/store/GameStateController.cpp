@@ -9,8 +9,10 @@
 #include "foundation/helpers/Base64.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/timing/AnimationHelper.h"
+#include "state/bus/StateMessages.h"
 #include "state/cloud/GameStateCloudBooter.h"
 #include "state/cloud/PlatformSpecificCloudSave.h"
+#include "state/config/StateTuningKeys.h"
 #include "state/locks/GameStateUnlocker.h"
 #include "state/store/ValueText.h"
 #include "state/time/CloudTime.h"
@@ -257,7 +259,7 @@ void GameStateController::bootstrap(Completion completion) {
     TutorialProgress::ReloadState();
     // With a cloud step of its own in the chain, the cloud waits for it (and for the configuration).
     const bool cloudHasItsOwnStep = gameObject()->getComponent<GameStateCloudBooter>() != nullptr;
-    if (!cloudHasItsOwnStep && EnvironmentController::boolForKey("enablePlatformCloud") &&
+    if (!cloudHasItsOwnStep && EnvironmentController::boolForKey(kEnablePlatformCloudKey) &&
         PlatformSpecificCloudSave::needsBoot()) {
         bootCloud(std::move(completion));
         return;
@@ -303,9 +305,9 @@ engine::Routine GameStateController::saveLoop() {
         // Real seconds: a slowed or stopped game still saves on time.
         co_await engine::WaitRealSeconds{saveInterval};
         if (stateHolder && stateHolder->stateHasChanged()) {
-            NotificationServer::instance().postNotification("GameStateWillSave");
+            NotificationServer::instance().postNotification(kGameStateWillSave);
             saveState();
-            NotificationServer::instance().postNotification("GameStateDidSave");
+            NotificationServer::instance().postNotification(kGameStateDidSave);
         }
     }
 }
@@ -322,7 +324,7 @@ void GameStateController::saveState(bool saveCloud) {
 
 void GameStateController::saveStateToPlatformCloud() {
     TDebug::LogYellow("[GameStateController] Save to cloud?");
-    if (!EnvironmentController::boolForKey("enablePlatformCloud")) {
+    if (!EnvironmentController::boolForKey(kEnablePlatformCloudKey)) {
         TDebug::LogYellow("[GameStateController] Cloud is disabled.");
         return;
     }

@@ -21,6 +21,7 @@
 #include "foundation/timing/AnimationHelper.h"
 #include "tests/engine/TempDir.h"
 #include "tests/foundation/FoundationFixture.h"
+#include "ui/config/UiTuningKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ protected:
     }
 
     void switchOn(bool autoTestingMode = true) {
-        EnvironmentController::addEnvironmentValueForKey(autoTestingMode ? "yes" : "no", "autoTestingMode");
+        EnvironmentController::addEnvironmentValueForKey(autoTestingMode ? "yes" : "no", kAutoTestingModeKey);
         bot->startupDelay = 0;
         bot->bootstrapDidComplete();
     }

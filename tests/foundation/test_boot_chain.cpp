@@ -5,6 +5,7 @@
 #include "foundation/boot/BootChainController.h"
 #include "foundation/boot/BootController.h"
 #include "foundation/boot/BootSceneLoader.h"
+#include "foundation/bus/FoundationMessages.h"
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/timing/AnimationHelper.h"
 
@@ -61,7 +62,7 @@ protected:
         controller = GameObject::create("boot")->addComponent<BootController>();
         controller->gameStartEvent.addListener([this] { journal.add("gameStart"); });
         auto* listener = GameObject::create("listener");
-        NotificationServer::instance().addObserver(listener, "BootstrapDidCompleteNotification",
+        NotificationServer::instance().addObserver(listener, kBootstrapDidCompleteNotification,
                                                    [this] { journal.add("notification"); });
         engine.step(1 / 60.f); // the bus delivers only while the engine plays
     }

@@ -3,6 +3,8 @@
 #include "engine/core/PlayerPrefs.h"
 #include "foundation/config/BuildTimeConfig.h"
 #include "foundation/config/BuildTimeFlagLoader.h"
+#include "foundation/config/FoundationTuningKeys.h"
+#include "ui/config/UiTuningKeys.h"
 
 using EC = EnvironmentController;
 using engine::GameObject;
@@ -55,7 +57,7 @@ TEST_F(BuildTimeFlagsTest, FlagsAreStoredAsGivenUnderTheirNames) {
         EXPECT_TRUE(boot());
         EXPECT_EQ(EC::stringForKey(c.key), c.stored) << c.items[0];
     }
-    EXPECT_TRUE(EC::boolForKey("BuildTimeFlagLoaderDidBoot"));
+    EXPECT_TRUE(EC::boolForKey(kBuildTimeFlagLoaderDidBootKey));
 }
 
 TEST_F(BuildTimeFlagsTest, WordsGivenAsFlagsAreReadInAnyCase) {
@@ -71,7 +73,7 @@ TEST_F(BuildTimeFlagsTest, WordsGivenAsFlagsAreReadInAnyCase) {
         config->commandLineArgs = {"-marketplaceForLinking", c.marketplace, "-autoTestingMode", "Yes"};
         boot();
         EXPECT_EQ(EC::marketplace(), c.read) << c.marketplace;
-        EXPECT_TRUE(EC::boolForKey("autoTestingMode"));
+        EXPECT_TRUE(EC::boolForKey(kAutoTestingModeKey));
     }
     EXPECT_EQ(engine::PlayerPrefs::getInt("bootCounter"), 5);
 }
@@ -83,7 +85,7 @@ TEST_F(BuildTimeFlagsTest, VerboseLoggingSetsTheLogLevel) {
     EXPECT_TRUE(logged(engine::LogType::Info, "[BuildTimeFlagLoader] Setting Verbose Logging."));
     TDebug::Log("visible");
     EXPECT_TRUE(logged(engine::LogType::Info, "visible"));
-    EXPECT_EQ(EC::stringForKey("verboselogging"), "YES");
+    EXPECT_EQ(EC::stringForKey(kVerboseLoggingKey), "YES");
 }
 
 TEST_F(BuildTimeFlagsTest, AnyOtherVerboseValueSilencesTheLog) {
@@ -97,7 +99,7 @@ TEST_F(BuildTimeFlagsTest, AnyOtherVerboseValueSilencesTheLog) {
 TEST_F(BuildTimeFlagsTest, AVerboseFlagWithoutValueChangesNothing) {
     config->commandLineArgs = {"-verboselogging"};
     boot();
-    EXPECT_EQ(EC::stringForKey("verboselogging"), std::nullopt);
+    EXPECT_EQ(EC::stringForKey(kVerboseLoggingKey), std::nullopt);
     TDebug::Log("still visible");
     EXPECT_TRUE(logged(engine::LogType::Info, "still visible"));
 }

@@ -1,6 +1,7 @@
 #include "tests/foundation/FoundationFixture.h"
 
 #include "foundation/config/EnvironmentController.h"
+#include "foundation/config/FoundationTuningKeys.h"
 
 #include <type_traits>
 
@@ -183,7 +184,7 @@ TEST_F(EnvironmentControllerTest, MarketplaceNamesCompareWholeButWithoutCase) {
         {"googleplay", EnvironmentMarketplace::Unknown},
     };
     for (auto [value, market] : cases) {
-        EC::addEnvironmentValueForKey(value, "marketplaceForLinking");
+        EC::addEnvironmentValueForKey(value, kMarketplaceForLinkingKey);
         EXPECT_EQ(EC::marketplace(), market) << value;
     }
 }

@@ -1,6 +1,7 @@
 #include "tests/foundation/FoundationFixture.h"
 
 #include "foundation/bus/NotificationServer.h"
+#include "gameplay/bus/GameplayMessages.h"
 
 #include <any>
 #include <string>
@@ -23,7 +24,7 @@ TEST_F(NotificationServerTest, ObserversAreCalledInRegistrationOrderPayloadActio
     auto* first = GameObject::create("first");
     auto* second = GameObject::create("second");
     bus.addObserver(
-        first, "HitTarget",
+        first, kHitTarget,
         [&](const std::any& payload) {
             calls.push_back("first:" + std::to_string(std::any_cast<bool>(payload)));
         },
@@ -37,30 +38,30 @@ TEST_F(NotificationServerTest, ObserversAreCalledInRegistrationOrderPayloadActio
 TEST_F(NotificationServerTest, APostWithoutPayloadHandsAnEmptyValue) {
     auto* owner = GameObject::create("owner");
     bool sawEmpty = false;
-    bus.addObserver(owner, "CoinCountDidChange",
+    bus.addObserver(owner, kCoinCountDidChange,
                     [&](const std::any& payload) { sawEmpty = !payload.has_value(); });
-    bus.postNotification("CoinCountDidChange");
+    bus.postNotification(kCoinCountDidChange);
     EXPECT_TRUE(sawEmpty);
 }
 
 TEST_F(NotificationServerTest, AnOwnerObservesANameOnce) {
     auto* owner = GameObject::create("Hero");
-    bus.addObserver(owner, "HitTarget", [&] { calls.push_back("a"); });
+    bus.addObserver(owner, kHitTarget, [&] { calls.push_back("a"); });
     bus.addObserver(owner, "hittarget", [&] { calls.push_back("b"); });
     EXPECT_TRUE(loggedError("[NotificationServer] Notification already exists: Hero hittarget"));
-    bus.postNotification("HitTarget");
+    bus.postNotification(kHitTarget);
     EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
     EXPECT_TRUE(bus.observerExists(owner, "HITTARGET"));
 }
 
 TEST_F(NotificationServerTest, RemovalIgnoresCaseAndAllowsRegisteringAgain) {
     auto* owner = GameObject::create("owner");
-    bus.addObserver(owner, "LevelTransitionMid", [&] { calls.push_back("old"); });
+    bus.addObserver(owner, kLevelTransitionMid, [&] { calls.push_back("old"); });
     bus.removeObserver(owner, "leveltransitionmid");
-    bus.postNotification("LevelTransitionMid");
+    bus.postNotification(kLevelTransitionMid);
     EXPECT_TRUE(calls.empty());
-    bus.addObserver(owner, "LevelTransitionMid", [&] { calls.push_back("new"); });
-    bus.postNotification("LevelTransitionMid");
+    bus.addObserver(owner, kLevelTransitionMid, [&] { calls.push_back("new"); });
+    bus.postNotification(kLevelTransitionMid);
     EXPECT_EQ(calls, (std::vector<std::string>{"new"}));
     EXPECT_EQ(errorCount(), 0);
 }
@@ -104,14 +105,14 @@ TEST_F(NotificationServerTest, RecordsOfDestroyedOwnersAreSkippedAndDropped) {
         int hits = 0;
     };
     auto counter = std::make_shared<Counter>();
-    bus.addObserver(gone, "HitTarget", [counter] { ++counter->hits; });
-    bus.addObserver(stays, "HitTarget", [&] { calls.push_back("stays"); });
+    bus.addObserver(gone, kHitTarget, [counter] { ++counter->hits; });
+    bus.addObserver(stays, kHitTarget, [&] { calls.push_back("stays"); });
     engine::destroyImmediate(gone);
 
-    bus.postNotification("HitTarget");
+    bus.postNotification(kHitTarget);
     EXPECT_EQ(counter->hits, 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"stays"}));
-    EXPECT_EQ(bus.observerCount("HitTarget"), 1u);
+    EXPECT_EQ(bus.observerCount(kHitTarget), 1u);
     EXPECT_EQ(counter.use_count(), 1) << "the dead record, with its callback, is gone from the bus";
 }
 
@@ -162,8 +163,8 @@ TEST_F(NotificationServerTest, OddCallsChangeNothingAndLogNothing) {
 
 TEST_F(NotificationServerTest, DumpListsEveryRecord) {
     auto* owner = GameObject::create("Listener");
-    bus.addObserver(owner, "HitTarget", [] {});
-    bus.dumpListForNotification("HitTarget");
+    bus.addObserver(owner, kHitTarget, [] {});
+    bus.dumpListForNotification(kHitTarget);
     EXPECT_TRUE(logged(engine::LogType::Info, "############### Listener HitTarget"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "foundation/config/ConfigurationController.h"
+#include "foundation/config/FoundationTuningKeys.h"
 #include "foundation/script/Randomness.h"
 #include "foundation/script/SharedCommands.h"
 
@@ -148,16 +149,16 @@ TEST_F(SharedCommandsTest, IfTakesItsBranch) {
 
 TEST_F(SharedCommandsTest, SetExternalURLKeepsTheCaseOfTheStoresValue) {
     const std::string line = "setExternalURL\tRate URL\tIOS_url\ttvOS_url\tHttps://Play/App\tAmazon_URL";
-    EC::addEnvironmentValueForKey("google", "marketplaceForLinking");
+    EC::addEnvironmentValueForKey("google", kMarketplaceForLinkingKey);
     run(line);
     EXPECT_EQ(value("rate url"), "Https://Play/App");
-    EC::addEnvironmentValueForKey("amazon", "marketplaceForLinking");
+    EC::addEnvironmentValueForKey("amazon", kMarketplaceForLinkingKey);
     run(line);
     EXPECT_EQ(value("rate url"), "Amazon_URL");
-    EC::addEnvironmentValueForKey("steam", "marketplaceForLinking");
+    EC::addEnvironmentValueForKey("steam", kMarketplaceForLinkingKey);
     run(line);
     EXPECT_EQ(value("rate url"), "");
-    EC::addEnvironmentValueForKey("amazon", "marketplaceForLinking");
+    EC::addEnvironmentValueForKey("amazon", kMarketplaceForLinkingKey);
     run("setExternalURL\tshort\ta\tb");
     EXPECT_EQ(value("short"), std::nullopt);
 }

@@ -8,6 +8,7 @@
 #include "fx/animation/parts/SimpleAnimationSound.h"
 #include "fx/animation/parts/SimpleAnimationSoundOnCurve.h"
 #include "fx/animation/parts/SimpleAnimationTrigger.h"
+#include "fx/bus/FxMessages.h"
 #include "tests/fx/SoundFixture.h"
 #include "tests/fx/TimelinePartsFixture.h"
 
@@ -110,7 +111,7 @@ TEST_F(TimelineTest, AForwardActionThatTurnsTheAnimatorRoundDoesNotFireTheRevers
 TEST_F(TimelineTest, AScreenShakeIsAskedForOncePerPlayWithItsParameters) {
     auto* part = timeline->addComponent<SimpleAnimationScreenShake>();
     std::vector<ShakeParams> shakes;
-    NotificationServer::instance().addObserver(timeline, "ShakeShake", [&](const std::any& payload) {
+    NotificationServer::instance().addObserver(timeline, kShakeShake, [&](const std::any& payload) {
         const ShakeParams* p = std::any_cast<ShakeParams>(&payload);
         ASSERT_NE(p, nullptr);
         shakes.push_back(*p);
@@ -130,7 +131,7 @@ TEST_F(TimelineTest, AScreenShakeIsAskedForOncePerPlayWithItsParameters) {
     EXPECT_FLOAT_EQ(shakes[1].strength, 2.0f);
     step(5);
     EXPECT_EQ(shakes.size(), 2u);
-    NotificationServer::instance().removeObserver(timeline, "ShakeShake");
+    NotificationServer::instance().removeObserver(timeline, kShakeShake);
 }
 
 namespace {

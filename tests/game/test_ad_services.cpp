@@ -7,8 +7,10 @@
 #include "foundation/config/EnvironmentController.h"
 #include "fx/audio/SoundController.h"
 #include "gameplay/avatar/AvatarController.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "platform/ads/DesktopAdNetworkClient.h"
+#include "progression/config/ProgressionTuningKeys.h"
 #include "progression/daily/DailyRewardPanel.h"
 #include "progression/screens/LevelSelectPanel.h"
 #include "services/ads/AdNetworkController.h"
@@ -192,7 +194,7 @@ TEST_F(AdOffersTest, AFailedRunContinuesThroughAVideoAfterNoFillAndASkip) {
     step(30);
     press("OkButton");
     ASSERT_TRUE(waitFor("ContinuePanel", 120));
-    EXPECT_EQ(game().postCount("SessionDidContinue"), 0);
+    EXPECT_EQ(game().postCount(kSessionDidContinue), 0);
 
     // Watched to its end: the fight goes on once, with the sound back.
     step(30);
@@ -204,9 +206,9 @@ TEST_F(AdOffersTest, AFailedRunContinuesThroughAVideoAfterNoFillAndASkip) {
     step(120);
     EXPECT_FALSE(showing("ContinuePanel"));
     EXPECT_FALSE(soundIsDown());
-    EXPECT_EQ(game().postCount("SessionDidContinue"), 1);
+    EXPECT_EQ(game().postCount(kSessionDidContinue), 1);
     step(60 * 4);
-    EXPECT_EQ(game().postCount("SessionDidContinue"), 1) << "one video, one continue";
+    EXPECT_EQ(game().postCount(kSessionDidContinue), 1) << "one video, one continue";
     EXPECT_EQ(PlaytimeOverseer::instance()->currentLevel(), 3);
 }
 
@@ -235,7 +237,7 @@ TEST_F(AdOffersTest, TheGameOverOfferDrawnByWeightPaysWhatItShows) {
     ASSERT_TRUE(waitFor("FakeEditorAd", 120));
     watchTheVideo();
     if (coins) {
-        const int promised = EnvironmentController::intForKey("coins for ad watch");
+        const int promised = EnvironmentController::intForKey(kCoinsForAdWatchKey);
         EXPECT_EQ(label, std::to_string(promised) + " coins for a video");
         EXPECT_EQ(driver->coinCount(), coinsBefore + promised);
     } else {
@@ -265,7 +267,7 @@ TEST_F(AdOffersTest, ShortOfCoinsOnTheBoardAVideoPaysItsCoinsAndClosesThePopup) 
     watchTheVideo();
     EXPECT_FALSE(showing("NotEnoughCoinsPanel"));
     EXPECT_TRUE(showing("QuestPanel"));
-    const int promised = EnvironmentController::intForKey("coins for ad watch");
+    const int promised = EnvironmentController::intForKey(kCoinsForAdWatchKey);
     EXPECT_EQ(PlaytimeOverseer::instance()->coinCount(), before + promised);
     // Watched once, for the board's placement that the popup handed its tile.
     const std::vector<nlohmann::json> watched =
@@ -342,7 +344,7 @@ TEST_F(AdOffersArabicTest, TheContinueScreensOwnButtonGoesOnWithTheFight) {
     press("ContinueButton");
     step(120);
     EXPECT_FALSE(showing("ContinuePanel"));
-    EXPECT_EQ(game().postCount("SessionDidContinue"), 1);
+    EXPECT_EQ(game().postCount(kSessionDidContinue), 1);
     EXPECT_EQ(PlaytimeOverseer::instance()->coinCount(), coins);
     EXPECT_EQ(PlaytimeOverseer::instance()->currentLevel(), 3);
 }

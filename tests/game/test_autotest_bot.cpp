@@ -1,5 +1,5 @@
 // The autotest bot on the game's real scenes: switched on from the command line it plays the
-// first run by itself, striking on the puzzle's "TestOMaticTargetEntered"; every screen gives it
+// first run by itself, striking on the puzzle's kTestOMaticTargetEntered; every screen gives it
 // something to do; its capture keeps small frames of the real screen and dumps them when
 // something logs an error.
 
@@ -7,12 +7,14 @@
 #include "devtools/autotest/AutotestGifCapture.h"
 #include "devtools/autotest/AutotestTask.h"
 #include "devtools/autotest/StartAutotestButton.h"
+#include "devtools/config/DevtoolsTuningKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/render/ImageCodec.h"
 #include "engine/core/ui/Button.h"
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/log/TDebug.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "tests/support/RealScenes.h"
 #include "ui/menu/MenuController.h"
 #include "ui/panels/PanelMover.h"
@@ -74,15 +76,15 @@ protected:
 TEST_F(AutotestBotTest, TheBotPicksAHeroAndBeatsATrainingDummyByItself) {
     boot();
     EXPECT_TRUE(game().logged("[AUTOPLAYER] I'M ALIVE!! (autoplayer is active)"));
-    EXPECT_EQ(EnvironmentController::stringForKey("testBotAppName"), "SNORVY1")
+    EXPECT_EQ(EnvironmentController::stringForKey(kTestBotAppNameKey), "SNORVY1")
         << "the shipped name keeps its case, so the bot gets its skill";
     // The bot plans a miss on nine levels in ten, and the dummy's one hit point makes its only
     // target the planned one: it takes the bot a few tries, each ended by the tutorial's card.
-    for (int frames = 0; frames < 60 * 90 && game().postCount("EnemyWasKilled") < 1; ++frames)
+    for (int frames = 0; frames < 60 * 90 && game().postCount(kEnemyWasKilled) < 1; ++frames)
         step();
     EXPECT_TRUE(game().logged("[AUTOPLAYER] click button: ChooseButton"));
-    EXPECT_GE(game().postCount("TestOMaticTargetEntered"), 1);
-    EXPECT_GE(game().postCount("EnemyWasKilled"), 1) << "the first training dummy falls to the bot";
+    EXPECT_GE(game().postCount(kTestOMaticTargetEntered), 1);
+    EXPECT_GE(game().postCount(kEnemyWasKilled), 1) << "the first training dummy falls to the bot";
     EXPECT_TRUE(game().logged("[AUTOPLAYER] click button: TutorialButton"))
         << "the tutorial card is tapped away";
 }

@@ -1,5 +1,5 @@
 // The autotest bot finds its screens and buttons by name: a screen or button renamed in the
-// builders would silently drop out of the bot's runs. Every name in its table is checked against
+// builders would silently drop out of the bot's runs. Every name in its tables is checked against
 // the game's real scenes, matched as the bot matches them (a button's name in any case): a button
 // of its screen's panel, or one the whole interface shares.
 
@@ -72,5 +72,19 @@ TEST_F(RealSceneTest, EveryScreenAndButtonTheBotPlaysIsInTheScenes) {
         for (const autotestbot::ButtonWeight& entry : screen.buttons)
             EXPECT_TRUE(holds(panel, entry.button, true) || sharedButton(topOf(panel), entry.button))
                 << screen.panel << " has no button " << entry.button;
+    }
+
+    // The screens the bot only closes: each must be there, with a close button it can press (its
+    // own or the shared one), as the bot presses "Close" or "CloseButton".
+    for (const autotestbot::CloseTask& close : autotestbot::closeTasks()) {
+        engine::GameObject* panel = panelNamed(game().engine(), close.panel);
+        if (panel == nullptr) {
+            ADD_FAILURE() << "no panel " << close.panel;
+            continue;
+        }
+        const bool closable = holds(panel, "Close", true) || holds(panel, "CloseButton", true) ||
+                              sharedButton(topOf(panel), "Close") ||
+                              sharedButton(topOf(panel), "CloseButton");
+        EXPECT_TRUE(closable) << close.panel << " has no close button";
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/ui/Text.h"
 #include "foundation/helpers/DateTime.h"
 #include "gameplay/session/PlaytimeOverseer.h"
+#include "state/config/StateTuningKeys.h"
 #include "state/save/PersistentStorage.h"
 #include "state/store/GameStateController.h"
 #include "tests/support/RealScenes.h"
@@ -29,7 +30,7 @@ protected:
     RealScenes::Options options() const override {
         RealScenes::Options o;
         o.language = language;
-        o.remoteSettings = {{"enablePlatformCloud", "yes"}};
+        o.remoteSettings = {{std::string(kEnablePlatformCloudKey), "yes"}};
         return o;
     }
 

@@ -5,6 +5,7 @@
 #include "engine/core/ui/Text.h"
 #include "foundation/config/EnvironmentController.h"
 #include "gameplay/avatar/AvatarController.h"
+#include "progression/config/ProgressionTuningKeys.h"
 #include "state/tutorial/TutorialProgress.h"
 #include "tests/support/RealScenes.h"
 #include "ui/localisation/LocalizationController.h"
@@ -49,7 +50,7 @@ TEST_P(CreditsScreenTest, TheCreditsReadInThePlayersLanguage) {
     openTheCredits();
     auto* names = find("CreditsText")->getComponent<engine::Text>();
     EXPECT_EQ(
-        names->text().rfind("Snorvy Quest\n" + EnvironmentController::stringForKey("bundleversion", ""), 0),
+        names->text().rfind("Snorvy Quest\n" + EnvironmentController::stringForKey(kBundleVersionKey, ""), 0),
         0u)
         << names->text();
     const std::string prose = find("CreditsBody")->getComponent<engine::Text>()->text();

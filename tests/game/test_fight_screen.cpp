@@ -15,9 +15,12 @@
 #include "foundation/helpers/StringExtensions.h"
 #include "fx/animation/SimpleAnimator.h"
 #include "fx/audio/SoundController.h"
+#include "fx/bus/FxMessages.h"
 #include "gameplay/avatar/AvatarController.h"
 #include "gameplay/avatar/Hero.h"
 #include "gameplay/avatar/HeroHolder.h"
+#include "gameplay/bus/GameplayMessages.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 #include "gameplay/hud/FullscreenSpecialAbilityTutorial.h"
 #include "gameplay/hud/GameViewPanel.h"
 #include "gameplay/puzzle/Puzzle.h"
@@ -143,16 +146,16 @@ TEST_F(FightScreenTest, NothingOfTheHudLiesOverTheTrackSoATapThereStartsThePaddl
     const engine::Vector2 top = onScreen(*puzzle->spline.get(), 0.5f);
     tap(top.x, top.y);
     EXPECT_TRUE(puzzle->started());
-    EXPECT_TRUE(notified("PlayerStartedLevel"));
+    EXPECT_TRUE(notified(kPlayerStartedLevel));
 }
 
 TEST_F(FightScreenTest, TheWindowHasItsTunedWidthAndItsCentreIsInSightOnEveryShippedLayout) {
     intoTheTraining();
     PlaytimeOverseer* overseer = PlaytimeOverseer::instance();
-    const float level0 = EnvironmentController::floatForKey("target hit area at equipment level 0");
-    const float perLevel = EnvironmentController::floatForKey("target hit area increase per equipment level");
+    const float level0 = EnvironmentController::floatForKey(kTargetHitAreaAtEquipmentLevel0Key);
+    const float perLevel = EnvironmentController::floatForKey(kTargetHitAreaIncreasePerEquipmentLevelKey);
     const engine::AnimationCurve scaling =
-        *EnvironmentController::animationCurveForKey("target hit area scaling for enemy level");
+        *EnvironmentController::animationCurveForKey(kTargetHitAreaScalingForEnemyLevelKey);
     const float area =
         (level0 + static_cast<float>(AvatarController::getCurrentAvatarTotalPartLevel()) * perLevel) *
         scaling.evaluate(static_cast<float>(overseer->currentLevel()));
@@ -343,7 +346,7 @@ TEST_F(FightScreenTest, ACriticalHitShowsItsBurstAndItsText) {
     intoAWildsFight(6);
     recordSounds();
     ASSERT_TRUE(strikeACritical());
-    EXPECT_TRUE(notified("CriticalHit"));
+    EXPECT_TRUE(notified(kCriticalHit));
     step(2);
     EXPECT_TRUE(asked("EVENT_Target_Hit_Normal_Critical") || asked("EVENT_Target_Hit_Coin_Critical") ||
                 asked("EVENT_Target_Hit_MegaCoin_Critical"));
@@ -407,11 +410,11 @@ TEST_F(FightScreenTest, AMissLeavesItsMarkSoundsAndEndsTheRun) {
     EXPECT_TRUE(puzzle->missed());
     EXPECT_TRUE(puzzle->missIcon->activeInHierarchy());
     EXPECT_TRUE(asked("EVENT_Target_Miss"));
-    EXPECT_TRUE(notified("ShakeShake"));
+    EXPECT_TRUE(notified(kShakeShake));
     step(45);
     expectGolden("fight_miss_en");
     step(75);
-    EXPECT_TRUE(notified("SessionDidEnd"));
+    EXPECT_TRUE(notified(kSessionDidEnd));
     // The enemy's strike and the hero's cry.
     EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const std::string& k) {
         return k.rfind("VO_Enemy_", 0) == 0 && k.ends_with("_Attack");
@@ -492,7 +495,7 @@ TEST_F(FightSoundsTest, TheAmbientLoopPlaysOnThroughTheSameBackgroundAndGivesWay
 
     // The run's end silences it.
     AudioSourceController* other = loop(otherKey);
-    NotificationServer::instance().postNotification("GameOver");
+    NotificationServer::instance().postNotification(kGameOver);
     step(2);
     EXPECT_EQ(loop(otherKey), nullptr);
     EXPECT_FALSE(other->isPlaying());

@@ -1,5 +1,5 @@
 // A new player's first run on the game's real scenes: the hero pick on the title screen, the
-// three training dummies struck on every "TestOMaticTargetEntered", and the screen that follows;
+// three training dummies struck on every kTestOMaticTargetEntered, and the screen that follows;
 // a restart in the middle resumes the training fight; a returning player sees the title menu.
 
 #include "engine/core/GameObject.h"
@@ -7,6 +7,7 @@
 #include "foundation/bus/NotificationServer.h"
 #include "gameplay/avatar/AvatarController.h"
 #include "gameplay/avatar/HeroHolder.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/puzzle/Puzzle.h"
 #include "gameplay/scenery/Enemy.h"
 #include "gameplay/session/PlaytimeOverseer.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using testsupport::RealScenes;
@@ -34,7 +36,7 @@ protected:
     void strikeOnEveryEntry() {
         bot = engine::GameObject::create("TestBot");
         bot->setDontDestroyOnLoad(true);
-        NotificationServer::instance().addObserver(bot, "TestOMaticTargetEntered",
+        NotificationServer::instance().addObserver(bot, kTestOMaticTargetEntered,
                                                    Notification::SimpleAction([this] {
                                                        ++strikes;
                                                        PlaytimeOverseer::instance()->tapOMatic();
@@ -58,15 +60,15 @@ protected:
         return done();
     }
 
-    std::vector<std::string> fightPostsInOrder() {
-        static const std::vector<std::string> watched{"LevelTransitionMid",   "LevelTransitionEnd",
-                                                      "PlayerStartedLevel",   "HitTarget",
-                                                      "LevelTransitionStart", "EnemyWasKilled"};
-        std::vector<std::string> names;
+    std::vector<std::string_view> fightPostsInOrder() {
+        static const std::vector<std::string_view> watched{kLevelTransitionMid,   kLevelTransitionEnd,
+                                                           kPlayerStartedLevel,   kHitTarget,
+                                                           kLevelTransitionStart, kEnemyWasKilled};
+        std::vector<std::string_view> names;
         for (const auto& post : game().posts())
-            if (std::find(watched.begin(), watched.end(), post.name) != watched.end() &&
-                (names.empty() || names.back() != post.name || post.name != "HitTarget"))
-                names.push_back(post.name);
+            if (auto known = std::find(watched.begin(), watched.end(), post.name);
+                known != watched.end() && (names.empty() || names.back() != *known || *known != kHitTarget))
+                names.push_back(*known);
         return names;
     }
 };
@@ -107,22 +109,22 @@ TEST_F(FirstRunTest, ANewPlayerPicksAHeroAndBeatsTheThreeDummies) {
         [] { return TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::TargetDummy3); }, 3000));
     EXPECT_TRUE(TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::TargetDummy2));
     EXPECT_GE(strikes, 6) << "one hit, then two, then three, each struck on entering the window";
-    EXPECT_EQ(game().postCount("MissedTarget"), 1) << "only the tutorial card's opening post, no miss";
+    EXPECT_EQ(game().postCount(kMissedTarget), 1) << "only the tutorial card's opening post, no miss";
 
     // The training ends on the quest board.
     step(400);
     EXPECT_EQ(MenuController::currentUI(), "QuestPanel");
-    EXPECT_FALSE(notified("QuestGuildQuestCompleted"));
+    EXPECT_FALSE(notified(kQuestGuildQuestCompleted));
 
-    const std::vector<std::string> expected{
+    const std::vector<std::string_view> expected{
         // The first dummy.
-        "LevelTransitionMid", "LevelTransitionEnd", "PlayerStartedLevel", "HitTarget", "LevelTransitionStart",
-        "EnemyWasKilled", "LevelTransitionMid", "LevelTransitionEnd",
+        kLevelTransitionMid, kLevelTransitionEnd, kPlayerStartedLevel, kHitTarget, kLevelTransitionStart,
+        kEnemyWasKilled, kLevelTransitionMid, kLevelTransitionEnd,
         // The second.
-        "PlayerStartedLevel", "HitTarget", "LevelTransitionStart", "EnemyWasKilled", "LevelTransitionMid",
-        "LevelTransitionEnd",
+        kPlayerStartedLevel, kHitTarget, kLevelTransitionStart, kEnemyWasKilled, kLevelTransitionMid,
+        kLevelTransitionEnd,
         // The third.
-        "PlayerStartedLevel", "HitTarget", "LevelTransitionStart", "EnemyWasKilled", "LevelTransitionMid"};
+        kPlayerStartedLevel, kHitTarget, kLevelTransitionStart, kEnemyWasKilled, kLevelTransitionMid};
     EXPECT_EQ(fightPostsInOrder(), expected);
 }
 
@@ -134,7 +136,7 @@ TEST_F(FirstRunTest, ARestartInTheMiddleResumesTheTrainingFight) {
     ASSERT_TRUE(playUntil(
         [] { return TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::TargetDummy1); }, 1200));
     step(60); // the save lands within half a second
-    NotificationServer::instance().removeObserver(bot, "TestOMaticTargetEntered");
+    NotificationServer::instance().removeObserver(bot, kTestOMaticTargetEntered);
 
     restart(RealScenes::Ending::Kill);
     step(30);

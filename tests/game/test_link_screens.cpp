@@ -17,6 +17,7 @@
 #include "state/tutorial/TutorialProgress.h"
 #include "tests/support/AnalyticsRecords.h"
 #include "tests/support/RealScenes.h"
+#include "ui/config/UiTuningKeys.h"
 #include "ui/menu/MenuController.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ protected:
         // The banner for the other game is the one offer the game over screen can draw.
         o.remoteSettings = {{"minutes of game time before tarvel upsell", "0"},
                             {"minutes of game time before rate us", "100000"},
-                            {"enable facebook login", "no"}};
+                            {std::string(kEnableFacebookLoginKey), "no"}};
         return o;
     }
     ~LinkScreensTest() override { SystemBrowser::use(nullptr); }

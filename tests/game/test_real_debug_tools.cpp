@@ -19,6 +19,7 @@
 #include "fx/flipbook/SpinningFilledImage.h"
 #include "game/scenes/DebugTools.h"
 #include "gameplay/avatar/AvatarController.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "state/save/PersistentStorage.h"
 #include "state/store/GameStateController.h"
 #include "state/tutorial/TutorialProgress.h"
@@ -130,7 +131,7 @@ TEST_F(DeveloperScenesTest, ResetGameLeavesNothingOfThePlayerAndStartsAfresh) {
     TutorialProgress::CompleteTutorialStep(TutorialStep::QuestGuild);
     step(60); // the state is saved half a second after the change
     ASSERT_FALSE(saveFiles().empty());
-    ASSERT_GT(NotificationServer::instance().observerCount("HitTarget"), 0u);
+    ASSERT_GT(NotificationServer::instance().observerCount(kHitTarget), 0u);
 
     press("ResetGameButton");
     EXPECT_FALSE(engine::PlayerPrefs::hasKey("reset test pref"));
@@ -142,7 +143,7 @@ TEST_F(DeveloperScenesTest, ResetGameLeavesNothingOfThePlayerAndStartsAfresh) {
             << "the newest save still holds the player: the save files should have gone with the press";
     }
     EXPECT_FALSE(GameStateController::playerStringForKey("reset test").has_value());
-    EXPECT_EQ(NotificationServer::instance().observerCount("HitTarget"), 0u)
+    EXPECT_EQ(NotificationServer::instance().observerCount(kHitTarget), 0u)
         << "until the new scenes register";
     EXPECT_FALSE(TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::QuestGuild));
 
@@ -155,7 +156,7 @@ TEST_F(DeveloperScenesTest, ResetGameLeavesNothingOfThePlayerAndStartsAfresh) {
                             }),
               2);
     ASSERT_NE(find("DebugButtons"), nullptr) << "the new interface scene has its debug column";
-    EXPECT_GT(NotificationServer::instance().observerCount("HitTarget"), 0u);
+    EXPECT_GT(NotificationServer::instance().observerCount(kHitTarget), 0u);
     EXPECT_FALSE(GameStateController::playerStringForKey("reset test").has_value());
     EXPECT_FALSE(TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::QuestGuild));
 }

@@ -13,6 +13,8 @@
 #include "platform/links/LinkOpener.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/achievements/AchievementHandler.h"
+#include "progression/bus/ProgressionMessages.h"
+#include "progression/config/ProgressionTuningKeys.h"
 #include "progression/daily/DailyRewardPanel.h"
 #include "progression/links/SystemBrowser.h"
 #include "progression/quests/QuestController.h"
@@ -147,7 +149,7 @@ TEST_F(RetentionScreensTest, AnAchievementCompletedInPlayIsPaidOnceAndTheRunFill
     ASSERT_EQ(driver->currentLevel(), 6);
     EXPECT_FALSE(tracker("ach_wilds_1").isComplete());
 
-    ASSERT_TRUE(fightUntil([this] { return notified("AchievementDidComplete"); }, 3000));
+    ASSERT_TRUE(fightUntil([this] { return notified(kAchievementDidComplete); }, 3000));
     EXPECT_TRUE(tracker("ach_wilds_1").needsToBeCollected()) << "reaching level 7 completed 6 levels";
     step(30);
     EXPECT_TRUE(showing("PopupNotifier")) << "the player is told at once";
@@ -184,7 +186,7 @@ TEST_F(RetentionScreensTest, AnAchievementCompletedInPlayIsPaidOnceAndTheRunFill
     EXPECT_EQ(driver->coinCount(), coins + 50);
     EXPECT_TRUE(tracker("ach_wilds_1").isCompleteAndCollected());
     EXPECT_TRUE(tracker("ach_wilds_2").hasStarted()) << "the chain goes on";
-    EXPECT_EQ(game().postCount("AchievementWasCollected"), 1);
+    EXPECT_EQ(game().postCount(kAchievementWasCollected), 1);
 
     // Killed before the coin panel was even tapped away.
     restart(RealScenes::Ending::Kill);
@@ -272,7 +274,7 @@ TEST_F(RetentionScreensTest, TheReminderQuestionGoesBackToItsScreenAndAPauseSche
 TEST_F(RetentionScreensTest, TheRateMeQuestionOpensTheStoreOrIsDeclinedForGood) {
     returningPlayer();
     EnvironmentController::addEnvironmentValueForKey(
-        "https://play.google.com/store/apps/details?id=com.snorvy.quest", "app review url");
+        "https://play.google.com/store/apps/details?id=com.snorvy.quest", kAppReviewUrlKey);
     ASSERT_TRUE(RateMeController::instance()->canShowRatePanel());
     MenuController::callUIWithReturn("RateMePanel", {}, "FitoutPanel");
     step(40);

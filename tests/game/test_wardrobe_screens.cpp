@@ -9,6 +9,7 @@
 #include "engine/core/ui/Text.h"
 #include "gameplay/avatar/AvatarController.h"
 #include "gameplay/avatar/HeroHolder.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "gameplay/wardrobe/PrizeMachinePanel.h"
 #include "state/tutorial/TutorialProgress.h"
@@ -179,7 +180,7 @@ TEST_F(WardrobeScreensTest, APullWithADuplicateLevelsItsPartUpAndBothSurviveARes
     EXPECT_EQ(text("LevelBar/Level"), "+2");
     int levelledTo = 0;
     for (const RealScenes::Posted& post : game().posts())
-        if (post.name == "AvatarPartLeveledUp") levelledTo = std::any_cast<int>(post.payload);
+        if (post.name == kAvatarPartLeveledUp) levelledTo = std::any_cast<int>(post.payload);
     EXPECT_EQ(levelledTo, 2);
     const std::vector<nlohmann::json> spent = analytics("EVENT_CURRENCY_SPENT_COINS");
     ASSERT_EQ(spent.size(), 1u);
@@ -210,7 +211,7 @@ TEST_F(WardrobeScreensTest, APullThatDrawsNothingGivesTheCoinsBack) {
     std::swap(weapons, avatars().avatarWeaponTemplates);
     std::swap(hats, avatars().avatarHatTemplates);
     const int earnedBefore = PlaytimeOverseer::instance()->totalCoinCountOfAllTime();
-    const int increasesBefore = game().postCount("CoinCountDidIncrease");
+    const int increasesBefore = game().postCount(kCoinCountDidIncrease);
     press("BuyButton");
     step(10);
     expectErrorLine("[AvatarController] unlockRandomPart - no eligible part");
@@ -228,7 +229,7 @@ TEST_F(WardrobeScreensTest, APullThatDrawsNothingGivesTheCoinsBack) {
     std::swap(hats, avatars().avatarHatTemplates);
     // A refund earns nothing: neither the lifetime total nor the coins achievement moves.
     EXPECT_EQ(PlaytimeOverseer::instance()->totalCoinCountOfAllTime(), earnedBefore);
-    EXPECT_EQ(game().postCount("CoinCountDidIncrease"), increasesBefore);
+    EXPECT_EQ(game().postCount(kCoinCountDidIncrease), increasesBefore);
     step(30);
     restart(RealScenes::Ending::Kill);
     EXPECT_EQ(coins(), 1000);

@@ -5,12 +5,14 @@
 #include "engine/core/Input.h"
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/config/EnvironmentController.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/puzzle/Puzzle.h"
 #include "tests/state/StateFixture.h"
 
 #include <any>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace puzzletest {
@@ -44,8 +46,8 @@ protected:
         window->renderPartialSpline = true;
         window->spline = spline;
         puzzle->partialSplineMesh = window;
-        for (const char* name : {"PlayerStartedLevel", "HitTarget", "MissedTarget"}) {
-            std::string key = name;
+        for (std::string_view name : {kPlayerStartedLevel, kHitTarget, kMissedTarget}) {
+            std::string key(name);
             NotificationServer::instance().addObserver(
                 observer, key,
                 Notification::Action([this, key](const std::any& p) { posts[key].push_back(p); }));
@@ -73,7 +75,7 @@ protected:
         ASSERT_FALSE(puzzle->missed());
     }
 
-    int postCount(const std::string& name) { return static_cast<int>(posts[name].size()); }
+    int postCount(std::string_view name) { return static_cast<int>(posts[std::string(name)].size()); }
     static void setTuning(std::string_view key, std::string_view value) {
         EnvironmentController::addEnvironmentValueForKey(value, key);
     }

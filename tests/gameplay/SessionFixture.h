@@ -3,12 +3,15 @@
 // puzzles. Timelines are left unset, so each finishes on the frame after it starts.
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/config/EnvironmentController.h"
+#include "fx/bus/FxMessages.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "tests/state/StateFixture.h"
 
 #include <any>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sessiontest {
@@ -74,10 +77,10 @@ protected:
         h.activateMusicQueue = [] {};
         h.isVideoAdAvailable = [] { return true; };
         h.logWildsLevelStarted = [this] { ++wildsLevelsStarted; };
-        for (const char* name : {"LevelTransitionStart", "LevelTransitionMid", "LevelTransitionEnd",
-                                 "ProgressDidChange", "CriticalHit", "EnemyWasKilled", "SessionDidEnd",
-                                 "SessionDidContinue", "QuestGuildQuestCompleted", "ShakeShake"}) {
-            std::string key = name;
+        for (std::string_view name : {kLevelTransitionStart, kLevelTransitionMid, kLevelTransitionEnd,
+                                      kProgressDidChange, kCriticalHit, kEnemyWasKilled, kSessionDidEnd,
+                                      kSessionDidContinue, kQuestGuildQuestCompleted, kShakeShake}) {
+            std::string key(name);
             NotificationServer::instance().addObserver(
                 observer, key,
                 Notification::Action([this, key](const std::any& p) { posts[key].push_back(p); }));
@@ -92,11 +95,11 @@ protected:
     void runFor(float seconds) { step(static_cast<int>(seconds * 60.0f) + 2); }
 
     static void hit(bool critical = false) {
-        NotificationServer::instance().postNotification("HitTarget", std::any(critical));
+        NotificationServer::instance().postNotification(kHitTarget, std::any(critical));
     }
-    static void miss() { NotificationServer::instance().postNotification("MissedTarget"); }
+    static void miss() { NotificationServer::instance().postNotification(kMissedTarget); }
 
-    int postCount(const std::string& name) { return static_cast<int>(posts[name].size()); }
+    int postCount(std::string_view name) { return static_cast<int>(posts[std::string(name)].size()); }
     bool wasShown(const std::string& group) const {
         for (const auto& g : shown)
             if (g == group) return true;

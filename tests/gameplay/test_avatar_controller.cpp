@@ -8,6 +8,8 @@
 #include "gameplay/avatar/AvatarController.h"
 #include "gameplay/avatar/Hero.h"
 #include "gameplay/avatar/HeroHolder.h"
+#include "gameplay/bus/GameplayMessages.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 #include "state/containers/GameStateList.h"
 #include "tests/state/StateFixture.h"
 
@@ -49,9 +51,9 @@ protected:
         avatars->facebookExclusiveWeaponTemplate = avatars->avatarWeaponTemplates.back();
         avatars->exclusiveHatTemplate = avatars->avatarHatTemplates.back();
         NotificationServer& bus = NotificationServer::instance();
-        bus.addObserver(observer, "AvatarDidChangeNotification",
+        bus.addObserver(observer, kAvatarDidChangeNotification,
                         Notification::SimpleAction([this] { ++changes; }));
-        bus.addObserver(observer, "AvatarPartUnlocked", Notification::SimpleAction([this] { ++unlocks; }));
+        bus.addObserver(observer, kAvatarPartUnlocked, Notification::SimpleAction([this] { ++unlocks; }));
         step();
     }
 
@@ -110,7 +112,7 @@ TEST_F(AvatarTest, DuplicatesLevelAPartUpAndReachTheSave) {
 }
 
 TEST_F(AvatarTest, ThePartAtTheCapStaysThere) {
-    EnvironmentController::addEnvironmentValueForKey("2", "max equipment level");
+    EnvironmentController::addEnvironmentValueForKey("2", kMaxEquipmentLevelKey);
     bootAvatars();
     for (int i = 0; i < 6; ++i)
         avatars->unlockAvatarWeapon("weapon_club", 1);

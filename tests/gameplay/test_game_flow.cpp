@@ -1,6 +1,8 @@
 // Where the game starts after the boot: the hero pick for a new player, the training fight a
 // player left, or the title once the training is over.
 
+#include "gameplay/bus/GameplayMessages.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 #include "gameplay/flow/GameFlowController.h"
 #include "tests/gameplay/SessionFixture.h"
 
@@ -37,15 +39,15 @@ TEST_F(GameFlowTest, AnUnfinishedTrainingResumesAtTheFirstDummyNotBeaten) {
         TutorialProgress::destroyInstance();
         GameStateController::setPlayerStringForKey("TP", "");
         TutorialProgress::ReloadState();
-        setTuning("enemy count for tutorial", c.count);
+        setTuning(kEnemyCountForTutorialKey, c.count);
         TutorialProgress::CompleteTutorialStep(TutorialStep::CharacterSelect);
         for (TutorialStep step : c.beaten)
             TutorialProgress::CompleteTutorialStep(step);
-        const int sessions = postCount("LevelTransitionMid");
+        const int sessions = postCount(kLevelTransitionMid);
         const bool showed = flow->handleFirstPlaythrough();
         EXPECT_EQ(showed, !c.resumed.empty());
         if (c.resumed.empty()) {
-            EXPECT_EQ(postCount("LevelTransitionMid"), sessions);
+            EXPECT_EQ(postCount(kLevelTransitionMid), sessions);
             continue;
         }
         std::vector<int> levels;

@@ -1,4 +1,5 @@
 // Quests built on the spot: the wilds camps, the training dummies and the first guild quest.
+#include "gameplay/config/GameplayTuningKeys.h"
 #include "gameplay/session/WildsQuestBuilder.h"
 #include "tests/gameplay/SessionFixture.h"
 
@@ -111,7 +112,7 @@ TEST_F(SessionTest, DriverBuildsWildsCampsFromTheWiredRosters) {
     overseer->hooks.backgroundNames = [] {
         return std::vector<std::string>{"background_forest", "background_cave"};
     };
-    setTuning("levels per camp in the wilds", "3");
+    setTuning(kLevelsPerCampInTheWildsKey, "3");
     boot();
     auto camp = overseer->generateWildsQuest(4);
     EXPECT_EQ(levelsOf(*camp), (std::vector<int>{4, 5, 6}));
@@ -127,7 +128,7 @@ TEST_F(SessionTest, TrainingDummyQuestStartsFromTheGivenIndex) {
     } cases[] = {
         {"0", 2, {3}}, {"0", 0, {1, 2, 3}}, {"1", 0, {1}}, {"4", 1, {2, 3, 4}}, {"0", -2, {1, 2, 3}}};
     for (const auto& c : cases) {
-        setTuning("enemy count for tutorial", c.count);
+        setTuning(kEnemyCountForTutorialKey, c.count);
         auto quest = overseer->generateTutorialQuest1(c.index);
         EXPECT_FALSE(quest->IsWildsQuest);
         EXPECT_EQ(levelsOf(*quest), c.levels) << "count " << c.count << ", index " << c.index;
@@ -165,7 +166,7 @@ TEST_F(SessionTest, WithoutAWiredGeneratorTheCampfireUsesTheDriversOwn) {
     overseer->hooks.backgroundNames = [] {
         return std::vector<std::string>{"background_forest", "background_cave"};
     };
-    setTuning("levels per camp in the wilds", "1");
+    setTuning(kLevelsPerCampInTheWildsKey, "1");
     boot();
     overseer->startNewSession(overseer->generateWildsQuest(1), true);
     step();

@@ -7,6 +7,8 @@
 #include "engine/core/ui/Slider.h"
 #include "engine/core/ui/Text.h"
 #include "fx/animation/SimpleAnimator.h"
+#include "gameplay/bus/GameplayMessages.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 #include "gameplay/hud/GameViewPanel.h"
 #include "gameplay/hud/HealthBar.h"
 #include "gameplay/hud/HeartDisplay.h"
@@ -90,7 +92,7 @@ TEST_F(HudTest, ThePromptsFollowTheStageAndThePotionBarWaitsForAKnownPotion) {
     EXPECT_TRUE(tapToStart->activeSelf());
     EXPECT_FALSE(tapToAttack->activeSelf());
     EXPECT_FALSE(hud->isShowingSpecials()) << "no potion known yet";
-    NotificationServer::instance().postNotification("PlayerStartedLevel");
+    NotificationServer::instance().postNotification(kPlayerStartedLevel);
     EXPECT_FALSE(close->activeSelf());
     EXPECT_FALSE(tapToStart->activeSelf());
     EXPECT_TRUE(tapToAttack->activeSelf());
@@ -117,8 +119,8 @@ TEST_F(HudTest, TheTrainingCardIgnoresAnEarlyTapThenRestartsTheStage) {
     EXPECT_TRUE(tutorial->activeSelf()) << "the first dummy opens with the card";
     EXPECT_EQ(heading->text(), "tutorial_hit_the_target");
     // Shown again (as after a miss): a tap at once is taken for a tap meant for the track.
-    NotificationServer::instance().postNotification("MissedTarget");
-    const int ends = postCount("LevelTransitionEnd");
+    NotificationServer::instance().postNotification(kMissedTarget);
+    const int ends = postCount(kLevelTransitionEnd);
     hud->TutorialWasTapped();
     step(2);
     EXPECT_TRUE(tutorial->activeSelf());
@@ -126,14 +128,14 @@ TEST_F(HudTest, TheTrainingCardIgnoresAnEarlyTapThenRestartsTheStage) {
     hud->TutorialWasTapped();
     step(2);
     EXPECT_FALSE(tutorial->activeSelf());
-    EXPECT_EQ(postCount("LevelTransitionEnd"), ends + 1);
+    EXPECT_EQ(postCount(kLevelTransitionEnd), ends + 1);
 }
 
 TEST_F(HudTest, ABadCriticalCountShowsNothing) {
     pastTutorial();
     boot();
     start({10});
-    NotificationServer::instance().postNotification("CriticalHit", std::any(0));
+    NotificationServer::instance().postNotification(kCriticalHit, std::any(0));
     EXPECT_TRUE(
         loggedError("[GameViewPanel] CriticalHit - Was passed an invalid consecutive critical hit count"));
     EXPECT_EQ(crit->text(), "");
@@ -143,12 +145,12 @@ TEST_F(HudTest, APotionThatFinishesTheEnemyLeavesTheHudToTheNextStage) {
     pastTutorial();
     boot();
     overseer->updateSpecialLightningCount(1);
-    setTuning("lightning potion damage amount", "5");
+    setTuning(kLightningPotionDamageAmountKey, "5");
     start({3, 4});
     hud->SpecialLightningButtonWasPressed();
     EXPECT_FALSE(close->activeSelf());
     runFor(0.7f);
-    EXPECT_EQ(postCount("LevelTransitionStart"), 1);
+    EXPECT_EQ(postCount(kLevelTransitionStart), 1);
     EXPECT_TRUE(hud->buttonWasPressed()) << "the callback leaves the HUD alone";
     runFor(4);
     EXPECT_FALSE(hud->buttonWasPressed()) << "the next stage resets it";

@@ -3,6 +3,8 @@
 
 #include "engine/core/render/Material.h"
 #include "engine/core/render/VectorRenderer.h"
+#include "gameplay/bus/GameplayMessages.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 #include "tests/gameplay/SessionFixture.h"
 
 using sessiontest::questOf;
@@ -28,7 +30,7 @@ protected:
         for (SpecialAbilityType kind : {SpecialAbilityType::Strength, SpecialAbilityType::Shield,
                                         SpecialAbilityType::Lightning, SpecialAbilityType::Ice})
             overseer->updateSpecialAbility(kind, 2);
-        setTuning("lightning potion damage amount", "3");
+        setTuning(kLightningPotionDamageAmountKey, "3");
     }
 
     void start(std::vector<int> levels) {
@@ -40,7 +42,7 @@ protected:
         overseer->useSpecialAbility(kind, 0.5f, [this] { ++callbacks; });
         runFor(0.6f);
     }
-    float lastProgress() { return std::any_cast<float>(posts["ProgressDidChange"].back()); }
+    float lastProgress() { return std::any_cast<float>(posts[std::string(kProgressDidChange)].back()); }
 };
 
 } // namespace
@@ -91,7 +93,7 @@ TEST_F(PotionTest, LightningMovesTheBarAndFinishesAWeakEnemyEvenWhilePaused) {
     ASSERT_EQ(overseer->currentLevel(), 2);
     puzzle->setPaused(true);
     drink(SpecialAbilityType::Lightning);
-    EXPECT_EQ(postCount("LevelTransitionStart"), 2) << "the second enemy fell to the lightning";
+    EXPECT_EQ(postCount(kLevelTransitionStart), 2) << "the second enemy fell to the lightning";
 }
 
 TEST_F(PotionTest, AShieldDrunkOnTheFirstEnemyStillAbsorbsAMissOnTheThird) {
@@ -107,7 +109,7 @@ TEST_F(PotionTest, AShieldDrunkOnTheFirstEnemyStillAbsorbsAMissOnTheThird) {
     runFor(2);
     EXPECT_EQ(overseer->shieldsActive(), 0);
     EXPECT_EQ(gameOvers, 0);
-    EXPECT_EQ(postCount("SessionDidEnd"), 0);
+    EXPECT_EQ(postCount(kSessionDidEnd), 0);
 }
 
 TEST_F(PotionTest, AContinueFreezesTheEnemyAgainAndANewQuestThawsIt) {

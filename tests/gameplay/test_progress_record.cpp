@@ -1,4 +1,5 @@
 // The "pto" record: read and repaired once, written whole.
+#include "gameplay/bus/GameplayMessages.h"
 #include "tests/gameplay/SessionFixture.h"
 
 #include <limits>
@@ -31,10 +32,10 @@ TEST_F(SessionTest, CoinsAreSavedAndAnnounced) {
     overseer->loadState();
     std::vector<int> increases, balances;
     auto& bus = NotificationServer::instance();
-    bus.addObserver(observer, "CoinCountDidIncrease", Notification::Action([&](const std::any& p) {
+    bus.addObserver(observer, kCoinCountDidIncrease, Notification::Action([&](const std::any& p) {
                         increases.push_back(std::any_cast<int>(p));
                     }));
-    bus.addObserver(observer, "CoinCountDidChange", Notification::Action([&](const std::any& p) {
+    bus.addObserver(observer, kCoinCountDidChange, Notification::Action([&](const std::any& p) {
                         balances.push_back(std::any_cast<int>(p));
                     }));
     EXPECT_TRUE(overseer->increaseCoins(30));
@@ -49,7 +50,7 @@ TEST_F(SessionTest, CoinsAreSavedAndAnnounced) {
 TEST_F(SessionTest, PotionStocksChangeOnlyByValidAmounts) {
     overseer->loadState();
     int changes = 0;
-    NotificationServer::instance().addObserver(observer, "SpecialCountDidChange",
+    NotificationServer::instance().addObserver(observer, kSpecialCountDidChange,
                                                Notification::Action([&](const std::any&) { ++changes; }));
     struct Case {
         SpecialAbilityType type;

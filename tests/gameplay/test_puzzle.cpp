@@ -1,4 +1,5 @@
 #include "engine/core/ui/Image.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "tests/engine/UiKit.h"
 #include "tests/gameplay/PuzzleFixture.h"
@@ -30,9 +31,9 @@ TEST_F(PuzzleTest, FirstTapOnlyStartsThePaddle) {
     puzzle->StartGameplay(true, true);
     tap();
     EXPECT_TRUE(puzzle->started());
-    EXPECT_EQ(postCount("PlayerStartedLevel"), 1);
-    EXPECT_EQ(postCount("HitTarget"), 0);
-    EXPECT_EQ(postCount("MissedTarget"), 0);
+    EXPECT_EQ(postCount(kPlayerStartedLevel), 1);
+    EXPECT_EQ(postCount(kHitTarget), 0);
+    EXPECT_EQ(postCount(kMissedTarget), 0);
     EXPECT_EQ(puzzle->nextEnemyTauntTime(), engine::Mathf::infinity);
 }
 
@@ -41,8 +42,8 @@ TEST_F(PuzzleTest, TapInsideTheWindowHitsAndTurnsTheNextTargetBehind) {
     float old = puzzle->currentTargetPoint();
     startAndEnterWindow();
     tap();
-    ASSERT_EQ(postCount("HitTarget"), 1);
-    EXPECT_FALSE(std::any_cast<bool>(posts["HitTarget"][0]));
+    ASSERT_EQ(postCount(kHitTarget), 1);
+    EXPECT_FALSE(std::any_cast<bool>(posts[std::string(kHitTarget)][0]));
     EXPECT_FALSE(puzzle->currentlyMovingPositively());
     EXPECT_GE(puzzle->currentTargetPoint(), 0.05f);
     EXPECT_LE(puzzle->currentTargetPoint(), old - 0.2f + 1e-5f);
@@ -58,8 +59,8 @@ TEST_F(PuzzleTest, CriticalNearTheTargetOnlyWhenTheAreaIsSet) {
         boot();
         startAndEnterWindow();
         tap();
-        ASSERT_EQ(postCount("HitTarget"), 1);
-        EXPECT_EQ(std::any_cast<bool>(posts["HitTarget"][0]), std::string(area) == "1");
+        ASSERT_EQ(postCount(kHitTarget), 1);
+        EXPECT_EQ(std::any_cast<bool>(posts[std::string(kHitTarget)][0]), std::string(area) == "1");
     }
     EXPECT_EQ(sounds.back(), "EVENT_Target_Hit_Normal_Critical");
 }
@@ -69,7 +70,7 @@ TEST_F(PuzzleTest, TapOutsideTheWindowMisses) {
     tap();
     tap();
     ASSERT_FALSE(puzzle->insideTarget());
-    EXPECT_EQ(postCount("MissedTarget"), 1);
+    EXPECT_EQ(postCount(kMissedTarget), 1);
     EXPECT_TRUE(puzzle->missed());
     EXPECT_FALSE(puzzle->paddle->activeSelf());
     EXPECT_TRUE(puzzle->missIcon->activeSelf());
@@ -78,7 +79,7 @@ TEST_F(PuzzleTest, TapOutsideTheWindowMisses) {
     float p = puzzle->currentPaddlePoint();
     tap();
     step(10);
-    EXPECT_EQ(postCount("MissedTarget"), 1);
+    EXPECT_EQ(postCount(kMissedTarget), 1);
     EXPECT_FLOAT_EQ(puzzle->currentPaddlePoint(), p);
     puzzle->Continue();
     EXPECT_FALSE(puzzle->missed());
@@ -90,7 +91,7 @@ TEST_F(PuzzleTest, PassingThroughTheWindowMissesPastTheFarEdge) {
     boot();
     tap();
     ASSERT_TRUE(stepUntil([this] { return puzzle->missed(); }));
-    EXPECT_EQ(postCount("MissedTarget"), 1);
+    EXPECT_EQ(postCount(kMissedTarget), 1);
     EXPECT_GT(puzzle->currentPaddlePoint(), puzzle->partialSplineEnd());
     EXPECT_LT(puzzle->currentPaddlePoint(), 1.0f);
 }
@@ -99,7 +100,7 @@ TEST_F(PuzzleTest, WithoutFailOnMissThePaddleTurnsAtTheEnds) {
     boot(false);
     tap();
     step(90); // 0.5 + 1.5 s × 0.4 passes t = 1
-    EXPECT_EQ(postCount("MissedTarget"), 0);
+    EXPECT_EQ(postCount(kMissedTarget), 0);
     EXPECT_FALSE(puzzle->currentlyMovingPositively());
     EXPECT_LT(puzzle->currentPaddlePoint(), 1.0f);
 }
@@ -138,13 +139,13 @@ TEST_F(PuzzleTest, IceSlowsThePaddleDownToAFloor) {
 TEST_F(PuzzleTest, PauseFreezesThePaddleAndTaps) {
     boot();
     tap();
-    NotificationServer::instance().postNotification("PuzzleShouldPause", std::any(true));
+    NotificationServer::instance().postNotification(kPuzzleShouldPause, std::any(true));
     float p = puzzle->currentPaddlePoint();
     tap();
     step(10);
     EXPECT_FLOAT_EQ(puzzle->currentPaddlePoint(), p);
-    EXPECT_EQ(postCount("MissedTarget"), 0);
-    NotificationServer::instance().postNotification("PuzzleShouldPause", std::any(false));
+    EXPECT_EQ(postCount(kMissedTarget), 0);
+    NotificationServer::instance().postNotification(kPuzzleShouldPause, std::any(false));
     step();
     EXPECT_GT(puzzle->currentPaddlePoint(), p);
 }
@@ -177,7 +178,7 @@ TEST_F(PuzzleTest, TapsOnUiAreIgnored) {
     boot();
     tap();
     EXPECT_FALSE(puzzle->started());
-    EXPECT_EQ(postCount("PlayerStartedLevel"), 0);
+    EXPECT_EQ(postCount(kPlayerStartedLevel), 0);
     ui->setActive(false);
     tap();
     EXPECT_TRUE(puzzle->started());
@@ -219,9 +220,9 @@ TEST_F(PuzzleTest, GhostTapActsAsATapButNotOnAFrozenRun) {
     puzzle->GhostTap();
     EXPECT_TRUE(puzzle->started());
     puzzle->GhostTap();
-    ASSERT_EQ(postCount("MissedTarget"), 1);
+    ASSERT_EQ(postCount(kMissedTarget), 1);
     puzzle->GhostTap();
-    EXPECT_EQ(postCount("MissedTarget"), 1);
+    EXPECT_EQ(postCount(kMissedTarget), 1);
 }
 
 TEST_F(PuzzleTest, MissingPiecesAreLoggedAndTheRunStillWorks) {
@@ -231,7 +232,7 @@ TEST_F(PuzzleTest, MissingPiecesAreLoggedAndTheRunStillWorks) {
     EXPECT_TRUE(loggedError("spline is missing on Puzzle"));
     tap();
     tap();
-    EXPECT_EQ(postCount("MissedTarget"), 1);
+    EXPECT_EQ(postCount(kMissedTarget), 1);
     EXPECT_TRUE(loggedError("missIcon is missing on Puzzle"));
 }
 
@@ -252,7 +253,7 @@ using puzzletest::PuzzleTest;
 TEST_F(PuzzleTest, EnteringTheWindowIsAnnouncedOnceAndAStrikeThenHits) {
     boot();
     int entries = 0;
-    NotificationServer::instance().addObserver(observer, "TestOMaticTargetEntered",
+    NotificationServer::instance().addObserver(observer, kTestOMaticTargetEntered,
                                                Notification::SimpleAction([&] {
                                                    ++entries;
                                                    EXPECT_TRUE(puzzle->insideTarget());
@@ -260,16 +261,16 @@ TEST_F(PuzzleTest, EnteringTheWindowIsAnnouncedOnceAndAStrikeThenHits) {
                                                }));
     tap();
     // Three targets in a row, each struck the moment the paddle comes into its window.
-    ASSERT_TRUE(stepUntil([&] { return postCount("HitTarget") >= 3 || puzzle->missed(); }));
+    ASSERT_TRUE(stepUntil([&] { return postCount(kHitTarget) >= 3 || puzzle->missed(); }));
     EXPECT_FALSE(puzzle->missed());
-    EXPECT_EQ(entries, postCount("HitTarget"));
-    EXPECT_EQ(postCount("MissedTarget"), 0);
+    EXPECT_EQ(entries, postCount(kHitTarget));
+    EXPECT_EQ(postCount(kMissedTarget), 0);
 }
 
 TEST_F(PuzzleTest, NothingButTheEntryIntoTheWindowIsAnnounced) {
     boot();
     int entries = 0;
-    NotificationServer::instance().addObserver(observer, "TestOMaticTargetEntered",
+    NotificationServer::instance().addObserver(observer, kTestOMaticTargetEntered,
                                                Notification::SimpleAction([&] { ++entries; }));
     step(30);
     EXPECT_EQ(entries, 0) << "no announcement while the paddle waits";

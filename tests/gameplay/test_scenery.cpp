@@ -8,6 +8,7 @@
 #include "engine/core/render/VectorRenderer.h"
 #include "foundation/random/PRNG.h"
 #include "fx/animation/ShakeParams.h"
+#include "fx/bus/FxMessages.h"
 #include "gameplay/camera/CameraShake.h"
 #include "gameplay/camera/GameCameraAdjuster.h"
 #include "gameplay/camera/InteractionWoodenArea.h"
@@ -106,7 +107,7 @@ TEST_F(SceneryTest, TheShakeOnlyMovesTheCameraWhileItShakes) {
     step(5);
     EXPECT_EQ(cameraObject->transform()->position().x, 3.0f);
 
-    NotificationServer::instance().postNotification("ShakeShake", std::any(ShakeParams(2, 1)));
+    NotificationServer::instance().postNotification(kShakeShake, std::any(ShakeParams(2, 1)));
     float most = 0;
     for (int i = 0; i < 50; ++i) {
         step();
@@ -122,7 +123,7 @@ TEST_F(SceneryTest, TheShakeOnlyMovesTheCameraWhileItShakes) {
     // Switched off: a request only stops a running shake.
     CameraShake::toggleShake();
     EXPECT_FALSE(CameraShake::isShakeOn());
-    NotificationServer::instance().postNotification("ShakeShake", std::any(ShakeParams(2, 1)));
+    NotificationServer::instance().postNotification(kShakeShake, std::any(ShakeParams(2, 1)));
     step(10);
     EXPECT_EQ(cameraObject->transform()->position().x, 3.0f);
     engine::PlayerPrefs::setInt(CameraShake::kPreferenceKey, 5);

@@ -1,4 +1,7 @@
 // The session driver played through the bus the way the puzzle drives it.
+#include "fx/bus/FxMessages.h"
+#include "gameplay/bus/GameplayMessages.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 #include "tests/gameplay/SessionFixture.h"
 
 using namespace sessiontest;
@@ -19,15 +22,15 @@ TEST_F(SessionTest, GuildQuestIsPlayedStageByStageToTheCompleteScreen) {
     step();
     EXPECT_EQ(puzzle->starts, 1);
     EXPECT_TRUE(puzzle->gameObject()->activeSelf());
-    EXPECT_EQ(postCount("LevelTransitionEnd"), 1);
+    EXPECT_EQ(postCount(kLevelTransitionEnd), 1);
     EXPECT_EQ(backgrounds, std::vector<std::string>{"background_forest"});
 
     hit(); // level 1 falls at once
-    EXPECT_EQ(postCount("LevelTransitionStart"), 1);
-    EXPECT_EQ(std::any_cast<int>(posts["LevelTransitionStart"][0]), 2);
+    EXPECT_EQ(postCount(kLevelTransitionStart), 1);
+    EXPECT_EQ(std::any_cast<int>(posts[std::string(kLevelTransitionStart)][0]), 2);
     EXPECT_FALSE(puzzle->gameObject()->activeSelf());
     runFor(2.1f);
-    EXPECT_EQ(postCount("EnemyWasKilled"), 1);
+    EXPECT_EQ(postCount(kEnemyWasKilled), 1);
     EXPECT_EQ(overseer->currentLevelIndexInQuest(), 1);
     EXPECT_EQ(overseer->currentLevel(), 2);
     EXPECT_EQ(overseer->hitsInCurrentLevel(), 0);
@@ -40,7 +43,7 @@ TEST_F(SessionTest, GuildQuestIsPlayedStageByStageToTheCompleteScreen) {
     hit();
     EXPECT_TRUE(quest->HasBeenCompleted);
     runFor(2.2f);
-    EXPECT_EQ(postCount("QuestGuildQuestCompleted"), 1);
+    EXPECT_EQ(postCount(kQuestGuildQuestCompleted), 1);
     EXPECT_TRUE(wasShown("QuestCompletePanel"));
     EXPECT_EQ(overseer->totalQuestsCompleted(), 1);
     EXPECT_EQ(GameStateController::playerStringForKey("pto", ""), "1,0,0,0,0,0,0,1,0,0");
@@ -56,8 +59,8 @@ TEST_F(SessionTest, CriticalStreakAddsItsLengthAndANormalHitResetsIt) {
     hit(true);
     hit(true);
     EXPECT_EQ(overseer->hitsInCurrentLevel(), 2 + 3 + 4);
-    ASSERT_EQ(postCount("CriticalHit"), 3);
-    EXPECT_EQ(std::any_cast<int>(posts["CriticalHit"][2]), 3);
+    ASSERT_EQ(postCount(kCriticalHit), 3);
+    EXPECT_EQ(std::any_cast<int>(posts[std::string(kCriticalHit)][2]), 3);
     EXPECT_TRUE(music.empty() || music.back() != "MUSIC_Boss_Fast_Loop");
     hit(false);
     EXPECT_EQ(overseer->consecutiveCriticalHits(), 0);
@@ -75,7 +78,7 @@ TEST_F(SessionTest, DamagePastTheEnemysHealthIsCapped) {
     hit(true); // 2
     hit(true); // 3 more, capped at 3
     EXPECT_EQ(overseer->hitsInCurrentLevel(), 3);
-    const auto& progress = posts["ProgressDidChange"];
+    const auto& progress = posts[std::string(kProgressDidChange)];
     for (size_t i = 0; i < progress.size(); ++i)
         EXPECT_LE(progressAt(progress, i), 1.0f);
     EXPECT_FLOAT_EQ(progressAt(progress, progress.size() - 1), 1.0f);
@@ -111,12 +114,12 @@ TEST_F(SessionTest, ShieldsAbsorbMissesOneByOneThenTheSessionEnds) {
     step(2);
     EXPECT_EQ(puzzle->continues, 2);
     EXPECT_EQ(puzzle->shieldsApplied, 1);
-    EXPECT_EQ(postCount("SessionDidEnd"), 0);
+    EXPECT_EQ(postCount(kSessionDidEnd), 0);
 
     miss();
     step(2);
-    EXPECT_EQ(postCount("ShakeShake"), 1);
-    EXPECT_EQ(postCount("SessionDidEnd"), 1);
+    EXPECT_EQ(postCount(kShakeShake), 1);
+    EXPECT_EQ(postCount(kSessionDidEnd), 1);
     EXPECT_EQ(gameOvers, 1);
     EXPECT_EQ(overseer->currentLevelAttempts(), 1);
 }
@@ -129,7 +132,7 @@ TEST_F(SessionTest, MissesDuringTheTutorialNeitherFailNorSpendShields) {
     miss();
     step(3);
     EXPECT_EQ(overseer->shieldsActive(), 1);
-    EXPECT_EQ(postCount("SessionDidEnd"), 0);
+    EXPECT_EQ(postCount(kSessionDidEnd), 0);
     overseer->resetFromTutorial();
     EXPECT_EQ(overseer->shieldsActive(), 0);
     EXPECT_EQ(puzzle->starts, 2);
@@ -146,10 +149,10 @@ TEST_F(SessionTest, AContinueIsOfferedOncePerSession) {
     step(2);
     EXPECT_TRUE(wasShown("ContinuePanel"));
     EXPECT_EQ(gameOvers, 0);
-    EXPECT_EQ(postCount("SessionDidEnd"), 1);
+    EXPECT_EQ(postCount(kSessionDidEnd), 1);
 
     overseer->continueSession();
-    EXPECT_EQ(postCount("SessionDidContinue"), 1);
+    EXPECT_EQ(postCount(kSessionDidContinue), 1);
     runFor(1.1f);
     EXPECT_EQ(puzzle->continues, 1);
     EXPECT_TRUE(puzzle->gameObject()->activeSelf());
@@ -217,7 +220,7 @@ TEST_F(SessionTest, AStoredStageIndexPastTheEndPlaysTheLastStage) {
 
 TEST_F(SessionTest, AWildsCampEndsAtTheCampfireAndTheNextCampFollows) {
     pastTutorial();
-    setTuning("levels per camp in the wilds", "2");
+    setTuning(kLevelsPerCampInTheWildsKey, "2");
     boot();
     ASSERT_EQ(overseer->levelsPerBackground(), 2);
     overseer->startNewSession(overseer->hooks.generateWildsQuest(1), true);
@@ -275,7 +278,7 @@ TEST_F(SessionTest, TheTrainingDummiesMarkTheTutorialAndLeadToTheQuestBoard) {
     EXPECT_TRUE(TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::TargetDummy1));
     EXPECT_TRUE(TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::TargetDummy3));
     EXPECT_FALSE(TutorialProgress::HasTutorialStepBeenCompleted(TutorialStep::FirstQuest));
-    EXPECT_EQ(postCount("QuestGuildQuestCompleted"), 0);
+    EXPECT_EQ(postCount(kQuestGuildQuestCompleted), 0);
     EXPECT_TRUE(wasShown("QuestPanel"));
     EXPECT_EQ(overseer->totalQuestsCompleted(), 1);
 }
@@ -283,7 +286,7 @@ TEST_F(SessionTest, TheTrainingDummiesMarkTheTutorialAndLeadToTheQuestBoard) {
 TEST_F(SessionTest, BootIsOnceAndObservesTheBus) {
     boot();
     boot();
-    EXPECT_EQ(NotificationServer::instance().observerCount("HitTarget"), 1u);
+    EXPECT_EQ(NotificationServer::instance().observerCount(kHitTarget), 1u);
     EXPECT_EQ(overseer->puzzles().size(), 1u);
     EXPECT_FALSE(puzzle->gameObject()->activeSelf());
     EXPECT_EQ(overseer->levelsPerBackground(), 5);

@@ -1,6 +1,7 @@
 #pragma once
 // The guild's fixture with an achievement controller whose trackers report to recording game
 // services, and a line builder for "defineAchievement".
+#include "foundation/bus/FoundationMessages.h"
 #include "foundation/bus/NotificationServer.h"
 #include "platform/gameservices/RecordingGameServices.h"
 #include "progression/achievements/AchievementController.h"
@@ -80,7 +81,7 @@ protected:
     // The controller's second boot pass, then the end of the whole boot.
     void finishBoot() {
         controller->bootstrapDidComplete();
-        NotificationServer::instance().postNotification("BootstrapDidCompleteNotification");
+        NotificationServer::instance().postNotification(kBootstrapDidCompleteNotification);
         step(2); // the platform answers on a later frame
     }
     // A fresh controller over the same player state, as the next run of the game has.

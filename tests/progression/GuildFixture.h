@@ -5,6 +5,7 @@
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/loot/LootDropTableController.h"
 #include "foundation/script/CommandDispatch.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/awards/AwardPanels.h"
 #include "progression/awards/AwardQueue.h"
@@ -89,7 +90,7 @@ protected:
         loot("quest_guild_quest_targets", std::to_string(stages));
         loot("quest_guild_quest_flavour", "NoMod");
         setTuning("min base level", "10");
-        setTuning("levels per camp in the wilds", "5");
+        setTuning(kLevelsPerCampInTheWildsKey, "5");
         setTuning("level modifier calculation value a", "1");
         setTuning("level modifier calculation value b", "1");
         setTuning("level modifier calculation value c", "10");

@@ -1,8 +1,12 @@
 // Achievements: definitions, trackers, chains, the platform's reports, collecting and rewards.
 
+#include "foundation/bus/FoundationMessages.h"
+#include "foundation/config/FoundationTuningKeys.h"
 #include "gameplay/avatar/AvatarController.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "progression/achievements/AchievementHandlerAvatar.h"
 #include "progression/achievements/AchievementReward.h"
+#include "progression/bus/ProgressionMessages.h"
 #include "state/store/GameStateController.h"
 #include "tests/progression/AchievementFixture.h"
 
@@ -81,7 +85,7 @@ TEST_F(AchievementTest, ProgressIsAPercentageReportedForEveryAchievementAndCompl
     EXPECT_FLOAT_EQ(hits.progress(), 100.0f);
     EXPECT_TRUE(hits.needsToBeCollected());
     EXPECT_TRUE(controller->hasUncollectedAchievements());
-    EXPECT_EQ(posted("AchievementDidComplete"), 1);
+    EXPECT_EQ(posted(kAchievementDidComplete), 1);
     count(5);
     EXPECT_EQ(hits.count(), 4) << "a completed tracker stops counting";
 
@@ -91,12 +95,12 @@ TEST_F(AchievementTest, ProgressIsAPercentageReportedForEveryAchievementAndCompl
     EXPECT_EQ(overseer->coinCount(), coinsBefore + 100) << "paid once";
     EXPECT_TRUE(hits.isCompleteAndCollected());
     EXPECT_FALSE(controller->hasUncollectedAchievements());
-    EXPECT_EQ(posted("AchievementDidComplete"), 1) << "collecting completes nothing again";
-    EXPECT_EQ(posted("AchievementWasCollected"), 1);
+    EXPECT_EQ(posted(kAchievementDidComplete), 1) << "collecting completes nothing again";
+    EXPECT_EQ(posted(kAchievementWasCollected), 1);
 }
 
 TEST_F(AchievementTest, OnGooglePlayTheReportCarriesThePlayGamesIdAndARefusedReportIsTriedAgain) {
-    setTuning("marketplaceForLinking", "google");
+    setTuning(kMarketplaceForLinkingKey, "google");
     services->reportsSucceed = false;
     define({.id = "ach_hits_1", .goal = 10, .gpgs = "CgkIAbC"});
     finishBoot();
@@ -199,9 +203,9 @@ TEST_F(AchievementTest, TrackersStartOnlyOnceTheWholeBootHasEnded) {
     controller->bootstrapDidComplete();
     EXPECT_TRUE(controller->orderedAchievements().empty());
     setFurthestWildsLevel(6); // a later boot step loads what the kinds count
-    NotificationServer::instance().postNotification("BootstrapDidCompleteNotification");
+    NotificationServer::instance().postNotification(kBootstrapDidCompleteNotification);
     EXPECT_EQ(tracker("ach_levels_1").count(), 5);
-    NotificationServer::instance().postNotification("BootstrapDidCompleteNotification");
+    NotificationServer::instance().postNotification(kBootstrapDidCompleteNotification);
     EXPECT_EQ(controller->orderedAchievements().size(), 1u) << "once";
 }
 
@@ -214,10 +218,10 @@ TEST_F(AchievementTest, TheKindsCountCoinsLevelsAndQuests) {
     EXPECT_EQ(tracker("ach_coins_1").count(), 250);
     EXPECT_FLOAT_EQ(tracker("ach_coins_1").progress(), 25.0f);
     setFurthestWildsLevel(11);
-    NotificationServer::instance().postNotification("LevelTransitionStart", std::any(11));
+    NotificationServer::instance().postNotification(kLevelTransitionStart, std::any(11));
     EXPECT_EQ(tracker("ach_levels_1").count(), 10) << "reaching level 11 completed 10 levels";
     EXPECT_TRUE(tracker("ach_levels_1").needsToBeCollected());
-    NotificationServer::instance().postNotification("QuestGuildQuestCompleted");
+    NotificationServer::instance().postNotification(kQuestGuildQuestCompleted);
     EXPECT_EQ(tracker("ach_quests_1").count(), 0);
 }
 
@@ -263,8 +267,8 @@ TEST_F(AchievementTest, TheGearKindsCountTheBestPartLevelAndThePartsOwned) {
     EXPECT_EQ(tracker("ach_gear_1").count(), 2);
     EXPECT_EQ(tracker("ach_wardrobe_1").count(), 1);
 
-    NotificationServer::instance().postNotification("AvatarPartLeveledUp", std::any(4));
-    NotificationServer::instance().postNotification("AvatarPartLeveledUp", std::any(3));
+    NotificationServer::instance().postNotification(kAvatarPartLeveledUp, std::any(4));
+    NotificationServer::instance().postNotification(kAvatarPartLeveledUp, std::any(3));
     EXPECT_EQ(tracker("ach_gear_1").count(), 4) << "a lower level leaves the count";
     avatars->unlockAvatarHat("hat_cap", 1);
     avatars->unlockAvatarBody("hero_knight_1", 1);

@@ -4,6 +4,7 @@
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/awards/AwardPanels.h"
 #include "progression/awards/AwardQueue.h"
+#include "progression/bus/ProgressionMessages.h"
 #include "progression/economy/AvatarGrantHook.h"
 #include "progression/economy/EconomyController.h"
 #include "state/containers/GameStateList.h"
@@ -32,7 +33,7 @@ protected:
         step(2);
         economy = engine::GameObject::create("Economy")->addComponent<EconomyController>();
         economy->bootstrap();
-        NotificationServer::instance().addObserver(economy, EconomyController::durableItemsDidUpdate,
+        NotificationServer::instance().addObserver(economy, kDurableItemsDidUpdate,
                                                    Notification::SimpleAction([this] { ++durableUpdates; }));
     }
     ~EconomyTest() override { AvatarGrantHook::reset(); }

@@ -1,6 +1,7 @@
 // The rate-me prompt's pacing and answers, and the link buttons.
 
 #include "platform/links/LinkOpener.h"
+#include "progression/config/ProgressionTuningKeys.h"
 #include "progression/links/SystemBrowser.h"
 #include "progression/rateme/MenuButtonOpenURL.h"
 #include "progression/rateme/RateMeController.h"
@@ -20,9 +21,9 @@ protected:
     RateMeTest() {
         addAwardPanels();
         SystemBrowser::use(browser);
-        setTuning("bundleversion", "1.4.2");
-        setTuning("coins for rate us", "50");
-        setTuning("app review url", "https://store.example/snorvy");
+        setTuning(kBundleVersionKey, "1.4.2");
+        setTuning(kCoinsForRateUsKey, "50");
+        setTuning(kAppReviewUrlKey, "https://store.example/snorvy");
         rateMe = engine::GameObject::create("RateMe")->addComponent<RateMeController>();
         rateMe->bootstrap();
     }
@@ -56,13 +57,13 @@ TEST_F(RateMeTest, ThePromptComesBackEveryThirtySixHoursUntilAnswered) {
     DeviceClock::advanceManualClock(1 * kHour);
     EXPECT_TRUE(rateMe->canShowRatePanel());
 
-    setTuning("app review url", "");
+    setTuning(kAppReviewUrlKey, "");
     EXPECT_FALSE(rateMe->canShowRatePanel()) << "nowhere to rate";
-    setTuning("app review url", "https://store.example/snorvy");
+    setTuning(kAppReviewUrlKey, "https://store.example/snorvy");
 
     rateMe->userDeclined();
     restart();
-    setTuning("bundleversion", "2.0.0");
+    setTuning(kBundleVersionKey, "2.0.0");
     EXPECT_FALSE(rateMe->canShowRatePanel()) << "declined, whatever the version";
 }
 
@@ -77,9 +78,9 @@ TEST_F(RateMeTest, AgreeingOpensTheStoreAndPaysOnceOnReturnUntilTheVersionChange
     EXPECT_EQ(overseer->coinCount(), coins + 50);
     EXPECT_FALSE(rateMe->shouldRewardUser());
     EXPECT_FALSE(rateMe->canShowRatePanel());
-    setTuning("bundleversion", "1.4.9");
+    setTuning(kBundleVersionKey, "1.4.9");
     EXPECT_FALSE(rateMe->canShowRatePanel());
-    setTuning("bundleversion", "1.5.0");
+    setTuning(kBundleVersionKey, "1.5.0");
     EXPECT_TRUE(rateMe->canShowRatePanel());
 }
 
@@ -95,7 +96,7 @@ TEST_F(RateMeTest, WithThePlatformsOwnPromptNoRewardIsOwedAndNoPageOpens) {
 }
 
 TEST_F(RateMeTest, ARewardOfNothingStillClearsTheDebt) {
-    setTuning("coins for rate us", "0");
+    setTuning(kCoinsForRateUsKey, "0");
     rateMe->userAgreedToRate();
     const int coins = overseer->coinCount();
     rateMe->rewardUser();

@@ -6,8 +6,11 @@
 #include "engine/core/ui/Text.h"
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/script/CommandDispatch.h"
+#include "gameplay/bus/GameplayMessages.h"
+#include "gameplay/config/GameplayTuningKeys.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "progression/ads/AdFront.h"
+#include "progression/config/ProgressionTuningKeys.h"
 #include "progression/economy/EconomyController.h"
 #include "progression/offers/AdOfferTiles.h"
 #include "progression/offers/CoinOfferTiles.h"
@@ -19,6 +22,7 @@
 #include "progression/screens/NotEnoughCoinsPanel.h"
 #include "state/clock/TimeController.h"
 #include "tests/state/StateFixture.h"
+#include "ui/config/UiTuningKeys.h"
 #include "ui/menu/MenuController.h"
 #include "ui/panels/PanelBuilder.h"
 #include "ui/panels/PanelHelper.h"
@@ -65,7 +69,7 @@ protected:
             events.push_back("spent " + std::to_string(amount) + " " + std::string(item));
         };
         hooks.hasDailyRewardToCollect = [] { return true; };
-        NotificationServer::instance().addObserver(row, "SessionDidContinue", [this] { ++continues; });
+        NotificationServer::instance().addObserver(row, kSessionDidContinue, [this] { ++continues; });
     }
     ~SpecialOffersTest() override {
         AdFront::hooks() = AdFront::Hooks{};
@@ -126,7 +130,7 @@ TEST_F(SpecialOffersTest, AnAlwaysTileBeatsOftenOnesByItsWeight) {
 
 TEST_F(SpecialOffersTest, WithNoMoreTilesThanPlacesAllShowWithoutADraw) {
     controller->maxOffers = 2;
-    EnvironmentController::addEnvironmentValueForKey("200", "coins required for unlock");
+    EnvironmentController::addEnvironmentValueForKey("200", kCoinsRequiredForUnlockKey);
     tile<SpecialOfferStub>("First");
     tile<SpecialOfferGoToWilds>("Second");
     tile<SpecialOfferDoUnlock>("NeverShown");
@@ -178,7 +182,7 @@ TEST_F(SpecialOffersTest, ATileThatHidesItselfIsLeftOutOfTheRedrawThreeQuartersO
 }
 
 TEST_F(SpecialOffersTest, TheCoinsForAVideoTilePaysOncePerWatchedVideo) {
-    EnvironmentController::addEnvironmentValueForKey("25", "coins for ad watch");
+    EnvironmentController::addEnvironmentValueForKey("25", kCoinsForAdWatchKey);
     auto* coins = tile<SpecialOfferAdCoins>("AdCoins");
     coins->adPlacement = "SpecialOfferFreeCoinsGameOver";
     videoAvailable = false;
@@ -241,7 +245,7 @@ TEST_F(SpecialOffersTest, ContinuingForAVideoOrForCoins) {
 }
 
 TEST_F(SpecialOffersTest, TheCoinsStillMissingNeverReadNegative) {
-    EnvironmentController::addEnvironmentValueForKey("200", "coins required for unlock");
+    EnvironmentController::addEnvironmentValueForKey("200", kCoinsRequiredForUnlockKey);
     auto* until = tile<SpecialOfferCoinsUntilUnlock>("Until");
     overseer->increaseCoins(150);
     until->showOffer(true);
@@ -334,7 +338,7 @@ TEST_F(SpecialOffersTest, TheRateTileOffersCoinsOnlyWithoutAReviewPrompt) {
     };
     for (const Case& c : {Case{"50", false, "special_offer_rate_us"}, Case{"50", true, "menu_review"},
                           Case{"0", false, "menu_review"}}) {
-        EnvironmentController::addEnvironmentValueForKey(c.coins, "coins for rate us");
+        EnvironmentController::addEnvironmentValueForKey(c.coins, kCoinsForRateUsKey);
         reviewPrompt = c.prompt;
         rate->showOffer(true);
         EXPECT_EQ(label(rate->text), c.key);
@@ -344,7 +348,7 @@ TEST_F(SpecialOffersTest, TheRateTileOffersCoinsOnlyWithoutAReviewPrompt) {
 TEST_F(SpecialOffersTest, TheFacebookTileNeedsFacebookLogin) {
     auto* facebook = tile<SpecialOfferFacebook>("Facebook");
     EXPECT_EQ(facebook->canShowOffer(), SpecialOfferShowType::never);
-    EnvironmentController::addEnvironmentValueForKey("true", "enable facebook login");
+    EnvironmentController::addEnvironmentValueForKey("true", kEnableFacebookLoginKey);
     EXPECT_EQ(facebook->canShowOffer(), SpecialOfferShowType::sometimes);
     OfferHooks::current().isFacebookLoggedIn = [] { return true; };
     EXPECT_EQ(facebook->canShowOffer(), SpecialOfferShowType::rarely);

@@ -5,6 +5,7 @@
 
 #include "engine/core/render/ImageCodec.h"
 #include "engine/desktop/render/SdlImageCodec.h"
+#include "services/bus/ServiceMessages.h"
 #include "services/social/FacebookWrapper.h"
 #include "tests/services/GraphServer.h"
 #include "tests/services/ServicesFixture.h"
@@ -29,7 +30,7 @@ protected:
         EnvironmentController::addEnvironmentValueForKey("424242", "FacebookAppID");
         wrapper = engine::GameObject::create("FacebookWrapper")->addComponent<FacebookWrapper>();
         auto* counter = engine::GameObject::create("ChangeCounter");
-        NotificationServer::instance().addObserver(counter, FacebookWrapper::changedNotification,
+        NotificationServer::instance().addObserver(counter, kFacebookLoginDetailsHaveChanged,
                                                    [this] { ++changes; });
         step();
     }

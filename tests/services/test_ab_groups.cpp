@@ -4,6 +4,7 @@
 #include "foundation/bus/NotificationServer.h"
 #include "services/analytics/SnorvyQuestAnalyticsController.h"
 #include "services/analytics/TestGroupList.h"
+#include "services/bus/ServiceMessages.h"
 #include "tests/engine/ThreadCpuTime.h"
 #include "tests/platform/FloodRoutes.h"
 #include "tests/platform/HttpServer.h"
@@ -23,7 +24,7 @@ protected:
     AbGroupsTest() {
         bootClock();
         auto* listener = engine::GameObject::create("GroupListener");
-        NotificationServer::instance().addObserver(listener, "TestGroupsDidUpdate", [this] { ++updates; });
+        NotificationServer::instance().addObserver(listener, kTestGroupsDidUpdate, [this] { ++updates; });
         analytics = newAnalytics();
     }
 

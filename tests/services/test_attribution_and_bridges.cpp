@@ -6,6 +6,7 @@
 #include "platform/attribution/RecordingAttributionClient.h"
 #include "platform/ios/RecordingIosBridge.h"
 #include "services/attribution/AppsFlyerController.h"
+#include "services/bus/ServiceMessages.h"
 #include "services/ios/TiOSBridges.h"
 #include "tests/foundation/FoundationFixture.h"
 
@@ -135,7 +136,7 @@ TEST_F(BridgesTest, LeaderboardsHaveOneListenerWhoseScoresArriveAsAList) {
 TEST_F(BridgesTest, AFinishedShareIsPostedWhateverItsOutcome) {
     int posted = 0;
     NotificationServer::instance().addObserver(engine::GameObject::create("listener"),
-                                               "NativeShareDidComplete", [&] { ++posted; });
+                                               kNativeShareDidComplete, [&] { ++posted; });
     auto* share = engine::GameObject::create("iOSListenerNativeShare")->addComponent<TiOSLocalNativeShare>();
     step();
     share->shareDidComplete("false");

@@ -1,6 +1,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/render/Texture.h"
+#include "foundation/config/FoundationTuningKeys.h"
 #include "foundation/files/SystemHelper.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "platform/social/GraphSocialNetwork.h"
 #include "tests/services/SocialFixture.h"
 
@@ -215,13 +217,13 @@ TEST_F(FacebookWrapperTest, RefetchesArePacedByTheSceneClock) {
     graph.setScores(friendsAndPlayer(10));
     ASSERT_TRUE(logIn());
     ASSERT_TRUE(fetch());
-    NotificationServer::instance().postNotification("SessionDidEnd");
+    NotificationServer::instance().postNotification(kSessionDidEnd);
     wrapper->appDidReturnFromPause();
     FacebookWrapper::refreshFriendScores();
     ASSERT_TRUE(settle());
     EXPECT_EQ(graph.count("GET", "/scores"), 1);
     wrapper->lastTimeScoreChecked = engine::Time::timeSinceLevelLoad() - 91;
-    NotificationServer::instance().postNotification("SessionDidEnd");
+    NotificationServer::instance().postNotification(kSessionDidEnd);
     ASSERT_TRUE(settle());
     EXPECT_EQ(graph.count("GET", "/scores"), 2);
 }
@@ -230,9 +232,9 @@ TEST_F(FacebookWrapperTest, AppInvitesUseTheLinksOfTheMarketplace) {
     for (const char* key : {"facebook app link Google", "facebook app link icon Google",
                             "facebook app link iOS", "facebook app link icon iOS"})
         EnvironmentController::addEnvironmentValueForKey(std::string("https://links.example/") + key, key);
-    EnvironmentController::addEnvironmentValueForKey("google", "marketplaceForLinking");
+    EnvironmentController::addEnvironmentValueForKey("google", kMarketplaceForLinkingKey);
     FacebookWrapper::sendAppInvite();
-    EnvironmentController::addEnvironmentValueForKey("amazon", "marketplaceForLinking");
+    EnvironmentController::addEnvironmentValueForKey("amazon", kMarketplaceForLinkingKey);
     FacebookWrapper::sendAppInvite();
     EnvironmentController::addEnvironmentValueForKey("nonsense", "facebook app link iOS");
     FacebookWrapper::sendAppInvite();

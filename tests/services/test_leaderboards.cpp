@@ -4,9 +4,11 @@
 #include "engine/core/render/Picture.h"
 #include "engine/core/ui/Image.h"
 #include "foundation/bus/NotificationServer.h"
+#include "foundation/config/FoundationTuningKeys.h"
 #include "foundation/timing/AnimationHelper.h"
 #include "platform/gameservices/RecordingGameServices.h"
 #include "progression/achievements/AchievementController.h"
+#include "services/bus/ServiceMessages.h"
 #include "services/leaderboards/LeaderboardButton.h"
 #include "services/leaderboards/LeaderboardController.h"
 #include "services/leaderboards/ScoreContextPacker.h"
@@ -22,7 +24,7 @@ protected:
         LeaderboardController::resetShared();
         AchievementController::useGameServices(services);
         NotificationServer::instance().setPostWatcher([this](std::string_view name, const std::any& payload) {
-            if (name == LeaderboardPlatformBase::scoresDidLoad)
+            if (name == kLeaderboardScoresDidLoadNotification)
                 loads.push_back(std::any_cast<std::vector<FriendScore>>(payload));
         });
     }
@@ -56,7 +58,7 @@ TEST(ScoreContextPacker, FieldsKeepToTheirBits) {
 }
 
 TEST_F(LeaderboardTest, SwitchedOffEveryStoreGetsTheHarmlessBoard) {
-    setTuning("marketplaceForLinking", "google");
+    setTuning(kMarketplaceForLinkingKey, "google");
     setTuning("disableLeaderboardController", "yes");
     boards().bootstrap();
     boards().setHighScore(9);
@@ -66,7 +68,7 @@ TEST_F(LeaderboardTest, SwitchedOffEveryStoreGetsTheHarmlessBoard) {
 }
 
 TEST_F(LeaderboardTest, BestsWhileSignedOutWaitAndTheLastGoesOnceAtSignIn) {
-    setTuning("marketplaceForLinking", "google");
+    setTuning(kMarketplaceForLinkingKey, "google");
     services->scores = {{"friend-a", 30}, {"me", 42}};
     boards().bootstrap();
     boards().bootstrap();
@@ -86,7 +88,7 @@ TEST_F(LeaderboardTest, BestsWhileSignedOutWaitAndTheLastGoesOnceAtSignIn) {
 }
 
 TEST_F(LeaderboardTest, AnEmptyLoadPostsNothingAndAFailedSetUpIsLogged) {
-    setTuning("marketplaceForLinking", "google");
+    setTuning(kMarketplaceForLinkingKey, "google");
     services->setUpThrows = "no client";
     boards().bootstrap();
     EXPECT_TRUE(loggedError("[LeaderboardPlatformGooglePlay] Exception thrown during bootstrap: no client"));
@@ -132,7 +134,7 @@ TEST_F(LeaderboardTest, TheButtonShowsTheGooglePictureOnlyOnGooglePlay) {
     button->googleImage = engine::Picture::fromSvg("google", svg);
     button->appleImage = engine::Picture::fromSvg("apple", svg);
     for (auto [store, google] : {std::pair{"google", true}, {"amazon", false}, {"ios", false}}) {
-        setTuning("marketplaceForLinking", store);
+        setTuning(kMarketplaceForLinkingKey, store);
         object->setActive(true);
         EXPECT_EQ(button->icon->picture, google ? button->googleImage : button->appleImage) << store;
         object->setActive(false);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "foundation/bus/NotificationServer.h"
+#include "state/bus/StateMessages.h"
 #include "state/clock/TimeController.h"
 #include "tests/state/StateFixture.h"
 
@@ -18,7 +19,7 @@ protected:
         engine::Time::setTimeScale(1);
         resets = 0;
         auto* listener = engine::GameObject::create("listener");
-        NotificationServer::instance().addObserver(listener, "ResetSessionStats", [this] { ++resets; });
+        NotificationServer::instance().addObserver(listener, kResetSessionStats, [this] { ++resets; });
     }
     ~ClockTest() override {
         engine::Time::setTimeScale(1);

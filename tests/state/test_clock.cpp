@@ -1,5 +1,6 @@
 #include "foundation/timetext/LocalizedTextHook.h"
 #include "foundation/timetext/TTimer.h"
+#include "state/bus/StateMessages.h"
 #include "state/clock/LocalCalendar.h"
 #include "tests/engine/ScopedEnv.h"
 #include "tests/state/ClockFixture.h"
@@ -399,7 +400,7 @@ TEST_F(ClockTest, TheSaveLoopSavesInRealTimeWhenTheGameIsStopped) {
     bootClock();
     engine::Time::setTimeScale(0);
     int saves = 0;
-    NotificationServer::instance().addObserver(clock, "GameStateDidSave", [&saves] { ++saves; });
+    NotificationServer::instance().addObserver(clock, kGameStateDidSave, [&saves] { ++saves; });
     GameStateController::setPlayerIntForKey("coins", 5);
     run(1);
     EXPECT_GE(saves, 1);

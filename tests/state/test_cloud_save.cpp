@@ -1,5 +1,6 @@
 // The cloud front and the choice between the local and the cloud save, on the editor's file cloud.
 
+#include "state/config/StateTuningKeys.h"
 #include "tests/state/test_cloud_save_fixture.h"
 
 #include <filesystem>
@@ -25,7 +26,7 @@ protected:
 };
 
 TEST_F(CloudTest, DisabledCloudBootsAtOnceAndUploadsNothing) {
-    EnvironmentController::addEnvironmentValueForKey("no", "enablePlatformCloud");
+    EnvironmentController::addEnvironmentValueForKey("no", kEnablePlatformCloudKey);
     PlatformSpecificCloudSave::useCloudKind(CloudKind::editorFile);
     GameStateController* controller = startController();
     step();

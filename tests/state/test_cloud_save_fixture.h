@@ -5,8 +5,10 @@
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/config/EnvironmentController.h"
 #include "platform/cloud/RecordingSavedGames.h"
+#include "state/bus/StateMessages.h"
 #include "state/cloud/CloudSaveChoice.h"
 #include "state/cloud/PlatformSpecificCloudSave.h"
+#include "state/config/StateTuningKeys.h"
 #include "tests/state/StateFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -22,10 +24,10 @@ protected:
     CloudTest() {
         resetCloud();
         CloudSaveChoice::setRestart([this] { ++restarts; });
-        EnvironmentController::addEnvironmentValueForKey("yes", "enablePlatformCloud");
+        EnvironmentController::addEnvironmentValueForKey("yes", kEnablePlatformCloudKey);
         observer = engine::GameObject::create("CloudObserver");
         NotificationServer::instance().addObserver(
-            observer, "CloudStoreDidUpdateNotification",
+            observer, kCloudStoreDidUpdateNotification,
             Notification::SimpleAction([this] { ++cloudNotifications; }));
     }
     ~CloudTest() override { resetCloud(); }

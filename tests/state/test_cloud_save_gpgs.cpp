@@ -1,5 +1,6 @@
 // The cloud front on the game services' saved games, with a scripted service.
 
+#include "foundation/config/FoundationTuningKeys.h"
 #include "state/cloud/GPGSCloudSave.h"
 #include "tests/state/test_cloud_save_fixture.h"
 
@@ -170,7 +171,7 @@ TEST_F(GameServicesCloudTest, AnswersAfterTheFrontHasGoneAreDropped) {
 }
 
 TEST_F(GameServicesCloudTest, VerboseLoggingSwitchesTheClientLogOn) {
-    EnvironmentController::addEnvironmentValueForKey("yes", "verboseLogging");
+    EnvironmentController::addEnvironmentValueForKey("yes", kVerboseLoggingKey);
     startController();
     EXPECT_TRUE(service->debugLogOn);
 }

@@ -1,3 +1,4 @@
+#include "foundation/config/FoundationTuningKeys.h"
 #include "foundation/downloads/DownloadHelper.h"
 #include "state/device/DeviceInfo.h"
 #include "state/device/InternetReachability.h"
@@ -76,7 +77,7 @@ TEST_F(DeviceInfoTest, StoreFlagsFollowThePlatformAndTheMarketplace) {
         SCOPED_TRACE(std::string(c.marketplace) + (c.editor ? " editor" : ""));
         EnvironmentController::reset();
         if (*c.marketplace)
-            EnvironmentController::addEnvironmentValueForKey(c.marketplace, "marketplaceForLinking");
+            EnvironmentController::addEnvironmentValueForKey(c.marketplace, kMarketplaceForLinkingKey);
         DeviceFacts facts;
         facts.platform = c.platform;
         facts.isEditor = c.editor;
@@ -91,7 +92,7 @@ TEST_F(DeviceInfoTest, StoreFlagsFollowThePlatformAndTheMarketplace) {
 }
 
 TEST_F(DeviceInfoTest, LowQualityAndroidNeedsAStoreBuild) {
-    EnvironmentController::addEnvironmentValueForKey("google", "marketplaceForLinking");
+    EnvironmentController::addEnvironmentValueForKey("google", kMarketplaceForLinkingKey);
     DeviceFacts facts;
     facts.platform = DevicePlatform::Android;
     facts.graphicsDeviceName = "Adreno 320";

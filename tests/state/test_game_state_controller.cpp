@@ -1,5 +1,6 @@
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/helpers/Base64.h"
+#include "state/bus/StateMessages.h"
 #include "state/store/GameStateController.h"
 #include "tests/state/StateFixture.h"
 
@@ -7,6 +8,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -132,14 +134,14 @@ TEST_F(GameStateControllerTest, ManyWritesInOneIntervalMakeOneSaveAndNoWritesNon
 
 TEST_F(GameStateControllerTest, SavesAreAnnouncedOnTheBus) {
     bootController();
-    std::vector<std::string> heard;
+    std::vector<std::string_view> heard;
     auto* listener = engine::GameObject::create("listener");
-    for (const char* name : {"GameStateWillSave", "GameStateDidSave"})
+    for (std::string_view name : {kGameStateWillSave, kGameStateDidSave})
         NotificationServer::instance().addObserver(listener, name,
                                                    [this, &heard, name] { heard.push_back(name); });
     passSaveInterval();
     // The save is handed to the save worker between the two; its file lands soon after.
-    EXPECT_EQ(heard, (std::vector<std::string>{"GameStateWillSave", "GameStateDidSave"}));
+    EXPECT_EQ(heard, (std::vector<std::string_view>{kGameStateWillSave, kGameStateDidSave}));
     EXPECT_TRUE(exists(documents.file("core.dmp.2.1")));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/PlayerPrefs.h"
 #include "foundation/bus/NotificationServer.h"
+#include "state/bus/StateMessages.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/segments/SegmentController.h"
 #include "state/segments/SegmentControllerBooter.h"
@@ -89,7 +90,7 @@ TEST_F(SegmentsTest, ASessionResetZeroesOnlyTheSessionCounters) {
     SegmentController::gameDidStart();
     SegmentController::gameDidEnd();
     SegmentController::playerDidAcceptAd();
-    NotificationServer::instance().postNotification("ResetSessionStats");
+    NotificationServer::instance().postNotification(kResetSessionStats);
     EXPECT_EQ(segments->gamesStartedThisSession, 0);
     EXPECT_EQ(segments->gamesEndedThisSession, 0);
     EXPECT_EQ(segments->adsAcceptedThisSession, 0);
@@ -140,10 +141,10 @@ TEST_F(SegmentsTest, WithoutAControllerTheBootStopsAndTheCallsDoNothing) {
 TEST_F(SegmentsTest, ADestroyedControllerStopsObservingTheReset) {
     SegmentController* segments = bootSegments();
     step();
-    EXPECT_TRUE(NotificationServer::instance().observerExists(segments, "ResetSessionStats"));
+    EXPECT_TRUE(NotificationServer::instance().observerExists(segments, kResetSessionStats));
     engine::destroy(segments->gameObject());
     step();
-    NotificationServer::instance().postNotification("ResetSessionStats"); // must not reach freed memory
+    NotificationServer::instance().postNotification(kResetSessionStats); // must not reach freed memory
     EXPECT_EQ(SegmentController::instanceIfPresent(), nullptr);
 }
 

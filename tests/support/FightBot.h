@@ -1,12 +1,13 @@
 #pragma once
 // Plays fights on the real scenes as the autotest bot does: the first tap of a waiting stage
-// starts the paddle, and every "TestOMaticTargetEntered" strikes. Switch `striking` off to let
+// starts the paddle, and every kTestOMaticTargetEntered strikes. Switch `striking` off to let
 // the paddle run through the window (a miss).
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "foundation/bus/NotificationServer.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "gameplay/puzzle/Puzzle.h"
 #include "gameplay/session/PlaytimeOverseer.h"
 #include "tests/support/RealScenes.h"
@@ -25,7 +26,7 @@ public:
     FightBot() {
         owner_ = engine::GameObject::create("FightBot");
         owner_->setDontDestroyOnLoad(true);
-        NotificationServer::instance().addObserver(owner_, "TestOMaticTargetEntered",
+        NotificationServer::instance().addObserver(owner_, kTestOMaticTargetEntered,
                                                    Notification::SimpleAction([this] {
                                                        if (!striking) return;
                                                        ++strikes;

@@ -12,7 +12,7 @@
 //       expectGolden("message_popup_en");        // tests/game/golden/message_popup_en.png
 //       press("OkButton");                       // a touch at the button's centre, through Input
 //       step(30);
-//       EXPECT_TRUE(notified("PopupDidHide"));
+//       EXPECT_TRUE(notified(kPopupDidHide));    // a bus message, by the name its layer declares
 //   }
 //
 // Each test gets a fresh documents folder, in-memory preferences, a fixed random seed, a manual

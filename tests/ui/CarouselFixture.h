@@ -1,7 +1,7 @@
 #pragma once
 // A carousel on a 540 x 960 screen: a 300 x 300 scroll view in the middle of a canvas (screen
 // x 120..420, y 330..630), its row laid out by a horizontal layout group (spacing 20) of pages
-// 180 wide, so neighbouring pages stand 200 apart. Records every "HorizontalScrollSnapOptionChanged"
+// 180 wide, so neighbouring pages stand 200 apart. Records every kHorizontalScrollSnapOptionChanged
 // with its game time. The carousel hooks, the bus and the tuning store start empty.
 
 #include "foundation/bus/NotificationServer.h"
@@ -9,6 +9,7 @@
 #include "foundation/log/TDebug.h"
 #include "tests/engine/LogRecorder.h"
 #include "tests/engine/UiTestFixture.h"
+#include "ui/bus/UiMessages.h"
 #include "ui/carousel/CarouselHooks.h"
 #include "ui/carousel/HorizontalScrollSnap.h"
 #include "ui/carousel/HorizontalScrollSnapOption.h"
@@ -61,7 +62,7 @@ protected:
         events = uikit::eventSystem();
         observer = engine::GameObject::create("Observer");
         NotificationServer::instance().addObserver(
-            observer, HorizontalScrollSnap::kOptionChangedNotification, [this](const std::any& payload) {
+            observer, kHorizontalScrollSnapOptionChanged, [this](const std::any& payload) {
                 const int* index = std::any_cast<int>(&payload);
                 announced.push_back({index != nullptr ? *index : -999, engine::Time::time()});
             });

@@ -2,6 +2,7 @@
 // stepping and explicit selection.
 
 #include "CarouselFixture.h"
+#include "ui/config/UiTuningKeys.h"
 
 #include <cmath>
 
@@ -362,7 +363,7 @@ TEST_F(CarouselTest, SelectingAPageOfAnotherCarouselIsLoggedAndIgnored) {
 }
 
 TEST_F(CarouselTest, TheAnnouncementCarriesABoxedIntAndTellsEveryPageWhetherItIsTheOne) {
-    EnvironmentController::addEnvironmentValueForKey("true", "enable facebook login");
+    EnvironmentController::addEnvironmentValueForKey("true", kEnableFacebookLoginKey);
     buildAndSettle({{"weapon_facebook", AvatarUnlockType::Weapon, true},
                     {"weapon_sword", AvatarUnlockType::Weapon, true},
                     {"weapon_facebook", AvatarUnlockType::Weapon, true}});

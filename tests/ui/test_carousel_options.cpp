@@ -4,6 +4,7 @@
 #include "CarouselFixture.h"
 
 #include "engine/core/render/Picture.h"
+#include "ui/config/UiTuningKeys.h"
 
 #include <stdexcept>
 
@@ -142,7 +143,7 @@ class FacebookPage : public CarouselTest, public ::testing::WithParamInterface<F
 
 TEST_P(FacebookPage, OffersTheLoginOnlyOnTheLockedExclusiveWeapon) {
     const FacebookCase& c = GetParam();
-    if (c.loginEnabled) EnvironmentController::addEnvironmentValueForKey("true", "enable facebook login");
+    if (c.loginEnabled) EnvironmentController::addEnvironmentValueForKey("true", kEnableFacebookLoginKey);
     if (c.owned) owned.insert({c.def.type, c.def.id});
     build({c.def});
     HorizontalScrollSnapOption* option = pages[0].option;
@@ -196,7 +197,7 @@ TEST_F(CarouselTest, AHiddenExclusiveWeaponHidesItselfAgainUntilItIsOwned) {
 }
 
 TEST_F(CarouselTest, TheFacebookButtonOpensTheFacebookScreensOverTheWardrobe) {
-    EnvironmentController::addEnvironmentValueForKey("true", "enable facebook login");
+    EnvironmentController::addEnvironmentValueForKey("true", kEnableFacebookLoginKey);
     std::vector<std::string> shown;
     CarouselHooks::setFacebookUIPresenter([&](std::string_view returnUI) { shown.emplace_back(returnUI); });
     buildAndSettle(
@@ -207,7 +208,7 @@ TEST_F(CarouselTest, TheFacebookButtonOpensTheFacebookScreensOverTheWardrobe) {
 }
 
 TEST_F(CarouselTest, UnlockingTheSelectedExclusiveWeaponTakesItsButtonAway) {
-    EnvironmentController::addEnvironmentValueForKey("true", "enable facebook login");
+    EnvironmentController::addEnvironmentValueForKey("true", kEnableFacebookLoginKey);
     buildAndSettle({{"weapon_facebook", AvatarUnlockType::Weapon, true}});
     ASSERT_TRUE(pages[0].facebook->gameObject()->activeSelf());
     // The player logs in and earns the weapon; the wardrobe refreshes the page.

@@ -1,6 +1,7 @@
 #include "foundation/config/ConfigurationController.h"
 #include "foundation/timetext/TTimer.h"
 #include "tests/ui/LocalisationFixture.h"
+#include "ui/config/UiTuningKeys.h"
 #include "ui/localisation/LocalizationBooter.h"
 
 namespace {
@@ -306,7 +307,7 @@ TEST_F(LocalizationBooterTest, TheLanguageIsChosenAndLoadedOverTwoFramesAndPatch
 }
 
 TEST_F(LocalizationBooterTest, AutotestingCanPickARandomLanguage) {
-    EnvironmentController::addEnvironmentValueForKey("true", "autoTestingMode");
+    EnvironmentController::addEnvironmentValueForKey("true", kAutoTestingModeKey);
     EnvironmentController::addEnvironmentValueForKey("true", "forceRandomLanguageAtStart");
     step();
     booter->bootstrap([this] { ++completions; });

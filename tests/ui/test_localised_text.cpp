@@ -8,6 +8,7 @@
 #include "engine/core/ui/Text.h"
 #include "foundation/bus/NotificationServer.h"
 #include "state/pause/ApplicationPauseController.h"
+#include "ui/bus/UiMessages.h"
 #include "ui/text/ChangeLanguageTrigger.h"
 #include "ui/text/ConfigText.h"
 #include "ui/text/FontBooter.h"
@@ -115,14 +116,14 @@ TEST_F(LocalisedTextTest, TextsRefreshOnLanguageDidUpdateAndAChosenLanguageOnlyW
     localized->gameObject()->setActive(true);
     controller->setLanguage(Language::French);
     EXPECT_EQ(text->text(), "Snorvy") << "a language change alone does not refresh";
-    NotificationServer::instance().postNotification("LanguageDidUpdateNotification");
+    NotificationServer::instance().postNotification(kLanguageDidUpdateNotification);
     EXPECT_EQ(text->text(), "Snorvy FR");
     // A language the player chooses is announced, so the text follows it at once.
     controller->userRequestLanguageChange(Language::English);
     EXPECT_EQ(text->text(), "Snorvy");
-    EXPECT_EQ(NotificationServer::instance().observerCount("LanguageDidUpdateNotification"), 1u);
+    EXPECT_EQ(NotificationServer::instance().observerCount(kLanguageDidUpdateNotification), 1u);
     engine::destroyImmediate(localized->gameObject());
-    EXPECT_EQ(NotificationServer::instance().observerCount("LanguageDidUpdateNotification"), 0u);
+    EXPECT_EQ(NotificationServer::instance().observerCount(kLanguageDidUpdateNotification), 0u);
 }
 
 TEST_F(LocalisedTextTest, ArabicRunsRightToLeftInReadingOrderAndOtherLanguagesAreLeftAlone) {
@@ -211,7 +212,7 @@ TEST_F(LocalisedTextTest, ConfigTextShowsTheStoresTextBeforeItsFirstFrameAndWhen
     EXPECT_EQ(text->text(), "Snorvy Quest");
     EXPECT_EQ(text->font, controller->interfaceFont);
     EnvironmentController::addEnvironmentValueForKey("Snorvy Quest 2", "shop_title");
-    NotificationServer::instance().postNotification("GameWillBeginNotification", std::any(42));
+    NotificationServer::instance().postNotification(kGameWillBeginNotification, std::any(42));
     EXPECT_EQ(text->text(), "Snorvy Quest 2");
 
     auto* missing = make<ConfigText>();
@@ -231,7 +232,7 @@ TEST_F(LocalisedTextTest, CurrencyShowsWholeNumbersAndFontsFollowTheInterfaceFon
         EXPECT_EQ(text->text(), std::to_string(amount));
     }
     text->font = nullptr;
-    NotificationServer::instance().postNotification("LanguageDidChangeNotification");
+    NotificationServer::instance().postNotification(kLanguageDidChangeNotification);
     EXPECT_EQ(text->font, controller->interfaceFont);
 
     auto* font = make<LocalizedUIFont>();

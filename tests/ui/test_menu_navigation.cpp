@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 
 #include "engine/core/Application.h"
+#include "ui/bus/UiMessages.h"
 #include "ui/menu/MenuButtons.h"
 #include "ui/menu/PlatformVisibility.h"
 
@@ -165,7 +166,7 @@ TEST_F(MenuTest, MenuButtonsNavigate) {
     object->addComponent<MenuGoForward>()->showUIGroup("shop");
     EXPECT_EQ(shown(), "Shop");
     int closes = 0;
-    NotificationServer::instance().addObserver(root.canvas, "CloseButtonWasPressed", [&] { ++closes; });
+    NotificationServer::instance().addObserver(root.canvas, kCloseButtonWasPressed, [&] { ++closes; });
     object->addComponent<MenuCloseToMain>()->closeWasPressed();
     EXPECT_EQ(shown(), "mainmenu");
     EXPECT_EQ(closes, 1);

@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 
+#include "ui/bus/UiMessages.h"
 #include "ui/panels/PanelImageFader.h"
 #include "ui/panels/PanelProxy.h"
 
@@ -125,7 +126,7 @@ TEST_F(PanelGroupTest, ProxiesBecomePanelsInReverseOrderAndEveryHelperAdoptsThem
     std::vector<std::string> announced;
     engine::GameObject* listener = engine::GameObject::create("Listener");
     NotificationServer::instance().addObserver(
-        listener, "PanelProxyDidCreatePanel", [&](const std::any& note) {
+        listener, kPanelProxyDidCreatePanel, [&](const std::any& note) {
             announced.push_back(std::any_cast<engine::Handle<PanelMover>>(note)->gameObject()->name());
         });
 

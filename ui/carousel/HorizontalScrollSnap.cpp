@@ -9,6 +9,7 @@
 #include "engine/core/ui/ScrollRect.h"
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/log/TDebug.h"
+#include "ui/bus/UiMessages.h"
 #include "ui/carousel/HorizontalScrollSnapOption.h"
 
 #include <algorithm>
@@ -124,7 +125,8 @@ void HorizontalScrollSnap::update() {
 }
 
 void HorizontalScrollSnap::UpdateCurrentSelectedOption(int newOptionIndex) {
-    NotificationServer::instance().postNotification(kOptionChangedNotification, std::any(newOptionIndex));
+    NotificationServer::instance().postNotification(kHorizontalScrollSnapOptionChanged,
+                                                    std::any(newOptionIndex));
     previousOptionIndex_ = newOptionIndex;
     // Observers of the post may have changed the row; tell the pages that are still there.
     for (size_t i = 0; i < options_.size(); ++i)

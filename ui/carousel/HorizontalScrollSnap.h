@@ -2,7 +2,7 @@
 // Turns a horizontal scroll view into a carousel of pages, one HorizontalScrollSnapOption on
 // each. The player drags the row; on release a fast fling runs on for a while, then the row
 // eases until the nearest page stands centred. Every change of the selected page is posted as
-// "HorizontalScrollSnapOptionChanged" with the new index (a boxed int; the post does not say
+// kHorizontalScrollSnapOptionChanged with the new index (a boxed int; the post does not say
 // which carousel sent it).
 //
 // Sits on the scroll view's own object, after the ScrollRect, so it sees the same drag events.
@@ -32,8 +32,6 @@ class HorizontalScrollSnap : public engine::Component,
                              public engine::DragHandler,
                              public engine::EndDragHandler {
 public:
-    static constexpr std::string_view kOptionChangedNotification = "HorizontalScrollSnapOptionChanged";
-
     // Each frame the easing covers this share, times the frame time (at most all), of what is left.
     float SnapSpeed = 3.2f;
     // Least game time between two announcements while the row moves freely.

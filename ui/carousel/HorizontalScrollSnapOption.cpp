@@ -6,6 +6,7 @@
 #include "foundation/config/CaseInsensitive.h"
 #include "foundation/config/EnvironmentController.h"
 #include "ui/carousel/CarouselHooks.h"
+#include "ui/config/UiTuningKeys.h"
 
 void HorizontalScrollSnapOption::bootstrap(std::string_view optionId, AvatarUnlockType partType,
                                            std::shared_ptr<engine::Picture> svg) {
@@ -42,7 +43,7 @@ void HorizontalScrollSnapOption::updateGraphics() {
     if (FacebookButton.get() != nullptr) {
         // Without Facebook login the exclusive weapon cannot be earned, so it is not offered.
         const bool offered =
-            EnvironmentController::boolForKey(kFacebookLoginSwitch) || !shouldShowFacebookButton();
+            EnvironmentController::boolForKey(kEnableFacebookLoginKey) || !shouldShowFacebookButton();
         // The button follows the new lock state at once: a weapon just unlocked through Facebook
         // must not keep offering the login.
         showFacebookButton();

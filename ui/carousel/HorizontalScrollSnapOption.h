@@ -21,8 +21,6 @@ class HorizontalScrollSnapOption : public engine::Component {
 public:
     // The panel the Facebook screens return to.
     static constexpr std::string_view kReturnPanel = "AvatarCustomisationPanel";
-    // Tuning switch: while false a locked Facebook-exclusive weapon is not offered at all.
-    static constexpr std::string_view kFacebookLoginSwitch = "enable facebook login";
 
     engine::Handle<engine::Image> MainImage;
     engine::Handle<engine::Image> LockImage;

@@ -4,6 +4,7 @@
 #include "foundation/config/EnvironmentController.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/timing/AnimationHelper.h"
+#include "ui/config/UiTuningKeys.h"
 #include "ui/localisation/LocalizationController.h"
 
 namespace {
@@ -32,7 +33,7 @@ void LocalizationBooter::bootstrap(Completion complete) {
     needsCompletion = true;
     // Without its controller the boot stops here, visibly.
     if (findController() == nullptr) return;
-    const bool randomLanguage = EnvironmentController::boolForKey("autoTestingMode") &&
+    const bool randomLanguage = EnvironmentController::boolForKey(kAutoTestingModeKey) &&
                                 EnvironmentController::boolForKey("forceRandomLanguageAtStart");
     startRoutine(slowProcess(randomLanguage));
 }

@@ -6,6 +6,7 @@
 #include "foundation/log/TDebug.h"
 #include "foundation/remotelog/TWebDebug.h"
 #include "foundation/timetext/LocalizedTextHook.h"
+#include "ui/bus/UiMessages.h"
 #include "ui/localisation/LanguageFileReader.h"
 
 #include <algorithm>
@@ -235,8 +236,8 @@ void LocalizationController::userRequestLanguageChange(Language language) {
     setLanguage(language);
     checkForPatch();
     // Texts on screen would otherwise keep the old language until they are next shown.
-    NotificationServer::instance().postNotification("LanguageDidUpdateNotification");
-    NotificationServer::instance().postNotification("LanguageDidChangeNotification");
+    NotificationServer::instance().postNotification(kLanguageDidUpdateNotification);
+    NotificationServer::instance().postNotification(kLanguageDidChangeNotification);
 }
 
 std::optional<std::string> LocalizationController::rawJSONForLanguage(Language language) const {

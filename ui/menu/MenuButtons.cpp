@@ -1,6 +1,7 @@
 #include "ui/menu/MenuButtons.h"
 
 #include "foundation/bus/NotificationServer.h"
+#include "ui/bus/UiMessages.h"
 #include "ui/close/CloseButton.h"
 #include "ui/menu/MenuController.h"
 #include "ui/sound/UISound.h"
@@ -34,5 +35,5 @@ void MenuGoSideways::showUIGroup(const std::string& groupName) {
 void MenuCloseToMain::closeWasPressed() {
     UISound::play(kCloseSound);
     MenuController::clearToMain();
-    NotificationServer::instance().postNotification("CloseButtonWasPressed");
+    NotificationServer::instance().postNotification(kCloseButtonWasPressed);
 }

@@ -4,15 +4,12 @@
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/config/CaseInsensitive.h"
 #include "foundation/log/TDebug.h"
+#include "ui/bus/UiMessages.h"
 #include "ui/panels/PanelMover.h"
 #include "ui/panels/PanelProxy.h"
 
 #include <algorithm>
 #include <locale>
-
-namespace {
-constexpr const char* kPanelCreated = "PanelProxyDidCreatePanel";
-}
 
 PanelGroup& PanelHelper::addGroup(std::string name, std::vector<PanelMover*> panels) {
     auto group = PanelGroup::make(std::move(name));
@@ -29,14 +26,16 @@ void PanelHelper::bootstrap() {
     for (const auto& p : panels)
         if (PanelMover* panel = p.get()) panel->bootstrap();
     engine::Handle<PanelHelper> self(this);
-    NotificationServer::instance().addObserver(gameObject(), kPanelCreated, [self](const std::any& note) {
-        if (PanelHelper* helper = self.get()) helper->panelWasAdded(note);
-    });
+    NotificationServer::instance().addObserver(gameObject(), kPanelProxyDidCreatePanel,
+                                               [self](const std::any& note) {
+                                                   if (PanelHelper* helper = self.get())
+                                                       helper->panelWasAdded(note);
+                                               });
     observing_ = true;
 }
 
 void PanelHelper::onDestroy() {
-    if (observing_) NotificationServer::instance().removeObserver(gameObject(), kPanelCreated);
+    if (observing_) NotificationServer::instance().removeObserver(gameObject(), kPanelProxyDidCreatePanel);
 }
 
 void PanelHelper::panelWasAdded(const std::any& note) {

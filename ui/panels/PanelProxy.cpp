@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/log/TDebug.h"
+#include "ui/bus/UiMessages.h"
 #include "ui/panels/PanelMover.h"
 
 PanelMover* PanelProxy::createPanel() {
@@ -21,7 +22,7 @@ PanelMover* PanelProxy::createPanel() {
     place->setActive(false);
     if (engine::Application::isPlaying()) {
         engine::destroy(place);
-        NotificationServer::instance().postNotification("PanelProxyDidCreatePanel",
+        NotificationServer::instance().postNotification(kPanelProxyDidCreatePanel,
                                                         engine::Handle<PanelMover>(panel));
     }
     panel->bootstrap();

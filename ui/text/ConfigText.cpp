@@ -3,19 +3,17 @@
 #include "engine/core/ui/Text.h"
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/config/EnvironmentController.h"
+#include "ui/bus/UiMessages.h"
 #include "ui/localisation/LocalizationController.h"
 #include "ui/text/LocalisedLookup.h"
 #include "ui/text/TextTarget.h"
 
-namespace {
-constexpr std::string_view kGameWillBegin = "GameWillBeginNotification";
-}
-
 void ConfigText::awake() {
     engine::Handle<ConfigText> self(this);
-    NotificationServer::instance().addObserver(this, kGameWillBegin, [self](const std::any& note) {
-        if (ConfigText* t = self.get()) t->updateText(note);
-    });
+    NotificationServer::instance().addObserver(this, kGameWillBeginNotification,
+                                               [self](const std::any& note) {
+                                                   if (ConfigText* t = self.get()) t->updateText(note);
+                                               });
 }
 
 void ConfigText::start() {
@@ -23,7 +21,7 @@ void ConfigText::start() {
 }
 
 void ConfigText::onDestroy() {
-    NotificationServer::instance().removeObserver(this, kGameWillBegin);
+    NotificationServer::instance().removeObserver(this, kGameWillBeginNotification);
 }
 
 void ConfigText::updateText(const std::any&) {

@@ -1,6 +1,6 @@
 #pragma once
 // Shows a text from the configuration store, in the interface font. Refreshes before its first
-// frame and on "GameWillBeginNotification".
+// frame and on kGameWillBeginNotification.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

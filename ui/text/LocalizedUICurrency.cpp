@@ -2,20 +2,19 @@
 
 #include "engine/core/ui/Text.h"
 #include "foundation/bus/NotificationServer.h"
+#include "ui/bus/UiMessages.h"
 #include "ui/localisation/LocalizationController.h"
 #include "ui/text/TextTarget.h"
 
 #include <string>
 
-namespace {
-constexpr std::string_view kLanguageDidChange = "LanguageDidChangeNotification";
-}
-
 void LocalizedUICurrency::awake() {
     engine::Handle<LocalizedUICurrency> self(this);
-    NotificationServer::instance().addObserver(this, kLanguageDidChange, [self](const std::any& note) {
-        if (LocalizedUICurrency* t = self.get()) t->updateText(note);
-    });
+    NotificationServer::instance().addObserver(this, kLanguageDidChangeNotification,
+                                               [self](const std::any& note) {
+                                                   if (LocalizedUICurrency* t = self.get())
+                                                       t->updateText(note);
+                                               });
 }
 
 void LocalizedUICurrency::start() {
@@ -23,7 +22,7 @@ void LocalizedUICurrency::start() {
 }
 
 void LocalizedUICurrency::onDestroy() {
-    NotificationServer::instance().removeObserver(this, kLanguageDidChange);
+    NotificationServer::instance().removeObserver(this, kLanguageDidChangeNotification);
 }
 
 void LocalizedUICurrency::updateText(const std::any&) {

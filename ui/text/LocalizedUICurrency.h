@@ -17,7 +17,7 @@ public:
 
     // Decimal digits, with a leading minus sign when negative.
     void setCurrencyValue(int64_t theAmount);
-    // On "LanguageDidChangeNotification": the font again; the number stays.
+    // On kLanguageDidChangeNotification: the font again; the number stays.
     void updateText(const std::any& note);
 
 protected:

@@ -3,12 +3,12 @@
 #include "engine/core/ui/Text.h"
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/timing/AnimationHelper.h"
+#include "ui/bus/UiMessages.h"
 #include "ui/text/LocalisedLookup.h"
 #include "ui/text/RightToLeftLines.h"
 #include "ui/text/TextTarget.h"
 
 namespace {
-constexpr std::string_view kLanguageDidUpdate = "LanguageDidUpdateNotification";
 
 void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -27,7 +27,7 @@ std::string LocalizedUIDynamicText::replaced(std::string text, const std::option
 
 void LocalizedUIDynamicText::awake() {
     engine::Handle<LocalizedUIDynamicText> self(this);
-    NotificationServer::instance().addObserver(this, kLanguageDidUpdate, [self] {
+    NotificationServer::instance().addObserver(this, kLanguageDidUpdateNotification, [self] {
         if (LocalizedUIDynamicText* t = self.get()) t->updateText();
     });
 }
@@ -37,7 +37,7 @@ void LocalizedUIDynamicText::onEnable() {
 }
 
 void LocalizedUIDynamicText::onDestroy() {
-    NotificationServer::instance().removeObserver(this, kLanguageDidUpdate);
+    NotificationServer::instance().removeObserver(this, kLanguageDidUpdateNotification);
 }
 
 void LocalizedUIDynamicText::updateReplacements(std::optional<std::string> rep1,

@@ -1,6 +1,6 @@
 #pragma once
 // Shows the text of a localisation key with its placeholders "<1>", "<2>" and "<3>" filled, in the
-// interface font. Refreshes when activated, on "LanguageDidUpdateNotification" and when its owner
+// interface font. Refreshes when activated, on kLanguageDidUpdateNotification and when its owner
 // hands it new replacements.
 
 #include "engine/core/Component.h"

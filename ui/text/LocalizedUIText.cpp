@@ -4,12 +4,12 @@
 #include "foundation/bus/NotificationServer.h"
 #include "foundation/log/TDebug.h"
 #include "foundation/timing/AnimationHelper.h"
+#include "ui/bus/UiMessages.h"
 #include "ui/text/LocalisedLookup.h"
 #include "ui/text/RightToLeftLines.h"
 #include "ui/text/TextTarget.h"
 
 namespace {
-constexpr std::string_view kLanguageDidUpdate = "LanguageDidUpdateNotification";
 
 void generatorLog(std::string_view line) {
     TDebug::Log("GENERATOR1: " + std::string(line));
@@ -18,7 +18,7 @@ void generatorLog(std::string_view line) {
 
 void LocalizedUIText::awake() {
     engine::Handle<LocalizedUIText> self(this);
-    NotificationServer::instance().addObserver(this, kLanguageDidUpdate, [self] {
+    NotificationServer::instance().addObserver(this, kLanguageDidUpdateNotification, [self] {
         if (LocalizedUIText* t = self.get()) t->updateText();
     });
 }
@@ -28,7 +28,7 @@ void LocalizedUIText::onEnable() {
 }
 
 void LocalizedUIText::onDestroy() {
-    NotificationServer::instance().removeObserver(this, kLanguageDidUpdate);
+    NotificationServer::instance().removeObserver(this, kLanguageDidUpdateNotification);
 }
 
 void LocalizedUIText::updateText() {

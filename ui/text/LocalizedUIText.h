@@ -1,6 +1,6 @@
 #pragma once
 // Shows the text of a localisation key in the current language, in the interface font. Refreshes
-// when activated and on "LanguageDidUpdateNotification".
+// when activated and on kLanguageDidUpdateNotification.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

@@ -6,8 +6,6 @@
 
 class SimpleAnimationScreenShake : public OncePerPlayAnimation {
 public:
-    static constexpr const char* kShakeNotification = "ShakeShake";
-
     ShakeParams shakeParams{0.25f, 1.25f};
 
 protected:

@@ -3,6 +3,7 @@
 #include "engine/core/ui/RectTransform.h"
 #include "foundation/bus/NotificationServer.h"
 #include "gameplay/avatar/AvatarController.h"
+#include "gameplay/bus/GameplayMessages.h"
 #include "state/tutorial/TutorialProgress.h"
 
 TitleHeroPreview::TitleHeroPreview() {
@@ -10,7 +11,7 @@ TitleHeroPreview::TitleHeroPreview() {
 }
 
 void TitleHeroPreview::awake() {
-    NotificationServer::instance().addObserver(this, "AvatarDidChangeNotification",
+    NotificationServer::instance().addObserver(this, kAvatarDidChangeNotification,
                                                Notification::SimpleAction([this] {
                                                    if (gameObject()->activeInHierarchy()) rebuild();
                                                }));
@@ -18,7 +19,7 @@ void TitleHeroPreview::awake() {
 }
 
 void TitleHeroPreview::onDestroy() {
-    if (observing_) NotificationServer::instance().removeObserver(this, "AvatarDidChangeNotification");
+    if (observing_) NotificationServer::instance().removeObserver(this, kAvatarDidChangeNotification);
     observing_ = false;
 }
 
