@@ -127,7 +127,7 @@ bool warmTexts(std::vector<Handle<Text>>& texts, std::chrono::steady_clock::time
     if (texts.empty()) {
         for (Text* text : findObjectsOfType<Text>(true))
             texts.emplace_back(text);
-        if (texts.empty()) return false; // the scenes are not built yet
+        if (texts.empty()) return true;
         std::reverse(texts.begin(), texts.end());
     }
     while (!texts.empty() && std::chrono::steady_clock::now() < deadline) {
