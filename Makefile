@@ -29,6 +29,7 @@ bench: setup
 	@cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b; done
 	@echo "== render_bench, window case"; bash bench/window_cases.sh build/bench/bench/render_bench
+	@echo "(the game in a window over its screens, by hand: bench/window_screens.sh DISPLAY_NUMBER)"
 
 clean:
 	rm -rf build

@@ -5,7 +5,7 @@
 //
 // Arguments: pictures, texts, and how many of the texts change every frame. Targets: SDL's
 // software renderer into a memory surface (the headless frame) and, with --window, a real
-// window through SDL's default renderer, to compare with other engines under the same display.
+// window through the renderer the game's window takes, to compare with other engines under the same display.
 // The text-measuring renderer (no pixels, real font metrics) gives the cost of everything but
 // drawing. Pictures and texts are cached after the first frames, as in a running game. The heap is
 // kept between frames as the game's window runner keeps it; --default-heap leaves glibc's own
@@ -27,6 +27,7 @@
 #include "engine/core/ui/Text.h"
 #include "engine/desktop/render/SdlRenderer.h"
 #include "engine/desktop/render/SvgRaster.h"
+#include "engine/desktop/render/WindowRenderer.h"
 #include "engine/headless/render/MeasuringRenderer.h"
 #include "engine/headless/render/SoftwareRenderer.h"
 
@@ -145,16 +146,20 @@ void buildScene(int pictureCount, int textCount, int changing) {
     }
 }
 
-// A window with SDL's default (accelerated where there is one) renderer, no vertical sync.
+// A window with the renderer the game's window takes (accelerated with a graphics device, SDL's
+// software renderer drawn straight onto the window without one), no vertical sync.
 struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    bool software = false;
     Window() {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
         window = SDL_CreateWindow("render_bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
                                   kHeight, SDL_WINDOW_SHOWN);
-        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!window) return;
+        const desktop::WindowRenderer made = desktop::createWindowRenderer(window, false);
+        renderer = made.renderer;
+        software = made.software;
     }
     // The SDL driver drawing into it ("opengl", "software", ...), for the report.
     std::string driver() const {
@@ -255,6 +260,7 @@ void engineWindow(benchmark::State& state) {
         return;
     }
     desktop::SdlRenderer renderer(w.renderer);
+    if (w.software) renderer.drawStraightOntoWindow(w.window);
     engineFrames(state, renderer, w.renderer, true);
     state.SetLabel(w.driver());
 }

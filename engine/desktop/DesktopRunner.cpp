@@ -7,10 +7,12 @@
 #include "engine/core/StopSignals.h"
 #include "engine/core/render/RenderPipeline.h"
 #include "engine/core/render/Screen.h"
+#include "engine/core/ui/Text.h"
 #include "engine/desktop/FrameTimeReport.h"
 #include "engine/desktop/WindowFit.h"
 #include "engine/desktop/render/SdlImageCodec.h"
 #include "engine/desktop/render/SdlRenderer.h"
+#include "engine/desktop/render/WindowRenderer.h"
 #include "engine/headless/render/SmallFrameGrabber.h"
 
 #include <SDL.h>
@@ -115,6 +117,28 @@ bool displayAvailable() {
     return true;
 }
 
+namespace {
+
+// The game's screens are built at start and mostly hidden: each text on them laid out once in the
+// spare time of the frames after the first screen is up, so the first showing of a screen finds the fonts
+// open at its sizes and their glyphs loaded (loading a glyph runs the font's hinting program), rather than
+// doing all that in its first frame. Until `deadline`; true once every text is done.
+bool warmTexts(std::vector<Handle<Text>>& texts, std::chrono::steady_clock::time_point deadline) {
+    if (texts.empty()) {
+        for (Text* text : findObjectsOfType<Text>(true))
+            texts.emplace_back(text);
+        if (texts.empty()) return true;
+        std::reverse(texts.begin(), texts.end());
+    }
+    while (!texts.empty() && std::chrono::steady_clock::now() < deadline) {
+        if (Text* text = texts.back().get()) text->lines();
+        texts.pop_back();
+    }
+    return texts.empty();
+}
+
+} // namespace
+
 int run(Engine& engine, const WindowOptions& options) {
     keepHeapBetweenFrames();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -135,9 +159,8 @@ int run(Engine& engine, const WindowOptions& options) {
     // The window manager's frame is known only once the window is on screen: it is fitted again
     // then, frame included.
     bool fittedWithFrame = false;
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    const WindowRenderer made = createWindowRenderer(window, true);
+    SDL_Renderer* renderer = made.renderer;
 
     StopSignals::install();
     using Clock = std::chrono::steady_clock;
@@ -149,6 +172,7 @@ int run(Engine& engine, const WindowOptions& options) {
     if (renderer != nullptr) {
         SdlImageCodec::installIfMissing();
         drawing = std::make_unique<SdlRenderer>(renderer);
+        if (made.software) drawing->drawStraightOntoWindow(window);
         // A new screen's pictures are drawn a frame or two late rather than holding up its first
         // frame for as long as rasterising them all takes.
         drawing->rasteriseInBackground(2);
@@ -157,14 +181,21 @@ int run(Engine& engine, const WindowOptions& options) {
     // Small copies of the screen for the tools that keep its last seconds.
     headless::SmallFrameGrabber grabber;
     grabber.install();
-    engine.setPresentHook([renderer] {
-        if (renderer != nullptr) SDL_RenderPresent(renderer);
+    double presentSeconds = 0;
+    engine.setPresentHook([renderer, &presentSeconds] {
+        if (renderer == nullptr) return;
+        const auto start = std::chrono::steady_clock::now();
+        SDL_RenderPresent(renderer);
+        presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     });
 
     SDL_StopTextInput();
     bool textInput = false;
     bool running = true;
     FrameTimeReport frameReport;
+    std::vector<Handle<Text>> textsToWarm;
+    bool textsWarm = false;
+    SdlRenderer::CacheStats lastStats;
     bool paused = false;
     bool mouseDown = false;
     auto last = Clock::now();
@@ -267,12 +298,32 @@ int run(Engine& engine, const WindowOptions& options) {
         const auto stepStart = Clock::now();
         engine.step(paused ? 0.0f : dt);
         const auto stepEnd = Clock::now();
-        frameReport.frame(std::chrono::duration<double>(stepEnd - frameStart).count(),
-                          std::chrono::duration<double>(stepEnd - stepStart).count());
+        if (frameReport.on()) {
+            const double at = std::chrono::duration<double>(stepEnd - startTime).count();
+            FrameTimeReport::Work work;
+            if (drawing) {
+                const SdlRenderer::CacheStats stats = drawing->cacheStats();
+                work.rasterisations = stats.rasterisations - lastStats.rasterisations;
+                work.textRenders = stats.textRenders - lastStats.textRenders;
+                lastStats = stats;
+            }
+            work.seconds = std::chrono::duration<double>(stepEnd - frameStart).count();
+            work.stepSeconds = std::chrono::duration<double>(stepEnd - stepStart).count();
+            work.presentSeconds = presentSeconds;
+            frameReport.frame(work, at, options.screenName ? options.screenName() : std::string{});
+            // Fully shown: nothing covers it any more and no picture on it waits for its size.
+            if (frameReport.awaitingFirstScreen() && !(options.stillStarting && options.stillStarting()) &&
+                (!drawing || drawing->picturesOnTheWay() == 0))
+                frameReport.firstScreenShown(at);
+        }
         followTextInput(textInput);
 
         const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
         const auto budget = std::chrono::duration<double>(1.0 / fps);
+        const auto halfFrame = std::chrono::duration_cast<Clock::duration>(budget / 2);
+        if (!textsWarm && Clock::now() - frameStart < halfFrame &&
+            !(options.stillStarting && options.stillStarting()))
+            textsWarm = warmTexts(textsToWarm, frameStart + halfFrame);
         const auto spent = Clock::now() - frameStart;
         if (spent < budget)
             SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(budget - spent).count()));

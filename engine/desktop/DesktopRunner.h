@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 
+#include <functional>
 #include <string>
 
 namespace engine::desktop {
@@ -12,6 +13,11 @@ struct WindowOptions {
     int width = 540;
     int height = 960;
     std::string title = "Snorvy Quest";
+    // Whether the game still covers the screen while it starts (asked each frame until the first
+    // screen is up), and for the frame report (SNORVY_FRAME_REPORT=1) the name of the screen
+    // showing (asked only while the report is on).
+    std::function<bool()> stillStarting;
+    std::function<std::string()> screenName;
 };
 
 // True when a window can be opened here (a display is present and SDL's video starts).

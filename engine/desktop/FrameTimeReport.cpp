@@ -1,5 +1,6 @@
 #include "engine/desktop/FrameTimeReport.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,7 +9,11 @@ namespace engine::desktop {
 
 namespace {
 constexpr double kSlowSeconds = 0.020;
+
+const char* named(const std::string& screen) {
+    return screen.empty() ? "(none)" : screen.c_str();
 }
+} // namespace
 
 FrameTimeReport::FrameTimeReport() {
     const char* value = std::getenv("SNORVY_FRAME_REPORT");
@@ -22,15 +27,37 @@ FrameTimeReport::~FrameTimeReport() {
                  slowest_ * 1000.0, static_cast<unsigned long long>(slow_), kSlowSeconds * 1000.0);
 }
 
-void FrameTimeReport::frame(double seconds, double stepSeconds) {
+void FrameTimeReport::frame(const Work& work, double at, const std::string& screen) {
     if (!on_) return;
     ++frames_;
-    total_ += seconds;
-    if (seconds > slowest_) slowest_ = seconds;
-    if (seconds <= kSlowSeconds) return;
+    total_ += work.seconds;
+    if (work.seconds > slowest_) slowest_ = work.seconds;
+    if (screen != screen_) {
+        std::fprintf(stderr, "[FrameTimeReport] frame %llu at %.3f s: screen %s (was %s)\n",
+                     static_cast<unsigned long long>(frames_), at, named(screen), named(screen_));
+        screen_ = screen;
+    }
+    if (work.seconds <= kSlowSeconds) return;
     ++slow_;
-    std::fprintf(stderr, "[FrameTimeReport] frame %llu took %.1f ms (step %.1f ms)\n",
-                 static_cast<unsigned long long>(frames_), seconds * 1000.0, stepSeconds * 1000.0);
+    std::fprintf(stderr,
+                 "[FrameTimeReport] frame %llu at %.3f s took %.1f ms (step %.1f ms, present %.1f ms, "
+                 "%llu pictures rasterised, %llu texts rendered) on %s\n",
+                 static_cast<unsigned long long>(frames_), at, work.seconds * 1000.0,
+                 work.stepSeconds * 1000.0, work.presentSeconds * 1000.0,
+                 static_cast<unsigned long long>(work.rasterisations),
+                 static_cast<unsigned long long>(work.textRenders), named(screen_));
+}
+
+void FrameTimeReport::firstScreenShown(double at) {
+    if (!on_ || firstScreenShown_) return;
+    firstScreenShown_ = true;
+    // The wall clock too, so a script that noted when it started the program can tell the launch
+    // time from it.
+    const double unixSeconds =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    std::fprintf(stderr,
+                 "[FrameTimeReport] first screen fully shown: frame %llu at %.3f s (unix time %.3f) on %s\n",
+                 static_cast<unsigned long long>(frames_), at, unixSeconds, named(screen_));
 }
 
 } // namespace engine::desktop

@@ -10,16 +10,37 @@
 #include "engine/desktop/DesktopRunner.h"
 #include "engine/desktop/OpenALAudioDevice.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "fx/boot/BootLoadingPanel.h"
 #include "game/boot/LayerWiring.h"
 #include "game/boot/LinkChannel.h"
 #include "game/scenes/GameScenes.h"
 #include "state/device/DeviceInfo.h"
+#include "ui/menu/MenuController.h"
+#include "ui/panels/PanelHelper.h"
+#include "ui/panels/PanelMover.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 namespace {
+
+// For the window's frame report: the screens showing (those on their way in included), asked
+// every frame, so without the log line MenuController::currentUI writes when there is none yet.
+std::string showingScreens() {
+    std::string names;
+    if (MenuController* menu = MenuController::instance())
+        for (const auto& h : menu->panelHelpers)
+            if (PanelHelper* helper = h.get())
+                for (const auto& p : helper->myPanels)
+                    if (PanelMover* panel = p.get();
+                        panel && (panel->panelState == PanelMoverState::onscreen ||
+                                  panel->panelState == PanelMoverState::movingOnscreen)) {
+                        if (!names.empty()) names += '+';
+                        names += panel->gameObject()->name();
+                    }
+    return names;
+}
 
 TDebug::LogLevel levelFromName(const std::string& name, TDebug::LogLevel fallback) {
     if (name == "all") return TDebug::LogLevel::All;
@@ -143,7 +164,10 @@ int runGame(const CommandLine& cl) {
             run.captureEvery = cl.captureEvery;
             code = engine::headless::run(engine, run);
         } else {
-            code = engine::desktop::run(engine, {});
+            engine::desktop::WindowOptions window;
+            window.screenName = showingScreens;
+            window.stillStarting = [] { return engine::findObjectOfType<BootLoadingPanel>(true) != nullptr; };
+            code = engine::desktop::run(engine, window);
         }
         engine::PlayerPrefs::save();
     }

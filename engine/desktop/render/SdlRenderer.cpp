@@ -141,7 +141,19 @@ PixelSize SdlRenderer::screenSize() const {
     return {w, h};
 }
 
+bool SdlRenderer::followWindowSurface() {
+    if (window_ == nullptr) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface != nullptr && surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+        surface->format->format != SDL_PIXELFORMAT_RGB888)
+        surface = nullptr;
+    if (surface == straight_) return false;
+    straight_ = surface;
+    return true;
+}
+
 void SdlRenderer::setScreenArea(const RectInt& area) {
+    const bool newScreen = followWindowSurface();
     const PixelSize out = screenSize();
     const RectInt whole{0, 0, out.width, out.height};
     const RectInt inside = RectInt::intersect(area, whole);
@@ -151,7 +163,7 @@ void SdlRenderer::setScreenArea(const RectInt& area) {
     const bool same = wanted.has_value() == area_.has_value() &&
                       (!wanted || (wanted->x == area_->x && wanted->y == area_->y && wanted->w == area_->w &&
                                    wanted->h == area_->h));
-    if (!same) {
+    if (!same || newScreen) {
         area_ = wanted;
         if (areaView_) SDL_FreeSurface(areaView_);
         areaView_ = nullptr;
@@ -791,8 +803,26 @@ const SdlRenderer::Cached* SdlRenderer::textBlock(const TextDraw& text, uint64_t
     return &blocks_.front().second;
 }
 
+bool SdlRenderer::outsideTarget(const TextDraw& text) const {
+    // The lines' boxes, with a margin for the glyphs' overhangs, outlines and shadows.
+    float left = text.lines.front().x, right = left, top = text.lines.front().y, bottom = top;
+    for (const TextDrawLine& line : text.lines) {
+        left = std::min(left, line.x);
+        right = std::max(right, line.x + line.width);
+        top = std::min(top, line.y);
+        bottom = std::max(bottom, line.y);
+    }
+    const float margin = 2.0f * static_cast<float>(text.pixelSize) + 8.0f;
+    const PixelSize size = targetSize();
+    return right + margin < 0 || left - margin > static_cast<float>(size.width) || bottom + margin < 0 ||
+           top - margin > static_cast<float>(size.height);
+}
+
 void SdlRenderer::drawText(const TextDraw& text) {
     if (text.lines.empty()) return;
+    // A screen sliding in is laid out whole in its first frame: its texts are rendered as they
+    // come into view, not all in that one frame.
+    if (outsideTarget(text)) return;
     if (text.replacesKey != 0 && text.replacesKey != text.contentKey)
         if (auto it = blockIndex_.find(text.replacesKey);
             it != blockIndex_.end() && it->second->second.lastUsed != frame_) {

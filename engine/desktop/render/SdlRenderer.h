@@ -67,6 +67,11 @@ public:
     // its first frame). Until a picture is ready it is drawn from the nearest size already
     // cached, or not at all. Off by default: headless frames must come out the same every run.
     void rasteriseInBackground(int threads);
+    // For SDL's software renderer of a window: draws straight onto the window's own surface, as
+    // the software frames do onto theirs, instead of through SDL's blitters. The surface is
+    // looked up each frame (SDL makes a new one when the window changes size); one of another
+    // layout than 32-bit ARGB or XRGB is drawn through SDL.
+    void drawStraightOntoWindow(SDL_Window* window) { window_ = window; }
     // Pictures asked for in the background and not yet in the cache.
     size_t picturesOnTheWay() const { return pending_.size(); }
     // Frames an unused cache entry survives.
@@ -138,6 +143,8 @@ private:
                     const DrawStyle& style);
     // The text's block, rendered when missing; white when `uniform`, to be tinted.
     const Cached* textBlock(const TextDraw& text, uint64_t key, bool uniform);
+    // Wholly outside the current target, where drawing it would change no pixel.
+    bool outsideTarget(const TextDraw& text) const;
     void evict(bool all);
     void drawTextured(SDL_Texture* tex, int texW, int texH, std::span<const Vertex> vertices,
                       std::span<const int> indices, Color tint, BlendMode blend);
@@ -147,6 +154,9 @@ private:
     std::shared_ptr<int> alive_;
     RenderTexture* target_ = nullptr;
     SDL_Surface* straight_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    // Takes the window's surface as the screen (see drawStraightOntoWindow); true when it changed.
+    bool followWindowSurface();
     // The game's part of the screen when it has bars round it, and drawing straight, a surface
     // sharing the screen surface's pixels of that part.
     std::optional<SDL_Rect> area_;

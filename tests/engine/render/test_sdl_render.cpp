@@ -91,6 +91,51 @@ TEST_F(SdlRender, PicturesRasterisedInTheBackgroundArriveOnALaterFrame) {
     EXPECT_EQ(pixel(270 + 70, 480).r, 255);
 }
 
+// Without a graphics device the window draws with SDL's software renderer straight onto the
+// window's own surface (32-bit XRGB here): what it shows is the headless frame.
+TEST_F(SdlRender, AWindowDrawnStraightOntoItsSurfaceShowsTheHeadlessFrame) {
+    ASSERT_EQ(SDL_VideoInit("dummy"), 0) << SDL_GetError();
+    auto* cam = GameObject::create("Camera")->addComponent<Camera>();
+    cam->backgroundColor = Color{0.1f, 0.2f, 0.3f, 1};
+    GameObject* c = uikit::canvas();
+    uikit::image(c, "Red", {-100, 0}, {80, 40})->picture = Picture::fromSvg("red", kRed);
+    uikit::image(c, "Glass", {60, 20}, {200, 90}, Color{0.2f, 0.6f, 1.0f, 0.5f});
+    uikit::text(c, "Label", "Snorvy 123", {0, -200}, {300, 60}, 40);
+    step();
+    const PixelBuffer headless = renderer->frame();
+    RenderSystem::uninstall(engine);
+
+    SDL_Window* window = SDL_CreateWindow("window", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    PixelBuffer shown;
+    {
+        desktop::SdlRenderer drawing(sdl);
+        drawing.drawStraightOntoWindow(window);
+        RenderSystem::install(engine, drawing);
+        step(2);
+        EXPECT_TRUE(drawing.readPixels(shown));
+        EXPECT_EQ(drawing.cacheStats().rasterisations, 1u);
+        RenderSystem::uninstall(engine);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+    SDL_VideoQuit();
+    RenderSystem::install(engine, *renderer);
+
+    ASSERT_EQ(shown.width, headless.width);
+    ASSERT_EQ(shown.height, headless.height);
+    long differing = 0;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            const Color32 a = shown.at(x, y), b = headless.at(x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(shown.at(170, 480).r, 255) << "the picture is there";
+}
+
 TEST_F(SdlRender, PicturesAreRasterisedOncePerDrawnSize) {
     GameObject* c = uikit::canvas();
     auto pic = Picture::fromSvg("red", kRed);

@@ -1,6 +1,7 @@
 // Texts are drawn from one cached texture per block of text: a change of colour, place or
 // content must show at once, unchanged texts are never rendered again, and texts that change
-// every frame (a HUD's numbers) keep the cache within its byte budget.
+// every frame (a HUD's numbers) keep the cache within its byte budget; a text off the screen
+// (a screen still sliding in) is rendered only once it comes into view.
 
 #include "RenderTestFixture.h"
 #include "UiKit.h"
@@ -104,6 +105,22 @@ TEST_F(TextCache, ChangingAndShortLivedTextsStayWithinTheBudget) {
         f->setActive(false);
     step();
     EXPECT_EQ(renderer->cacheStats().textRenders, renders);
+}
+
+TEST_F(TextCache, TextsOffTheScreenAreRenderedAsTheyComeIntoView) {
+    GameObject* canvas = uikit::canvas();
+    // A screen sliding in from the right, not yet in view but for the left end of one text.
+    GameObject* panel = uikit::rect(canvas, "Panel", {800, 0}, {540, 960});
+    uikit::text(panel, "Title", "Quest Guild", {0, 300}, {400, 60}, 40);
+    uikit::text(panel, "Body", "Beat level 5", {0, 0}, {400, 60}, 30);
+    uikit::text(panel, "Edge", "Poking out", {-400, -300}, {400, 60}, 30);
+    step();
+    EXPECT_EQ(renderer->cacheStats().textRenders, 1u) << "only the text reaching into the screen";
+    EXPECT_GT(inkIn(renderer->frame(), 470, 750, 70, 60).total(), 0);
+    uikit::rectOf(panel)->setAnchoredPosition({0, 0});
+    step();
+    EXPECT_EQ(renderer->cacheStats().textRenders, 3u);
+    EXPECT_GT(inkIn(renderer->frame(), 70, 150, 400, 60).total(), 0);
 }
 
 } // namespace
